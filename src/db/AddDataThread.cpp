@@ -13,6 +13,9 @@ constexpr char kAddingFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding frames 
 
 const QString kRollNumber = QStringLiteral("RollNumber");
 
+// Ends the failure message of an all-or-nothing add.
+const QString kNothingStored = QStringLiteral("\r\nNone of the rolls and frames were stored.");
+
 }  // namespace
 
 TAddDataThread::TAddDataThread(bool createSuspended, int32_t FMinR, int32_t FMinF,
@@ -83,11 +86,20 @@ void TAddDataThread::run()
 {
     m_adding = true;
     try {
-        Execute();
-        CommitIfDue(true);
+        // BEGIN IMMEDIATE also takes the write lock before the first row: once the set has
+        // begun, no other program can claim one of its roll numbers.
+        if (m_commit == TAddCommit::AllOrNothing)
+            m_connection.beginTransaction();
+        if (Execute() || m_commit == TAddCommit::AsItGoes) {
+            CommitIfDue(true);
+        } else if (m_failureMessage.isEmpty()) {
+            // Stopped before the end: a part of the set must not look like the whole.
+            Discard();
+            m_failureMessage = QStringLiteral("Adding stopped.") + kNothingStored;
+        }
     } catch (const ERKError& error) {
         // Not a refused row (those end the stages) but the database itself failing, for
-        // example a full disk; what was committed stays.
+        // example a full disk; what was committed stays (nothing, when all or nothing).
         Fail(QStringLiteral("Adding failed: ") + error.describe());
     }
     FrameTable.close();
@@ -102,14 +114,15 @@ void TAddDataThread::run()
     m_handoff.fetch_add(1, std::memory_order_release);
 }
 
-void TAddDataThread::Execute()
+// True when every row was added; false after a refused row or a stop.
+bool TAddDataThread::Execute()
 {
     StageText = RKText(kAddingRolls);
     bool rollFailed = false;
     const auto rollCount = RollSet.Rolls.size();
     for (qsizetype i = 0; i < rollCount && !rollFailed; ++i) {
         if (isInterruptionRequested())
-            return;
+            return false;
         const TRKRoll& roll = RollSet.Rolls.at(i);
         if (roll.RollNumber < FMinR)
             continue;
@@ -138,7 +151,7 @@ void TAddDataThread::Execute()
     const auto frameCount = RollSet.Frames.size();
     for (qsizetype i = 0; i < frameCount; ++i) {
         if (isInterruptionRequested() || rollFailed)
-            return;
+            return false;
         const TRKFrame& frame = RollSet.Frames.at(i);
         if (frame.RollNumber < FMinR || (frame.RollNumber == FMinR && frame.FrameNumber < FMinF))
             continue;
@@ -153,11 +166,12 @@ void TAddDataThread::Execute()
                        .arg(frame.RollNumber)
                        .arg(frame.FrameNumber)
                  + error.describe());
-            return;
+            return false;
         }
         ProgressText = QStringLiteral("%1/%2").arg(i + 1).arg(frameCount);
         DoProgress();
     }
+    return !rollFailed;
 }
 
 void TAddDataThread::AddRoll(const TRKRoll& roll)
@@ -208,6 +222,9 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
 
 void TAddDataThread::CommitIfDue(bool force)
 {
+    // An all-or-nothing add is one transaction, begun in run() and committed at its end.
+    if (m_commit == TAddCommit::AllOrNothing && !force)
+        return;
     if (m_connection.inTransaction() && (force || m_groupAge.hasExpired(kCommitInterval.count())))
         m_connection.commit();
     if (!force && !m_connection.inTransaction()) {
@@ -223,15 +240,35 @@ void TAddDataThread::DoProgress()
     BlockingCall([this] { OnProgress(ProgressText, StageText); });
 }
 
+void TAddDataThread::Discard()
+{
+    if (m_connection.inTransaction()) {
+        try {
+            m_connection.rollback();
+        } catch (const ERKError&) {
+            // Closing the connection at the end of the body rolls back all the same.
+        }
+    }
+    m_rollsAdded = 0;
+    m_framesAdded = 0;
+}
+
 void TAddDataThread::Fail(const QString& message)
 {
-    // The rows before the refused one are posted; make them durable before anyone is
-    // told, so they stay whatever happens while the message is shown.
-    try {
-        CommitIfDue(true);
-    } catch (const ERKError&) {
-    }
     m_failureMessage = message;
+    if (m_commit == TAddCommit::AllOrNothing) {
+        // Undone before anyone is told, so the write lock is not held while the message
+        // is shown.
+        Discard();
+        m_failureMessage += kNothingStored;
+    } else {
+        // The rows before the refused one are posted; make them durable before anyone is
+        // told, so they stay whatever happens while the message is shown.
+        try {
+            CommitIfDue(true);
+        } catch (const ERKError&) {
+        }
+    }
     if (m_onFailure)
         BlockingCall([this] { m_onFailure(m_failureMessage); });
 }

@@ -13,11 +13,13 @@
 // ended, always, and then the object deletes itself when asked to free on terminate.
 // The user-interface thread must keep running its event loop until then.
 //
-// Durability. Rows are grouped into short transactions for speed: a group is committed
-// when it is older than kCommitInterval, before a failure is reported, and at the end.
-// A refused row therefore leaves every row before it stored; a crash loses at most the
-// rows of the last kCommitInterval, never a part of a row, and the next download of the
-// same data adds exactly those rows again.
+// Durability. By default (TAddCommit::AsItGoes, a download) rows are grouped into short
+// transactions for speed: a group is committed when it is older than kCommitInterval,
+// before a failure is reported, and at the end. A refused row therefore leaves every
+// row before it stored; a crash loses at most the rows of the last kCommitInterval,
+// never a part of a row, and the next download of the same data adds exactly those rows
+// again. With TAddCommit::AllOrNothing (an import) the whole set is one transaction:
+// any failure, a crash or a stop rolls it back, and RollsAdded and FramesAdded are 0.
 
 #include "db/Connection.h"
 #include "db/Table.h"
@@ -31,6 +33,11 @@
 #include <chrono>
 #include <functional>
 #include <vector>
+
+// How an add is committed. A download commits as it goes, since the download comparison
+// finds where a cut-short add ended. An import is stored whole or not at all: nothing
+// tells a later import which rows of its files are missing.
+enum class TAddCommit { AsItGoes, AllOrNothing };
 
 class TAddDataThread : public QThread
 {
@@ -57,6 +64,8 @@ public:
     // Receives the failure message on the user-interface thread while the adder waits
     // (the program shows it; the command-line tool prints it). Set before the start.
     void setOnFailure(TFailureReceiver onFailure) { m_onFailure = std::move(onFailure); }
+    // Before the start only.
+    void setCommit(TAddCommit commit) { m_commit = commit; }
 
     bool Adding() const { return m_adding.load(); }
 
@@ -74,13 +83,14 @@ private Q_SLOTS:
     void RunPendingCall();
 
 private:
-    void Execute();
+    bool Execute();
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void DoProgress();
     void Fail(const QString& message);
     void BlockingCall(const std::function<void()>& call);
     void CommitIfDue(bool force);
+    void Discard();
     void configure(TDBTable& own, const TDBTable& given);
 
     const int32_t FMinR;
@@ -91,6 +101,7 @@ private:
     TProgressReceiver OnProgress;
     TTerminateReceiver OnTerminate;
     TFailureReceiver m_onFailure;
+    TAddCommit m_commit = TAddCommit::AsItGoes;
     QString ProgressText;
     QString StageText;
     const TRKRollSet RollSet;

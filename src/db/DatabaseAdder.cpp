@@ -14,7 +14,8 @@ TDatabaseAdder::TDatabaseAdder(TDatabase& database, QObject* parent)
 
 TDatabaseAdder::~TDatabaseAdder() = default;
 
-bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF)
+bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                                TAddCommit commit)
 {
     if (m_adding) {
         if (OnMessage)
@@ -33,6 +34,7 @@ bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_
             },
             OnProgress, rollSet, m_database.frames(), m_database.rolls(), false);
         m_thread->setOnFailure(OnRowRefused);
+        m_thread->setCommit(commit);
         m_thread->start();
     } catch (const ERKError& error) {
         m_adding = false;

@@ -7,6 +7,7 @@
 // Lives on the user-interface thread and needs its event loop running while an add
 // runs; every receiver runs on that thread.
 
+#include "db/AddDataThread.h"
 #include "db/Database.h"
 #include "db/DownloadComparison.h"
 #include "model/DataStructures.h"
@@ -16,8 +17,6 @@
 
 #include <functional>
 #include <memory>
-
-class TAddDataThread;
 
 class TDatabaseAdder : public QObject
 {
@@ -39,9 +38,11 @@ public:
 
     bool Adding() const { return m_adding; }
 
-    // Starts the adder with the start point (-1, -1: everything). Returns false, after
-    // OnMessage, when an add runs already or the adder cannot be created.
-    bool AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF);
+    // Starts the adder with the start point (-1, -1: everything), committing as given
+    // (see TAddCommit). Returns false, after OnMessage, when an add runs already or the
+    // adder cannot be created.
+    bool AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                    TAddCommit commit = TAddCommit::AsItGoes);
 
     // What the last add did; read in OnDone.
     const QString& LastFailure() const { return m_lastFailure; }

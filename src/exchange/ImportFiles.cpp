@@ -37,6 +37,8 @@ void checkTextLengths(const TRKRollSet& rollSet, qsizetype firstRoll, qsizetype 
 QString ImportRowProblemText(TImportRowProblem problem)
 {
     switch (problem) {
+    case TImportRowProblem::NotRecognised: return QStringLiteral("not a recognised exchange file");
+    case TImportRowProblem::Unreadable: return QStringLiteral("cannot be read");
     case TImportRowProblem::NoValidRollNumber: return QStringLiteral("no valid roll number");
     case TImportRowProblem::DuplicateRollNumber: return QStringLiteral("duplicate roll number");
     case TImportRowProblem::RollNumberInDatabase:
@@ -96,28 +98,66 @@ TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photogr
     return rollSet;
 }
 
-TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
-                          const QString& photographer,
-                          const std::function<void(const QString&, const QString&)>& onProgress)
+TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+                               const QString& photographer, TRKRollSet* goodRows)
 {
     TImportResult result;
     result.Problems = CheckImportRule(rows, database);
-    if (!ImportAllowed(result.Problems))
-        return result;
-    const TRKRollSet rollSet = ReadImportFiles(rows, photographer);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        // Read on its own, so that a bad file neither hides the rows after it nor leaves
+        // a part of itself in the set.
+        TRKRollSet file;
+        QString error;
+        try {
+            file = ReadImportFiles({rows.at(i)}, photographer);
+            if (file.Rolls.isEmpty())
+                result.Problems[i] = TImportRowProblem::NotRecognised;
+        } catch (const ERKError& failure) {
+            result.Problems[i] = TImportRowProblem::Unreadable;
+            error = failure.describe();
+        }
+        result.ReadErrors << error;
+        if (goodRows && result.Problems.at(i) == TImportRowProblem::None) {
+            goodRows->Rolls += file.Rolls;
+            goodRows->Frames += file.Frames;
+        }
+    }
+    return result;
+}
 
+TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+                          const QString& photographer, const TImportProgress& onProgress,
+                          TBadRows badRows)
+{
+    TRKRollSet rollSet;
+    TImportResult result = CheckImportFiles(database, rows, photographer, &rollSet);
+    if (!ImportAllowed(result.Problems)) {
+        if (badRows == TBadRows::StopImport)
+            return result;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (result.Problems.at(i) != TImportRowProblem::None)
+                result.Skipped << i;
+        }
+    }
+    if (!rollSet.Rolls.isEmpty())
+        AddImportedRollSet(database, rollSet, result, onProgress);
+    return result;
+}
+
+void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportResult& result,
+                        const TImportProgress& onProgress)
+{
     TDatabaseAdder adder(database);
     QEventLoop loop;
     adder.OnProgress = onProgress;
     adder.OnMessage = [&result](const QString& message) { result.Message = message; };
     adder.OnDone = [&loop] { loop.quit(); };
-    if (!adder.AddRollSet(rollSet, -1, -1))
-        return result;
+    if (!adder.AddRollSet(rollSet, -1, -1, TAddCommit::AllOrNothing))
+        return;
     loop.exec();
     result.Added = adder.LastFailure().isEmpty();
     result.RollsAdded = adder.LastRollsAdded();
     result.FramesAdded = adder.LastFramesAdded();
     if (!result.Added)
         result.Message = adder.LastFailure();
-    return result;
 }

@@ -2,10 +2,13 @@
 
 // Importing a list of files into a database, as the import window and the command-line
 // tool do it: every row of the list names a file and the roll number it is to be
-// imported as. The rule below must hold for every row; then each file is read, in list
-// order, into one roll set, and that set is added to the database as a download is, with
-// everything new (-1/-1). A file that cannot be read or converted ends the import before
-// anything is added.
+// imported as. The rule below must hold for every row, and every file must be read and
+// converted; each row that fails is named, and the import stops before anything is
+// written (or, when asked, leaves those rows out). The files are read, in list order,
+// into one roll set, and that set is added with everything new (-1/-1) as one
+// transaction: all of it is stored or none of it, whatever stops the add (a refused row,
+// a full disk, another program that took a roll number meanwhile, a crash). A rerun of
+// the same list therefore finds the database as it was and imports everything.
 //
 // Runs on the user-interface thread (the thread that owns the database's tables).
 
@@ -26,21 +29,23 @@ struct TImportRow
     std::optional<int32_t> RollNumber;  // empty: the row has no roll number
 };
 
-// Why a row breaks the import rule. A row may break several parts; the first in this
-// order is given.
+// Why a row cannot be imported: its file, or the import rule. A row may have several
+// problems; the first in this order is given.
 enum class TImportRowProblem {
     None,
+    NotRecognised,         // the file is not one of the importable formats
+    Unreadable,            // the file cannot be read or converted (see ReadErrors)
     NoValidRollNumber,     // none, or not above 0
     DuplicateRollNumber,   // another row has the same number
     RollNumberInDatabase,  // the database holds a roll of that number
 };
 
-// "no valid roll number", "duplicate roll number", "roll number already in the
-// database"; empty for None.
+// "not a recognised exchange file", "cannot be read", "no valid roll number",
+// "duplicate roll number", "roll number already in the database"; empty for None.
 QString ImportRowProblemText(TImportRowProblem problem);
 
-// The problem of every row, in row order. Roll numbers are compared as numbers, so
-// "012" and "12" are the same roll.
+// The rule's problem of every row, in row order (the files are not looked at). Roll
+// numbers are compared as numbers, so "012" and "12" are the same roll.
 QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows,
                                          const std::function<bool(int32_t)>& rollInDatabase);
 
@@ -57,17 +62,37 @@ TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photogr
 
 struct TImportResult
 {
-    QList<TImportRowProblem> Problems;  // of every row; nothing was read unless all None
-    bool Added = false;                 // the whole roll set went to the database
-    QString Message;  // a refused row's message, or why the add could not start
+    QList<TImportRowProblem> Problems;  // of every row
+    QStringList ReadErrors;  // of every row: the reader's error ("kind - message") or empty
+    QList<qsizetype> Skipped;  // the rows left out under TBadRows::Skip
+    bool Added = false;  // every row not skipped is stored
+    // Why the add failed or could not start; nothing of the import was stored then.
+    QString Message;
     int RollsAdded = 0;
     int FramesAdded = 0;
 };
 
-// Checks the rule against the open database, reads the files and adds the roll set,
-// waiting for the adder (the caller's thread runs an event loop meanwhile). Throws what
-// ReadImportFiles throws; nothing is added then.
+// Checks the rule against the open database and reads every file, each on its own, so
+// that every bad row is named at once. Writes nothing. The roll set of the rows without
+// a problem, in list order, goes to goodRows when given.
+TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+                               const QString& photographer, TRKRollSet* goodRows = nullptr);
+
+// What ImportFiles does with rows that have a problem.
+enum class TBadRows {
+    StopImport,  // nothing is imported
+    Skip,        // the other rows are imported; Skipped lists the bad ones
+};
+
+using TImportProgress = std::function<void(const QString& countText, const QString& stageText)>;
+
+// CheckImportFiles, then the add of the good rows' roll set, waiting for the adder (the
+// caller's thread runs an event loop meanwhile). Nothing is added when no row is left.
 TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
-                          const QString& photographer,
-                          const std::function<void(const QString& countText, const QString& stageText)>&
-                              onProgress = {});
+                          const QString& photographer, const TImportProgress& onProgress = {},
+                          TBadRows badRows = TBadRows::StopImport);
+
+// The add alone: the roll set as one transaction, stored whole or not at all. Sets
+// Added, Message, RollsAdded and FramesAdded of result.
+void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportResult& result,
+                        const TImportProgress& onProgress = {});
