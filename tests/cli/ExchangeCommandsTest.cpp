@@ -108,19 +108,74 @@ TEST(ExchangeImportCommand, ExplainsEveryRowThatBreaksTheRule)
     const QString noDigits = archive.dir.path(QStringLiteral("film.txt"));
     const QString other = archive.dir.path(QStringLiteral("other.txt"));
     const QString unrecognised = archive.dir.path(QStringLiteral("notes.txt"));
+    const QString good = archive.dir.path(QStringLiteral("50.txt"));
     rktest::writeFile(noDigits, "100\t\tc\r\n");
     rktest::writeFile(other, "100\t\tc\r\n");
     rktest::writeFile(unrecognised, "hello\r\n");
+    rktest::writeFile(good, "100\t\tc\r\n");
 
     const CliRun result = archive.import({three, noDigits, other + QStringLiteral("=40"),
                                           archive.dir.path(QStringLiteral("12.txt")) + QStringLiteral("=40"),
-                                          unrecognised});
-    EXPECT_EQ(result.exitCode, cli::Refused);
+                                          unrecognised, good});
+    EXPECT_EQ(result.exitCode, cli::Failure);
     EXPECT_TRUE(result.out.contains(three + QStringLiteral("\tphotosecretary\t3\troll number already in the database")));
     EXPECT_TRUE(result.out.contains(noDigits + QStringLiteral("\tphotosecretary\t-1\tno valid roll number")));
     EXPECT_TRUE(result.out.contains(other + QStringLiteral("\tphotosecretary\t40\tduplicate roll number")));
-    EXPECT_TRUE(result.err.contains(unrecognised + QStringLiteral(": not a recognised exchange file, skipped")));
-    EXPECT_FALSE(result.out.contains(unrecognised));
+    EXPECT_TRUE(result.out.contains(unrecognised + QStringLiteral("\tunrecognised\t-1\tnot a recognised exchange file")));
+    for (const QString& file : {three, noDigits, other, unrecognised})
+        EXPECT_TRUE(result.err.contains(file + QStringLiteral(": "))) << qPrintable(file);
+    EXPECT_FALSE(result.err.contains(good));
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Nothing imported: 5 of 6 files cannot be imported")));
+    const CliRun rolls = RunCli({QStringLiteral("--json"), QStringLiteral("db"), QStringLiteral("rolls"), archive.database});
+    EXPECT_EQ(QJsonDocument::fromJson(rolls.out.toUtf8()).array().size(), 2);
+
+    // Only rule breakers: the database refuses them.
+    EXPECT_EQ(archive.import({three, good}).exitCode, cli::Refused);
+}
+
+TEST(ExchangeImportCommand, SkipBadImportsTheOthersAndJsonSaysWhatBecameOfEachFile)
+{
+    TCliArchive archive;
+    const QString three = archive.dir.path(QStringLiteral("3.txt"));
+    const QString unrecognised = archive.dir.path(QStringLiteral("notes.txt"));
+    const QString bad = archive.dir.path(QStringLiteral("51.csv"));
+    const QString good = archive.dir.path(QStringLiteral("50.txt"));
+    rktest::writeFile(unrecognised, "hello\r\n");
+    rktest::writeFile(bad, "Film speed,Film number,Camera ID\r\n100,51,___\r\nFrame number\r\nx\r\n");
+    rktest::writeFile(good, "100\t\tc\r\n\r\n");
+    const QStringList files{three, unrecognised, bad, good};
+    const auto statuses = [](const CliRun& run) {
+        QStringList list;
+        for (const QJsonValue row : QJsonDocument::fromJson(run.out.toUtf8()).object().value(QStringLiteral("rows")).toArray())
+            list << row.toObject().value(QStringLiteral("status")).toString();
+        return list;
+    };
+
+    const CliRun stopped = archive.import(QStringList{QStringLiteral("--json")} + files);
+    EXPECT_EQ(stopped.exitCode, cli::Failure);
+    EXPECT_EQ(statuses(stopped), (QStringList{QStringLiteral("refused"), QStringLiteral("refused"),
+                                              QStringLiteral("refused"), QStringLiteral("not added")}));
+
+    const CliRun skipped = archive.import(QStringList{QStringLiteral("--json"), QStringLiteral("--skip-bad")} + files);
+    EXPECT_EQ(skipped.exitCode, cli::Success) << skipped.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(skipped.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("imported")), QJsonValue(true));
+    EXPECT_EQ(json.value(QStringLiteral("rolls")).toInt(), 1);
+    EXPECT_EQ(json.value(QStringLiteral("frames")).toInt(), 1);
+    EXPECT_EQ(json.value(QStringLiteral("errors")).toArray(), QJsonArray());
+    EXPECT_EQ(statuses(skipped), (QStringList{QStringLiteral("skipped"), QStringLiteral("skipped"),
+                                              QStringLiteral("skipped"), QStringLiteral("added")}));
+    const QJsonObject unreadable = json.value(QStringLiteral("rows")).toArray().at(2).toObject();
+    EXPECT_EQ(unreadable.value(QStringLiteral("problem")).toString(), QStringLiteral("cannot be read"));
+    EXPECT_TRUE(unreadable.value(QStringLiteral("error")).toString().contains(QStringLiteral("line 4")));
+    for (const QString& file : {three, unrecognised, bad})
+        EXPECT_TRUE(skipped.err.contains(file)) << qPrintable(file);
+    EXPECT_TRUE(skipped.err.contains(QStringLiteral("Skipped 3 of 4 files")));
+
+    const CliRun noDatabase = RunCli({QStringLiteral("--json"), QStringLiteral("import"), QStringLiteral("--db"),
+                                      archive.dir.path(QStringLiteral("none.rkdb")), good});
+    EXPECT_EQ(noDatabase.exitCode, cli::Failure);
+    EXPECT_EQ(QJsonDocument::fromJson(noDatabase.out.toUtf8()).object().value(QStringLiteral("errors")).toArray().size(), 1);
 }
 
 TEST(ExchangeImportCommand, AFileThatCannotBeReadAddsNothing)

@@ -1,11 +1,13 @@
-// rollkeeper-cli import --db DB [--yes] FILE[=ROLL]...: imports exchange files into a
-// database as the import window does. Each file gets the roll number given after "=",
-// or the one the file proposes. Unrecognised files are reported and skipped; every other
-// row must have a roll number above 0 that no other row has and the database does not
-// hold. Without --yes the rows are only shown; with it they are read into one roll set
-// and added. A file that cannot be read stops the import before anything is added.
+// rollkeeper-cli import --db DB [--yes] [--skip-bad] FILE[=ROLL]...: imports exchange
+// files into a database as the import window does. Each file gets the roll number given
+// after "=", or the one the file proposes. Every row must be a file that can be read and
+// converted, with a roll number above 0 that no other row has and the database does not
+// hold. Each row that is not is named, and nothing is imported; --skip-bad imports the
+// others instead. Without --yes the rows are only shown; with it they are read into one
+// roll set and added as one transaction: all of it is stored, or none of it.
 
 #include "cli/Command.h"
+#include "cli/commands/CameraSession.h"
 #include "cli/commands/DbOutput.h"
 
 #include "db/Database.h"
@@ -16,7 +18,6 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace cli {
@@ -62,8 +63,10 @@ public:
                                     QStringLiteral("DB"));
         const QCommandLineOption yes(QStringLiteral("yes"),
                                      QStringLiteral("Import; without it the rows are only shown."));
-        parser.addOption(db);
-        parser.addOption(yes);
+        const QCommandLineOption skipBad(
+            QStringLiteral("skip-bad"),
+            QStringLiteral("Import the files that can be imported and skip the others."));
+        parser.addOptions({db, yes, skipBad});
         parser.addPositionalArgument(QStringLiteral("FILE[=ROLL]"),
                                      QStringLiteral("Files, each with the roll number to import it as."),
                                      QStringLiteral("FILE[=ROLL]..."));
@@ -75,50 +78,56 @@ public:
             return UsageError;
         }
 
-        QList<TListedFile> listed;
-        try {
-            listed = listFiles(parser.positionalArguments(), context);
-        } catch (const ERKError& error) {
-            context.err << error.describe() << "\n";
-            return Failure;
-        }
-        if (listed.isEmpty()) {
-            context.err << "No file to import\n";
-            return Failure;
-        }
-
+        TImportRun run{listFiles(parser.positionalArguments()), parser.isSet(yes), parser.isSet(skipBad)};
         TDatabase database;
-        if (!openDatabaseFile(database, parser.value(db), context))
-            return Failure;
+        {
+            // Kept for --json as well.
+            QTextStream capture(&run.error);
+            CliContext quiet{context.out, capture};
+            if (!openDatabaseFile(database, parser.value(db), quiet))
+                return run.fail(context);
+        }
         QString photographer;
         try {
             photographer = Settings::open(context.settingsFile)->readPhotographer();
         } catch (const ERKError& error) {
-            context.err << error.describe() << "\n";
-            return Failure;
+            run.error = error.describe();
+            return run.fail(context);
         }
 
         QList<TImportRow> rows;
-        for (const TListedFile& file : listed)
+        for (const TListedFile& file : run.listed)
             rows << file.Row;
-        TImportResult result;
-        try {
-            if (parser.isSet(yes)) {
-                result = ImportFiles(database, rows, photographer, progressPrinter(context));
-                if (context.errIsTerminal)
-                    context.err << "\n";
-            } else {
-                result.Problems = CheckImportRule(rows, database);
-            }
-        } catch (const ERKError& error) {
-            context.err << "Import failed, nothing was added: " << error.describe() << "\n";
-            return Failure;
+        if (run.yes) {
+            const auto badRows = run.skipBad ? TBadRows::Skip : TBadRows::StopImport;
+            run.result = ImportFiles(database, rows, photographer, progressPrinter(context), badRows);
+            if (context.errIsTerminal && !context.json)
+                context.err << "\n";
+        } else {
+            run.result = CheckImportFiles(database, rows, photographer);
         }
-        return report(listed, result, parser.isSet(yes), context);
+        return run.report(context);
     }
 
 private:
-    static QList<TListedFile> listFiles(const QStringList& arguments, CliContext& context)
+    struct TImportRun
+    {
+        QList<TListedFile> listed;
+        bool yes = false;
+        bool skipBad = false;
+        TImportResult result{};
+        QString error{};  // a failure before any row was looked at
+
+        int fail(CliContext& context);
+        int report(CliContext& context);
+        QList<qsizetype> badRows() const;
+        QString status(bool bad) const;
+        void printJson(CliContext& context) const;
+    };
+
+    // Every argument is a row, also a file that cannot be read or is not recognised: the
+    // import names them all.
+    static QList<TListedFile> listFiles(const QStringList& arguments)
     {
         QList<TListedFile> listed;
         QStringList seen;
@@ -128,15 +137,13 @@ private:
             file.Row.FileName = QFileInfo(file.Row.FileName).absoluteFilePath();
             if (seen.contains(file.Row.FileName))
                 continue;
-            const TSourceFile source = LoadSourceFile(file.Row.FileName);
-            file.Format = DetectFormat(source.Data);
-            if (file.Format == efUnrecognised) {
-                context.err << file.Row.FileName << ": not a recognised exchange file, skipped\n";
-                continue;
-            }
-            if (!explicitNumber) {
-                const int32_t proposed = ProposedRollNumber(source, file.Format);
-                file.Row.RollNumber = proposed;
+            try {
+                const TSourceFile source = LoadSourceFile(file.Row.FileName);
+                file.Format = DetectFormat(source.Data);
+                if (!explicitNumber)
+                    file.Row.RollNumber = ProposedRollNumber(source, file.Format);
+            } catch (const ERKError&) {
+                // Reading the list reports it with the reader's own words.
             }
             seen << file.Row.FileName;
             listed << file;
@@ -146,67 +153,130 @@ private:
 
     static std::function<void(const QString&, const QString&)> progressPrinter(CliContext& context)
     {
-        if (!context.errIsTerminal)
+        if (!context.errIsTerminal || context.json)
             return {};
         return [&context](const QString& count, const QString& stage) {
             context.err << "\r" << stage << " " << count;
             context.err.flush();
         };
     }
+};
 
-    static int report(const QList<TListedFile>& listed, const TImportResult& result, bool imported,
-                      CliContext& context)
-    {
-        const bool allowed = ImportAllowed(result.Problems);
-        if (context.json) {
-            QJsonArray rows;
-            for (qsizetype i = 0; i < listed.size(); ++i) {
-                const TImportRow& row = listed.at(i).Row;
-                QJsonObject object{{QStringLiteral("file"), row.FileName},
-                                   {QStringLiteral("format"), ExchangeFormatName(listed.at(i).Format)},
-                                   {QStringLiteral("rollNumber"), row.RollNumber ? QJsonValue(*row.RollNumber)
-                                                                                 : QJsonValue()}};
-                const QString problem = ImportRowProblemText(result.Problems.value(i));
-                if (!problem.isEmpty())
-                    object.insert(QStringLiteral("problem"), problem);
-                rows.append(object);
-            }
-            context.out << QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows},
-                                                     {QStringLiteral("imported"), result.Added},
-                                                     {QStringLiteral("rolls"), result.RollsAdded},
-                                                     {QStringLiteral("frames"), result.FramesAdded}})
-                               .toJson(QJsonDocument::Compact)
-                        << "\n";
-        } else {
-            for (qsizetype i = 0; i < listed.size(); ++i) {
-                const TImportRow& row = listed.at(i).Row;
-                context.out << row.FileName << "\t" << ExchangeFormatName(listed.at(i).Format) << "\t"
-                            << rollText(row);
-                const QString problem = ImportRowProblemText(result.Problems.value(i));
-                if (!problem.isEmpty())
-                    context.out << "\t" << problem;
-                context.out << "\n";
-            }
+int ImportCommand::TImportRun::fail(CliContext& context)
+{
+    context.err << error.trimmed() << "\n";
+    if (context.json)
+        printJson(context);
+    return Failure;
+}
+
+QList<qsizetype> ImportCommand::TImportRun::badRows() const
+{
+    QList<qsizetype> bad;
+    for (qsizetype i = 0; i < result.Problems.size(); ++i) {
+        if (result.Problems.at(i) != TImportRowProblem::None)
+            bad << i;
+    }
+    return bad;
+}
+
+// "added", "skipped", "refused" (the row stops the import), "ready" (the row would be
+// imported with --yes) or "not added" (the import did not happen).
+QString ImportCommand::TImportRun::status(bool bad) const
+{
+    if (bad)
+        return skipBad ? QStringLiteral("skipped") : QStringLiteral("refused");
+    if (!yes)
+        return QStringLiteral("ready");
+    return result.Added ? QStringLiteral("added") : QStringLiteral("not added");
+}
+
+void ImportCommand::TImportRun::printJson(CliContext& context) const
+{
+    QJsonArray rows;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const TImportRow& row = listed.at(i).Row;
+        const TImportRowProblem problem = result.Problems.value(i);
+        QJsonObject object{{QStringLiteral("file"), row.FileName},
+                           {QStringLiteral("format"), ExchangeFormatName(listed.at(i).Format)},
+                           {QStringLiteral("rollNumber"), row.RollNumber ? QJsonValue(*row.RollNumber) : QJsonValue()}};
+        if (error.isEmpty())
+            object.insert(QStringLiteral("status"), status(problem != TImportRowProblem::None));
+        if (problem != TImportRowProblem::None)
+            object.insert(QStringLiteral("problem"), ImportRowProblemText(problem));
+        if (!result.ReadErrors.value(i).isEmpty())
+            object.insert(QStringLiteral("error"), result.ReadErrors.at(i));
+        rows.append(object);
+    }
+    QJsonArray errors;
+    for (const QString& each : {error.trimmed(), QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n"))}) {
+        if (!each.isEmpty())
+            errors.append(each);
+    }
+    cli::printJson(QJsonObject{{QStringLiteral("rows"), rows},
+                               {QStringLiteral("imported"), result.Added},
+                               {QStringLiteral("rolls"), result.RollsAdded},
+                               {QStringLiteral("frames"), result.FramesAdded},
+                               {QStringLiteral("errors"), errors}},
+                   context);
+}
+
+int ImportCommand::TImportRun::report(CliContext& context)
+{
+    const QList<qsizetype> bad = badRows();
+    if (context.json) {
+        printJson(context);
+    } else {
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            const TImportRow& row = listed.at(i).Row;
+            context.out << row.FileName << "\t" << ExchangeFormatName(listed.at(i).Format) << "\t" << rollText(row);
+            const QString problem = ImportRowProblemText(result.Problems.value(i));
+            if (!problem.isEmpty())
+                context.out << "\t" << problem;
+            context.out << "\n";
         }
-        if (!allowed) {
-            context.err << "Nothing imported: every file needs a roll number above 0 that no other "
-                           "file has and the database does not hold\n";
-            return Refused;
-        }
-        if (!imported) {
-            if (!context.json)
-                context.out << "Run again with --yes to import.\n";
-            return Success;
-        }
-        if (!result.Added) {
-            context.err << result.Message << "\n";
-            return Refused;
-        }
+    }
+
+    // Every bad row is named, in list order, then what became of the import.
+    bool fileProblem = false;
+    bool ruleProblem = false;
+    for (const qsizetype i : bad) {
+        const TImportRowProblem problem = result.Problems.at(i);
+        if (problem == TImportRowProblem::Unreadable)
+            context.err << result.ReadErrors.at(i) << "\n";
+        else
+            context.err << listed.at(i).Row.FileName << ": " << ImportRowProblemText(problem) << "\n";
+        if (problem == TImportRowProblem::NotRecognised || problem == TImportRowProblem::Unreadable)
+            fileProblem = true;
+        else
+            ruleProblem = true;
+    }
+    const int badCode = fileProblem ? Failure : Refused;
+    if (ruleProblem && !skipBad)
+        context.err << "Every file needs a roll number above 0 that no other file has and the database does "
+                       "not hold\n";
+    if (!bad.isEmpty() && (!skipBad || bad.size() == listed.size())) {
+        context.err << "Nothing imported: " << bad.size() << " of " << listed.size() << " files cannot be imported";
+        if (bad.size() < listed.size())
+            context.err << "; --skip-bad imports the others";
+        context.err << "\n";
+        return badCode;
+    }
+    if (!bad.isEmpty())
+        context.err << (yes ? "Skipped " : "Would skip ") << bad.size() << " of " << listed.size() << " files\n";
+    if (!yes) {
         if (!context.json)
-            context.out << "Imported " << result.RollsAdded << " rolls and " << result.FramesAdded << " frames\n";
+            context.out << "Run again with --yes to import.\n";
         return Success;
     }
-};
+    if (!result.Added) {
+        context.err << QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n")) << "\n";
+        return Refused;
+    }
+    if (!context.json)
+        context.out << "Imported " << result.RollsAdded << " rolls and " << result.FramesAdded << " frames\n";
+    return Success;
+}
 
 }  // namespace
 
