@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -47,9 +48,13 @@ private:
     {
         const int rc = s_real->xOpen(s_real, name, file, flags, outFlags);
         if (rc == SQLITE_OK && (flags & SQLITE_OPEN_WAL) && file->pMethods) {
-            s_realMethods = file->pMethods;
-            s_methods = *file->pMethods;
-            s_methods.xWrite = &write;
+            // Once, whichever thread opens a log first: the test's or the adder's.
+            static std::once_flag patched;
+            std::call_once(patched, [file] {
+                s_realMethods = file->pMethods;
+                s_methods = *file->pMethods;
+                s_methods.xWrite = &write;
+            });
             file->pMethods = &s_methods;
         }
         return rc;
