@@ -228,6 +228,24 @@ TF100CustomSettings TextToCustomSettings(const QString& text)
     return settings;
 }
 
+QList<int> InvalidPresetSettings(const QString& text)
+{
+    QList<int> invalid;
+    if (text.size() != kCSMCount)
+        return invalid;
+    for (int i = 0; i < kCSMCount; ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch < u'0' || ch >= u'0' + kCustomFields[i].ValueCount)
+            invalid.append(i + 1);
+    }
+    return invalid;
+}
+
+bool IsValidPresetText(const QString& text)
+{
+    return text.size() == kCSMCount && InvalidPresetSettings(text).isEmpty();
+}
+
 const std::array<TCustomSettingField, 25>& CustomSettingFields()
 {
     return kCustomFields;

@@ -77,6 +77,14 @@ TF100DataSettings DecodeDataSettings(uint8_t value);
 QString CustomSettingsToText(const TF100CustomSettings& settings);
 TF100CustomSettings TextToCustomSettings(const QString& text);
 
+// A preset text checked as strictly as a single setting: the settings (1..22) whose
+// character is not one of their values ("0" or "1" for a switch, "0" up to the last
+// option for a choice), in order. Only a text of 22 characters has settings to check;
+// any other length gives nothing, so ask for the length first. TextToCustomSettings
+// still reads every such text by its fallback rules.
+QList<int> InvalidPresetSettings(const QString& text);
+bool IsValidPresetText(const QString& text);
+
 // The fields of a custom settings record in order: CSM01..CSM22 (numbers 1..22) then
 // the three kept bits. ValueCount is how many values the field takes; a boolean is on
 // for any non-zero value, a choice takes 0 to ValueCount - 1.

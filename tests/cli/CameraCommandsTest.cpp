@@ -172,6 +172,17 @@ TEST_F(CameraCommands, ExitStatuses)
           QStringLiteral("--preset"), QStringLiteral("110")}, 2, "22 digits"},
         {{QStringLiteral("camera"), QStringLiteral("custom-settings"), QStringLiteral("write"),
           QStringLiteral("--set"), QStringLiteral("CSM15=9")}, 2, "CSM15 cannot be"},
+        // A preset's digits are checked like single settings, each fault named.
+        {{QStringLiteral("camera"), QStringLiteral("custom-settings"), QStringLiteral("write"),
+          QStringLiteral("--preset"), QStringLiteral("0000000000000090000000")}, 2,
+         "CSM15 cannot be \"9\""},
+        {{QStringLiteral("camera"), QStringLiteral("custom-settings"), QStringLiteral("write"),
+          QStringLiteral("--preset"), QStringLiteral("00000000000000000000x0")}, 2,
+         "CSM21 cannot be \"x\""},
+        {{QStringLiteral("camera"), QStringLiteral("presets"), QStringLiteral("save"),
+          QStringLiteral("X"), QStringLiteral("--preset"),
+          QStringLiteral("9999999999999999999999")},
+         2, "CSM01 cannot be \"9\"\nCSM02 cannot be \"9\""},
         {{QStringLiteral("camera"), QStringLiteral("custom-settings"), QStringLiteral("write"),
           QStringLiteral("--from-preset"), QStringLiteral("None")}, 1, "No preset"},
         {{QStringLiteral("camera"), QStringLiteral("data-settings"), QStringLiteral("write"),
@@ -190,6 +201,43 @@ TEST_F(CameraCommands, ExitStatuses)
         EXPECT_TRUE(run.err.contains(QLatin1String(c.err))) << run.err.toStdString();
     }
     EXPECT_TRUE(sim->commands().isEmpty());  // nothing reached the camera
+    EXPECT_FALSE(rktest::readFile(settingsFile).contains("CustomSettings"));  // nor the presets
+}
+
+TEST_F(CameraCommands, AStoredPresetThatFailsTheCheckIsNamedBeforeItLoads)
+{
+    rktest::writeFile(settingsFile, "[CustomSettings.F100]\nMeter=0000000000000090000000\n"
+                                    "Short=110\nGood=0000000000000003000000\n");
+    const QString meterWarning = QStringLiteral(
+        "Warning: preset \"Meter\" is not valid: CSM15 cannot be \"9\". "
+        "It loads as 0000000000000000000000.\n");
+
+    CliRun run = Run({QStringLiteral("camera"), QStringLiteral("presets"), QStringLiteral("list")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("Meter\nShort\nGood\n"));
+    EXPECT_EQ(run.err, meterWarning
+                           + QStringLiteral("Warning: preset \"Short\" is not valid: \"110\" is "
+                                            "not a preset text of 22 digits. It loads as "
+                                            "0000000000000000000000.\n"));
+
+    // Shown by the documented rule (an out-of-range digit reads as 0), after the warning.
+    run = Run({QStringLiteral("camera"), QStringLiteral("presets"), QStringLiteral("show"),
+               QStringLiteral("Meter")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, meterWarning);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("CSM15 = 0 (4 seconds)")));
+
+    // The camera never gets values nobody chose.
+    run = Run({QStringLiteral("camera"), QStringLiteral("custom-settings"), QStringLiteral("write"),
+               QStringLiteral("--from-preset"), QStringLiteral("Meter")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(meterWarning)) << run.err.toStdString();
+    EXPECT_TRUE(sim->commands().isEmpty());
+
+    run = Run({QStringLiteral("camera"), QStringLiteral("presets"), QStringLiteral("show"),
+               QStringLiteral("Good")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
 TEST(DemoCamera, DownloadsTheSampleMemory)

@@ -172,6 +172,43 @@ TEST(CameraSettings, PresetTextReadsLeniently)
         EXPECT_EQ(TextToCustomSettings(c.text), c.expected) << c.text.toStdString();
 }
 
+TEST(CameraSettings, PresetTextCheckedLikeSingleSettings)
+{
+    const QString zeros(22, u'0');
+    auto with = [&](int setting, char16_t ch) {
+        QString text = zeros;
+        text[setting - 1] = QChar(ch);
+        return text;
+    };
+    struct Case { QString text; QList<int> invalid; bool valid; };
+    const Case cases[] = {
+        {zeros, {}, true},
+        {QStringLiteral("1211111111211133111131"), {}, true},  // each setting at its last value
+        {with(15, u'9'), {15}, false},
+        {with(1, u'2'), {1}, false},    // a switch takes 0 or 1
+        {with(2, u'3'), {2}, false},    // three values
+        {with(3, u'2'), {3}, false},    // two values
+        {with(21, u'4'), {21}, false},  // four values
+        {with(16, u'x'), {16}, false},
+        {QString(22, u'9'), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                             20, 21, 22}, false},
+        {QString(21, u'0'), {}, false},  // no settings to check, but not a preset either
+        {QString(23, u'0'), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(InvalidPresetSettings(c.text), c.invalid);
+        EXPECT_EQ(IsValidPresetText(c.text), c.valid);
+        // Exactly what the single-setting check accepts.
+        for (int setting = 1; c.text.size() == 22 && setting <= 22; ++setting) {
+            const QChar ch = c.text.at(setting - 1);
+            TF100CustomSettings scratch;
+            const bool accepted = ch.isDigit() && SetCSMValue(scratch, setting, ch.digitValue());
+            EXPECT_EQ(accepted, !c.invalid.contains(setting)) << setting;
+        }
+    }
+}
+
 TEST(CameraSettings, OptionTexts)
 {
     EXPECT_EQ(CSMOptionList(15),

@@ -38,10 +38,44 @@ void PrintCustomSettings(const TF100CustomSettings& settings, CliContext& contex
     context.out << "Preset: " << CustomSettingsToText(settings) << "\n";
 }
 
-bool IsPresetText(const QString& text)
+// The refusal of one setting's value, the same for --set and for each digit of a preset.
+QString CannotBe(int number, const QString& value)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{22}$"));
-    return digits.match(text).hasMatch();
+    return QStringLiteral("CSM%1 cannot be \"%2\"").arg(number, 2, 10, QLatin1Char('0')).arg(value);
+}
+
+// Why a preset text is not one the program would store, one line per fault; empty when
+// it is one.
+QStringList PresetProblems(const QString& text)
+{
+    if (text.size() != PresetLength)
+        return {QStringLiteral("\"%1\" is not a preset text of 22 digits").arg(text)};
+    QStringList problems;
+    for (const int number : InvalidPresetSettings(text))
+        problems.append(CannotBe(number, text.at(number - 1)));
+    return problems;
+}
+
+// A preset given on the command line: refused, with every fault named, unless valid.
+bool CheckGivenPreset(const QString& text, CliContext& context)
+{
+    const QStringList problems = PresetProblems(text);
+    for (const QString& problem : problems)
+        context.err << problem << "\n";
+    return problems.isEmpty();
+}
+
+// A stored preset that the program would not have written (edited by hand, or saved
+// before presets were checked) is named before anything uses it, with what it loads as.
+bool WarnAboutStoredPreset(const QString& name, const QString& text, CliContext& context)
+{
+    const QStringList problems = PresetProblems(text);
+    if (problems.isEmpty())
+        return true;
+    context.err << "Warning: preset \"" << name << "\" is not valid: "
+                << problems.join(QStringLiteral("; ")) << ". It loads as "
+                << CustomSettingsToText(TextToCustomSettings(text)) << ".\n";
+    return false;
 }
 
 // "CSMnn=VALUE": a number, on/off for a switch, or one of the setting's option texts.
@@ -67,7 +101,7 @@ bool ApplySet(TF100CustomSettings& settings, const QString& assignment, QString&
             value = -1;
     }
     if (!SetCSMValue(settings, number, value)) {
-        error = QStringLiteral("CSM%1 cannot be \"%2\"").arg(number, 2, 10, QLatin1Char('0')).arg(text);
+        error = CannotBe(number, text);
         return false;
     }
     return true;
@@ -142,6 +176,8 @@ public:
             return UsageError;
         }
         // Every change is checked before the camera is asked anything.
+        if (parser.isSet(preset) && !CheckGivenPreset(parser.value(preset), context))
+            return UsageError;
         for (const QString& assignment : parser.values(set)) {
             TF100CustomSettings scratch;
             QString error;
@@ -165,9 +201,11 @@ public:
             }
             const QString text = parser.isSet(preset) ? parser.value(preset)
                                                       : session.settings().readPreset(presetName);
-            if (!IsPresetText(text)) {
-                context.err << "\"" << text << "\" is not a preset text of 22 digits.\n";
-                return parser.isSet(preset) ? UsageError : Failure;
+            // A stored preset that fails the check would reach the camera with values
+            // nobody chose; name it and leave the camera as it is.
+            if (parser.isSet(fromPreset) && !WarnAboutStoredPreset(presetName, text, context)) {
+                context.err << "Nothing was written; save the preset again with valid settings.\n";
+                return Failure;
             }
             settings = TextToCustomSettings(text);
         } else {
@@ -226,10 +264,12 @@ public:
                         << parser.helpText();
             return UsageError;
         }
-        if (action == QLatin1String("save") && !IsPresetText(parser.value(preset))) {
+        if (action == QLatin1String("save") && !parser.isSet(preset)) {
             context.err << "save needs --preset with a text of 22 digits.\n";
             return UsageError;
         }
+        if (action == QLatin1String("save") && !CheckGivenPreset(parser.value(preset), context))
+            return UsageError;
 
         std::unique_ptr<Settings> settings;
         try {
@@ -247,6 +287,8 @@ private:
     {
         const QStringList names = settings.presetNames();
         if (action == QLatin1String("list")) {
+            for (const QString& each : names)
+                WarnAboutStoredPreset(each, settings.readPreset(each), context);
             if (context.json)
                 printJson(QJsonObject{{QStringLiteral("presets"), QJsonArray::fromStringList(names)}}, context);
             else
@@ -259,6 +301,7 @@ private:
             return Failure;
         }
         if (action == QLatin1String("show")) {
+            WarnAboutStoredPreset(name, settings.readPreset(name), context);
             const TF100CustomSettings record = TextToCustomSettings(settings.readPreset(name));
             if (context.json)
                 printJson(QJsonObject{{QStringLiteral("name"), name},
