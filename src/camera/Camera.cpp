@@ -71,9 +71,18 @@ void TCamera::run()
 uint8_t TCamera::OpenPort(const QString& portName)
 {
     ClosePort();
-    auto link = std::make_unique<SerialLink>();
-    if (!link->open(portName))
+    if (portName.isEmpty()) {
+        Detail = CameraDetail{CameraDetail::Kind::NoPort};
         return ResultCouldNotOpenPort;
+    }
+    auto link = std::make_unique<SerialLink>();
+    QString reason;
+    if (!link->open(portName, &reason)) {
+        Detail = CameraDetail{CameraDetail::Kind::PortNotOpened};
+        Detail.port = portName;
+        Detail.reason = reason;
+        return ResultCouldNotOpenPort;
+    }
     FPortLink = std::move(link);
     return ResultOk;
 }
@@ -92,6 +101,12 @@ void TCamera::WriteBytes(const char* data, qint64 count)
 {
     if (FPortLink)
         FPortLink->write(data, count);
+}
+
+void TCamera::DiscardInput()
+{
+    if (FPortLink)
+        FPortLink->discardInput();
 }
 
 // The atomic marks the hand-over both ways in a form ThreadSanitizer follows; Qt's own

@@ -12,6 +12,7 @@
 // The creating thread must keep its event loop running while the camera runs (the
 // synchronous runner in CameraOperations.h does that with a nested loop).
 
+#include "camera/CameraDetail.h"
 #include "model/DataStructures.h"
 
 #include <QPointer>
@@ -79,6 +80,8 @@ public:
     // Outputs: read after the end.
     uint8_t ResultCode = 0;
     TRKRollSet RollSet;
+    // What the line showed when ResultCode is not 0 (of the last attempt); empty on 0.
+    CameraDetail Detail;
 
     QString ResultMessage() const;
 
@@ -113,11 +116,14 @@ protected:
     // The thread body; leaves its result in ResultCode.
     virtual void Execute() = 0;
 
-    // Serial port layer, camera thread only.
+    // Serial port layer, camera thread only. A failed open leaves its cause in Detail.
     uint8_t OpenPort(const QString& portName);
     void ClosePort();
     qint64 ReadBytes(char* buffer, qint64 count);
     void WriteBytes(const char* data, qint64 count);
+    // Drops whatever has arrived and not been read: the tail of an earlier reply, or
+    // line noise, would otherwise be taken for the start of the next reply.
+    void DiscardInput();
 
     // Progress: stores the percent and runs DoProgress on the user-interface thread,
     // waiting for it. The receiver is called only while the progress switch is on.

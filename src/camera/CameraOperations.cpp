@@ -57,17 +57,28 @@ QString FailureText(bool withKind)
 }
 
 // A failure outside the runner: 15, with the failure's own text after the message.
-uint8_t Unexpected(QString& message, bool withKind)
+uint8_t Unexpected(QString& message, CameraDetail* detail, bool withKind)
 {
     message = RKText(rktext::UnknownErrorOccured) + QStringLiteral(": ") + FailureText(withKind);
+    if (detail)
+        *detail = CameraDetail();
     return ResultUnknownError;
+}
+
+// What every wrapper hands back once its camera has ended.
+uint8_t Finish(const TCamera& camera, uint8_t result, QString& message, CameraDetail* detail)
+{
+    message = CameraResultMessage(result);
+    if (detail)
+        *detail = result == ResultOk ? CameraDetail() : camera.Detail;
+    return result;
 }
 
 // Runs one operation on a suspended TF100 prepared by `input` and, on 0, hands it to
 // `output`.
 template <typename Input, typename Output>
 uint8_t RunWrapped(const Settings& settings, uint8_t operation, QString& message,
-                   Input input, Output output, bool withKind = false)
+                   CameraDetail* detail, Input input, Output output, bool withKind = false)
 {
     try {
         auto camera = std::make_unique<TF100>();
@@ -75,10 +86,9 @@ uint8_t RunWrapped(const Settings& settings, uint8_t operation, QString& message
         const uint8_t result = RunCameraOperation(*camera, operation, settings);
         if (result == ResultOk)
             output(*camera);
-        message = CameraResultMessage(result);
-        return result;
+        return Finish(*camera, result, message, detail);
     } catch (...) {
-        return Unexpected(message, withKind);
+        return Unexpected(message, detail, withKind);
     }
 }
 
@@ -102,59 +112,60 @@ uint8_t RunCameraOperation(TCamera& camera, uint8_t operation, const Settings& s
 }
 
 uint8_t CameraReadCustomSettings(const Settings& settings, TF100CustomSettings& customSettings,
-                                 QString& message)
+                                 QString& message, CameraDetail* detail)
 {
     return RunWrapped(
-        settings, OpReadCustomSettings, message, NoInput,
+        settings, OpReadCustomSettings, message, detail, NoInput,
         [&](TF100& camera) { customSettings = camera.CustomSettings; }, true);
 }
 
 uint8_t CameraWriteCustomSettings(const Settings& settings,
-                                  const TF100CustomSettings& customSettings, QString& message)
+                                  const TF100CustomSettings& customSettings, QString& message,
+                                  CameraDetail* detail)
 {
     return RunWrapped(
-        settings, OpWriteCustomSettings, message,
+        settings, OpWriteCustomSettings, message, detail,
         [&](TF100& camera) { camera.CustomSettings = customSettings; }, NoOutput);
 }
 
 uint8_t CameraReadDataSettings(const Settings& settings, TF100DataSettings& dataSettings,
-                               QString& message)
+                               QString& message, CameraDetail* detail)
 {
-    return RunWrapped(settings, OpReadDataSettings, message, NoInput,
+    return RunWrapped(settings, OpReadDataSettings, message, detail, NoInput,
                       [&](TF100& camera) { dataSettings = camera.DataSettings; });
 }
 
 uint8_t CameraWriteDataSettings(const Settings& settings,
-                                const TF100DataSettings& dataSettings, QString& message)
+                                const TF100DataSettings& dataSettings, QString& message,
+                                CameraDetail* detail)
 {
     return RunWrapped(
-        settings, OpWriteDataSettings, message,
+        settings, OpWriteDataSettings, message, detail,
         [&](TF100& camera) { camera.DataSettings = dataSettings; }, NoOutput);
 }
 
-uint8_t CameraReadDataSize(const Settings& settings, uint16_t& dataSize, QString& message)
+uint8_t CameraReadDataSize(const Settings& settings, uint16_t& dataSize, QString& message,
+                           CameraDetail* detail)
 {
-    return RunWrapped(settings, OpReadDataSize, message, NoInput,
+    return RunWrapped(settings, OpReadDataSize, message, detail, NoInput,
                       [&](TF100& camera) { dataSize = camera.DataSize; });
 }
 
-uint8_t CameraDeleteShootingData(const Settings& settings, QString& message)
+uint8_t CameraDeleteShootingData(const Settings& settings, QString& message, CameraDetail* detail)
 {
     try {
         const QString port = settings.readPort();
         auto camera = std::make_unique<TF100>(false, false, port, OpDeleteShootingData);
         WaitForEnd(*camera);
-        const uint8_t result = camera->ResultCode;
-        message = CameraResultMessage(result);
-        return result;
+        return Finish(*camera, camera->ResultCode, message, detail);
     } catch (...) {
-        return Unexpected(message, false);
+        return Unexpected(message, detail, false);
     }
 }
 
 uint8_t CameraDownloadShootingData(const Settings& settings, TRKRollSet& rollSet,
                                    const TCamera::TProgressEvent& onProgress, QString& message,
-                                   QByteArray* image)
+                                   QByteArray* image, CameraDetail* detail)
 {
     try {
         auto camera = std::make_unique<TF100>(true, false, QString(), OpDownloadShootingData,
@@ -165,9 +176,8 @@ uint8_t CameraDownloadShootingData(const Settings& settings, TRKRollSet& rollSet
             if (image)
                 *image = camera->MemoryImage;
         }
-        message = CameraResultMessage(result);
-        return result;
+        return Finish(*camera, result, message, detail);
     } catch (...) {
-        return Unexpected(message, false);
+        return Unexpected(message, detail, false);
     }
 }

@@ -6,8 +6,11 @@
 // so a caller's windows stay painted and nothing deadlocks.
 //
 // Each wrapper returns the result code and sets message to its text (empty for 0); its
-// output is copied only on result 0. The port comes from the settings (setting Port);
-// the settings store must outlive the call. None of them throws.
+// output is copied only on result 0. When detail is given it receives what the line
+// actually showed (CameraDetailText gives the line to show under the message; empty on 0
+// and for failures outside the operation, whose cause is in the message). The port
+// comes from the settings (setting Port); the settings store must outlive the call.
+// None of them throws.
 
 #include "camera/Camera.h"
 #include "model/CameraSettings.h"
@@ -23,19 +26,23 @@ class Settings;
 uint8_t RunCameraOperation(TCamera& camera, uint8_t operation, const Settings& settings);
 
 uint8_t CameraReadCustomSettings(const Settings& settings, TF100CustomSettings& customSettings,
-                                 QString& message);
+                                 QString& message, CameraDetail* detail = nullptr);
 uint8_t CameraWriteCustomSettings(const Settings& settings,
-                                  const TF100CustomSettings& customSettings, QString& message);
+                                  const TF100CustomSettings& customSettings, QString& message,
+                                  CameraDetail* detail = nullptr);
 uint8_t CameraReadDataSettings(const Settings& settings, TF100DataSettings& dataSettings,
-                               QString& message);
+                               QString& message, CameraDetail* detail = nullptr);
 uint8_t CameraWriteDataSettings(const Settings& settings,
-                                const TF100DataSettings& dataSettings, QString& message);
-uint8_t CameraReadDataSize(const Settings& settings, uint16_t& dataSize, QString& message);
-uint8_t CameraDeleteShootingData(const Settings& settings, QString& message);
+                                const TF100DataSettings& dataSettings, QString& message,
+                                CameraDetail* detail = nullptr);
+uint8_t CameraReadDataSize(const Settings& settings, uint16_t& dataSize, QString& message,
+                           CameraDetail* detail = nullptr);
+uint8_t CameraDeleteShootingData(const Settings& settings, QString& message,
+                                 CameraDetail* detail = nullptr);
 
 // The download, run synchronously: onProgress gets the rising percent of the memory
 // image as it comes in (on this thread), and rollSet the decoded shooting data on
 // result 0. When image is given it receives the raw memory image on result 0.
 uint8_t CameraDownloadShootingData(const Settings& settings, TRKRollSet& rollSet,
                                    const TCamera::TProgressEvent& onProgress, QString& message,
-                                   QByteArray* image = nullptr);
+                                   QByteArray* image = nullptr, CameraDetail* detail = nullptr);

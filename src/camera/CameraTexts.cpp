@@ -1,5 +1,7 @@
 #include "camera/CameraTexts.h"
 
+#include "camera/CameraDetail.h"
+
 #include "model/Texts.h"
 
 QString CameraResultMessage(uint8_t resultCode)
@@ -18,6 +20,32 @@ QString CameraResultMessage(uint8_t resultCode)
     case 15: return RKText(rktext::UnknownErrorOccured);
     default: return RKText(rktext::UnknownErrorCode);
     }
+}
+
+QString CameraDetailText(const CameraDetail& detail)
+{
+    using Kind = CameraDetail::Kind;
+    const QString command = QLatin1Char('"') + detail.command + QLatin1Char('"');
+    switch (detail.kind) {
+    case Kind::None: return QString();
+    case Kind::NoPort: return RKText(rktext::DetailNoPort);
+    case Kind::PortNotOpened:
+        return RKText(rktext::DetailPortNotOpened).arg(detail.port, detail.reason);
+    case Kind::NoReply: return RKText(rktext::DetailNoReply).arg(command);
+    case Kind::ReplyCutShort:
+        return RKText(rktext::DetailReplyCutShort)
+            .arg(command)
+            .arg(detail.received)
+            .arg(detail.expected);
+    case Kind::ErrorStatus: return RKText(rktext::DetailErrorStatus).arg(command);
+    case Kind::NotAcknowledged: return RKText(rktext::DetailNotAcknowledged).arg(command);
+    case Kind::NotStored: return RKText(rktext::DetailNotStored).arg(command);
+    case Kind::DataPresent: return RKText(rktext::DetailDataPresent);
+    case Kind::DataStillPresent: return RKText(rktext::DetailDataStillPresent);
+    case Kind::Undecodable: return RKText(rktext::DetailUndecodable).arg(detail.reason);
+    case Kind::Unexpected: return detail.reason;
+    }
+    return QString();
 }
 
 QString ShootingDataStatusText(bool shootingDataPresent,

@@ -30,6 +30,27 @@ inline constexpr char UnknownErrorOccured[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Unknown error occured");
 inline constexpr char UnknownErrorCode[] = QT_TRANSLATE_NOOP("Rollkeeper", "Unknown error code");
 
+// What was seen on the line (CameraDetailText). %1 is a command such as "CQ" or a port.
+inline constexpr char DetailNoPort[] = QT_TRANSLATE_NOOP("Rollkeeper", "No camera port is set");
+inline constexpr char DetailPortNotOpened[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Couldn't open %1: %2");
+inline constexpr char DetailNoReply[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "No reply to %1 within one second");
+inline constexpr char DetailReplyCutShort[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The reply to %1 stopped after %2 of %3 bytes");
+inline constexpr char DetailErrorStatus[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The camera answered %1 with its error status");
+inline constexpr char DetailNotAcknowledged[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The camera did not acknowledge %1");
+inline constexpr char DetailNotStored[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The settings read back after %1 differ from those sent");
+inline constexpr char DetailDataPresent[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "The camera holds shooting data; delete it before changing the data settings");
+inline constexpr char DetailDataStillPresent[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The camera still holds shooting data after the erase");
+inline constexpr char DetailUndecodable[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The shooting data could not be decoded: %1");
+
 inline constexpr char ShootingDataNotPresent[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Shooting data not present");
 inline constexpr char ShootingDataPresent[] =

@@ -59,12 +59,20 @@ void TF100::Execute()
         ResultCode = RunOperation();
         if (IsRetried(ResultCode, Operation)) {
             QThread::msleep(RetryPauseMs);
+            Detail = CameraDetail();  // what counts is what the retry saw
             ResultCode = RunOperation();
         }
-    } catch (...) {
+    } catch (const std::exception& error) {
         // Whatever broke, the operation did not succeed: never leave the 0 of the open.
         ResultCode = ResultUnknownError;
+        Detail = CameraDetail{CameraDetail::Kind::Unexpected};
+        Detail.reason = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        ResultCode = ResultUnknownError;
+        Detail = CameraDetail{CameraDetail::Kind::Unexpected};
     }
+    if (ResultCode == ResultOk)
+        Detail = CameraDetail();  // a download whose first query needed a second try
 }
 
 uint8_t TF100::RunOperation()

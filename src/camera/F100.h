@@ -69,9 +69,12 @@ private:
     uint8_t Query(const char command[2], TF100Packet& packet);
     uint8_t ReadReply(TF100Packet& packet);
     // Sends a write and confirms it by reading back, 100 ms after it and once more
-    // 100 ms later when the first read-back does not match; notStored when neither does.
+    // 100 ms later unless the first read-back confirmed it (0). Returns what the last
+    // read-back gave.
     uint8_t WriteAndConfirm(const char command[2], const char* payload, uint16_t count,
-                            uint8_t notStored, const std::function<bool()>& readBackMatches);
+                            const std::function<uint8_t()>& readBack);
+    // Detail of what the reply to the last command showed.
+    void SetDetail(CameraDetail::Kind kind, int received = 0, int expected = 0);
 
     // Operations; each returns a result code.
     uint8_t ReadCustomSettings(TF100CustomSettings& settings);
@@ -81,4 +84,6 @@ private:
     uint8_t ReadDataSize();
     uint8_t DeleteShootingData();
     uint8_t DownloadShootingData();
+
+    QString FCommand;  // the last command sent: what a reply answers
 };

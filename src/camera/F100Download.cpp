@@ -10,6 +10,7 @@ uint8_t TF100::DownloadShootingData()
     uint8_t result = ReadDataSettings(DataSettings);
     if (result >= 3 && result != ResultUnknownError) {
         QThread::msleep(RetryPauseMs);
+        Detail = CameraDetail();
         result = ReadDataSettings(DataSettings);
     }
     if (result != ResultOk)
@@ -38,16 +39,25 @@ uint8_t TF100::DownloadShootingData()
         result = ResultDownloadError;
     if (result != ResultOk)
         return result;
-    if (packet.Data.isEmpty() || static_cast<uint8_t>(packet.Data.at(0)) != Acknowledgement)
+    if (packet.Data.isEmpty() || static_cast<uint8_t>(packet.Data.at(0)) != Acknowledgement) {
+        SetDetail(CameraDetail::Kind::NotAcknowledged);
         return ResultDownloadError;
-    if (packet.Length() - 2 < DataSize)
+    }
+    // The image is the status and mode bytes, then the DataSize bytes "OQ" announced.
+    if (packet.Length() - 2 < DataSize) {
+        SetDetail(CameraDetail::Kind::ReplyCutShort, packet.Length(), DataSize + 2);
         return ResultReplyCutShort;
+    }
 
     // The name is read now, on this thread, so a change made meanwhile is taken.
     const QString photographer = SettingsStore ? SettingsStore->readPhotographer() : QString();
     TRKRollSet rollSet;
-    if (!DecodeShootingData(packet.Data, rollSet, photographer))
+    QString problem;
+    if (!DecodeShootingData(packet.Data, rollSet, photographer, &problem)) {
+        SetDetail(CameraDetail::Kind::Undecodable);
+        Detail.reason = problem;
         return ResultDownloadError;  // rollSet stays empty: nothing half-decoded
+    }
     RollSet = std::move(rollSet);
     MemoryImage = std::move(packet.Data);
     return ResultOk;

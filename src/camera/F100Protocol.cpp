@@ -34,11 +34,21 @@ void TF100::SendFrame(const char command[2], uint16_t payloadCount)
 {
     const char frame[4] = {command[0], command[1], static_cast<char>(payloadCount >> 8),
                            static_cast<char>(payloadCount & 0xFF)};
+    FCommand = QString::fromLatin1(command, 2);
     SendBytes(frame, sizeof frame);
+}
+
+void TF100::SetDetail(CameraDetail::Kind kind, int received, int expected)
+{
+    Detail = CameraDetail{kind, FCommand};
+    Detail.received = received;
+    Detail.expected = expected;
 }
 
 void TF100::Wake()
 {
+    // Nothing received before a command can belong to its reply.
+    DiscardInput();
     SendBytes(&WakeByte, 1);
     QThread::msleep(WakePauseMs);
 }
@@ -55,8 +65,10 @@ uint8_t TF100::ReadReply(TF100Packet& packet)
 {
     packet.Data.clear();
     char header[2];
-    if (ReadBytes(header, 2) < 2)
+    if (ReadBytes(header, 2) < 2) {
+        SetDetail(CameraDetail::Kind::NoReply);
         return ResultNoReply;
+    }
     const uint32_t length = static_cast<uint8_t>(header[0]) * 256u + static_cast<uint8_t>(header[1]);
     QByteArray data(static_cast<qsizetype>(length), '\0');
     uint32_t received = 0;
@@ -77,30 +89,36 @@ uint8_t TF100::ReadReply(TF100Packet& packet)
         if (got <= 0) {
             // A second of silence: the camera has stopped talking.
             result = ResultReplyCutShort;
+            SetDetail(CameraDetail::Kind::ReplyCutShort, static_cast<int>(received),
+                      static_cast<int>(length));
             break;
         }
     }
     if (result == ResultOk)
         ReportProgress(100);
     data.truncate(received);
-    if (!data.isEmpty() && Byte(data, 0) == ErrorStatus)
+    if (!data.isEmpty() && Byte(data, 0) == ErrorStatus) {
         result = ResultCameraError;
+        SetDetail(CameraDetail::Kind::ErrorStatus);
+    }
     packet.Data = std::move(data);
     return result;
 }
 
 uint8_t TF100::WriteAndConfirm(const char command[2], const char* payload, uint16_t count,
-                               uint8_t notStored, const std::function<bool()>& readBackMatches)
+                               const std::function<uint8_t()>& readBack)
 {
     Wake();
     SendFrame(command, count);
     SendBytes(payload, count);
+    uint8_t result = ResultOk;
     for (int attempt = 0; attempt < 2; ++attempt) {
         QThread::msleep(StepPauseMs);
-        if (readBackMatches())
-            return ResultOk;
+        result = readBack();
+        if (result == ResultOk)
+            break;
     }
-    return notStored;
+    return result;
 }
 
 uint8_t TF100::ReadCustomSettings(TF100CustomSettings& settings)
@@ -109,8 +127,10 @@ uint8_t TF100::ReadCustomSettings(TF100CustomSettings& settings)
     uint8_t result = Query("CQ", packet);
     if (result == ResultCameraError)
         result = ResultCustomSettingsError;
-    if (result == ResultOk && packet.Length() < 5)
+    if (result == ResultOk && packet.Length() < 5) {
         result = ResultReplyCutShort;
+        SetDetail(CameraDetail::Kind::ReplyCutShort, packet.Length(), 5);
+    }
     if (result == ResultOk) {
         const uint32_t value = uint32_t{Byte(packet.Data, 1)} << 24
                                | uint32_t{Byte(packet.Data, 2)} << 16
@@ -137,10 +157,16 @@ uint8_t TF100::WriteCustomSettings()
                            static_cast<char>(value >> 8), static_cast<char>(value)};
 
     // Raw bytes may differ for patterns the encoder never produces; compare encodings.
-    return WriteAndConfirm("DP", bytes, 4, ResultCustomSettingsNotStored, [&] {
+    // Whatever went wrong with the read-back, the write is not confirmed: 10, with the
+    // read's own detail.
+    return WriteAndConfirm("DP", bytes, 4, [&]() -> uint8_t {
         TF100CustomSettings readBack;
-        return ReadCustomSettings(readBack) == ResultOk
-               && EncodeCustomSettings(readBack) == value;
+        if (ReadCustomSettings(readBack) != ResultOk)
+            return ResultCustomSettingsNotStored;
+        if (EncodeCustomSettings(readBack) == value)
+            return ResultOk;
+        Detail = CameraDetail{CameraDetail::Kind::NotStored, QStringLiteral("DP")};
+        return ResultCustomSettingsNotStored;
     });
 }
 
@@ -150,8 +176,10 @@ uint8_t TF100::ReadDataSettings(TF100DataSettings& settings)
     uint8_t result = Query("MQ", packet);
     if (result == ResultCameraError)
         result = ResultDataSettingsError;
-    if (result == ResultOk && packet.Length() < 2)
+    if (result == ResultOk && packet.Length() < 2) {
         result = ResultReplyCutShort;
+        SetDetail(CameraDetail::Kind::ReplyCutShort, packet.Length(), 2);
+    }
     if (result == ResultOk)
         settings = DecodeDataSettings(Byte(packet.Data, 1));
     return result;
@@ -171,9 +199,22 @@ uint8_t TF100::WriteDataSettings()
     const uint8_t value = EncodeDataSettings(current);
     const char byte = static_cast<char>(value);
 
-    return WriteAndConfirm("NP", &byte, 1, ResultDataSettingsNotStored, [&] {
+    // The camera keeps its data settings while it holds shooting data, or film: only
+    // in the second case can film be the cause, and only then does the result say so.
+    // A read-back that fails says what failed instead.
+    return WriteAndConfirm("NP", &byte, 1, [&]() -> uint8_t {
         TF100DataSettings readBack;
-        return ReadDataSettings(readBack) == ResultOk && EncodeDataSettings(readBack) == value;
+        const uint8_t readResult = ReadDataSettings(readBack);
+        if (readResult != ResultOk)
+            return readResult;
+        if (EncodeDataSettings(readBack) == value)
+            return ResultOk;
+        if (readBack.ShootingDataPresent) {
+            SetDetail(CameraDetail::Kind::DataPresent);
+            return ResultShootingDataPresent;
+        }
+        Detail = CameraDetail{CameraDetail::Kind::NotStored, QStringLiteral("NP")};
+        return ResultDataSettingsNotStored;
     });
 }
 
@@ -186,6 +227,7 @@ uint8_t TF100::ReadDataSize()
     if (result == ResultOk && packet.Length() < 3) {
         DataSize = 0;
         result = ResultReplyCutShort;
+        SetDetail(CameraDetail::Kind::ReplyCutShort, packet.Length(), 3);
     }
     if (result == ResultOk)
         DataSize = static_cast<uint16_t>(Byte(packet.Data, 1) * 256 + Byte(packet.Data, 2));
@@ -200,10 +242,15 @@ uint8_t TF100::DeleteShootingData()
         result = ResultDeleteFailed;
     if (result != ResultOk)
         return result;
-    if (packet.Data.isEmpty() || Byte(packet.Data, 0) != Acknowledgement)
+    if (packet.Data.isEmpty() || Byte(packet.Data, 0) != Acknowledgement) {
+        SetDetail(CameraDetail::Kind::NotAcknowledged);
         return ResultNoReply;
+    }
     result = ReadDataSettings(DataSettings);
     if (result != ResultOk)
         return result;
-    return DataSettings.ShootingDataPresent ? ResultDeleteFailed : ResultOk;
+    if (!DataSettings.ShootingDataPresent)
+        return ResultOk;
+    SetDetail(CameraDetail::Kind::DataStillPresent);
+    return ResultDeleteFailed;
 }

@@ -111,3 +111,11 @@ void SerialLink::write(const char* data, qint64 count)
     }
     m_port->clearError();
 }
+
+void SerialLink::discardInput()
+{
+    if (!m_port)
+        return;
+    m_port->clear(QSerialPort::Input);
+    m_port->clearError();
+}

@@ -39,6 +39,9 @@ public:
     // One write of count bytes, handed to the device within one second or given up.
     void write(const char* data, qint64 count);
 
+    // Drops every byte received and not yet read, in this object and in the driver.
+    void discardInput();
+
 private:
     std::unique_ptr<QSerialPort> m_port;
 };

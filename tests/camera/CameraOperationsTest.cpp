@@ -3,6 +3,7 @@
 
 #include "SimCamera.h"
 #include "camera/CameraOperations.h"
+#include "camera/CameraTexts.h"
 #include "camera/ShootingData.h"
 
 #include <QSerialPort>
@@ -125,15 +126,35 @@ TEST(CameraOperations, APortThatCannotBeOpenedGives1WithoutRetry)
     QSerialPort holder(camera.port());
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
 
-    const QString ports[] = {camera.port(), QString(), QStringLiteral("/dev/no-such-port")};
-    for (const QString& port : ports) {
-        SCOPED_TRACE(port.toStdString());
-        camera.settings().writePort(port);
+    // The detail names the port and the system's reason, or that none is set.
+    const struct
+    {
+        QString port;
+        CameraDetail::Kind seen;
+        QString reason;
+    } cases[] = {
+        {camera.port(), CameraDetail::Kind::PortNotOpened, QString()},
+        {QString(), CameraDetail::Kind::NoPort, QString()},
+        {QStringLiteral("/dev/no-such-port"), CameraDetail::Kind::PortNotOpened,
+         QStringLiteral("No such file or directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
+        camera.settings().writePort(c.port);
         uint16_t size = 7;
         QString message;
-        EXPECT_EQ(CameraReadDataSize(camera.settings(), size, message), 1);
+        CameraDetail detail;
+        EXPECT_EQ(CameraReadDataSize(camera.settings(), size, message, &detail), 1);
         EXPECT_EQ(message, QStringLiteral("Could not open port"));
         EXPECT_EQ(size, 7);
+        EXPECT_EQ(detail.kind, c.seen);
+        EXPECT_EQ(detail.port, c.port);
+        if (c.seen == CameraDetail::Kind::PortNotOpened) {
+            EXPECT_FALSE(detail.reason.isEmpty());
+            EXPECT_TRUE(detail.reason.contains(c.reason)) << detail.reason.toStdString();
+            EXPECT_EQ(CameraDetailText(detail),
+                      QStringLiteral("Couldn't open %1: %2").arg(c.port, detail.reason));
+        }
     }
     EXPECT_EQ(camera.commandNames(), QByteArray());
 }

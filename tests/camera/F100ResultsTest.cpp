@@ -33,6 +33,8 @@ F100SimOptions Film(F100SimOptions options)
     return options;
 }
 
+using Seen = CameraDetail::Kind;
+
 struct ResultCase
 {
     const char* name;
@@ -40,6 +42,7 @@ struct ResultCase
     uint8_t operation;
     uint8_t result;
     const char* commands;
+    Seen seen = Seen::None;  // what the detail reports
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os)
@@ -69,6 +72,7 @@ TEST_P(F100Results, EndsWithItsCodeAfterTheseCommands)
     EXPECT_EQ(RunCameraOperation(f100, c.operation, camera.settings()), c.result);
     EXPECT_EQ(camera.commandNames(), QByteArray(c.commands));
     EXPECT_EQ(f100.ResultMessage(), CameraResultMessage(c.result));
+    EXPECT_EQ(f100.Detail.kind, c.seen) << CameraDetailText(f100.Detail).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,35 +88,46 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"UnknownOperationExchangesNothing", Loaded(), 7, 0, ""},
         ResultCase{"OnlyErrorStatusCountsInQueries", Faulty(Loaded(), ESimFault::NoAck, "CQ"), 0,
                    0, "CQ"},
-        ResultCase{"NoReplyRetried", Faulty(Loaded(), ESimFault::Silent), 0, 4, "CQ CQ"},
+        ResultCase{"NoReplyRetried", Faulty(Loaded(), ESimFault::Silent), 0, 4, "CQ CQ",
+                   Seen::NoReply},
         ResultCase{"CutShortRetried", Faulty(Loaded(), ESimFault::TruncateReply, "OQ"), 5, 3,
-                   "OQ OQ"},
+                   "OQ OQ", Seen::ReplyCutShort},
         ResultCase{"CustomSettingsErrorRetried", Faulty(Loaded(), ESimFault::ErrorStatus, "CQ"),
-                   0, 6, "CQ CQ"},
+                   0, 6, "CQ CQ", Seen::ErrorStatus},
         ResultCase{"DataSettingsErrorRetried", Faulty(Loaded(), ESimFault::ErrorStatus, "MQ"), 2,
-                   7, "MQ MQ"},
+                   7, "MQ MQ", Seen::ErrorStatus},
         ResultCase{"DataSizeErrorRetried", Faulty(Loaded(), ESimFault::ErrorStatus, "OQ"), 5, 8,
-                   "OQ OQ"},
+                   "OQ OQ", Seen::ErrorStatus},
         ResultCase{"CustomSettingsNotStoredRetried", Faulty(Loaded(), ESimFault::Silent, "DP"),
-                   1, 10, "CQ DP CQ CQ CQ DP CQ CQ"},
+                   1, 10, "CQ DP CQ CQ CQ DP CQ CQ", Seen::NotStored},
         ResultCase{"DataSettingsRefusedWithFilmRetried", Film(Empty()), 3, 11,
-                   "MQ NP MQ MQ MQ NP MQ MQ"},
-        ResultCase{"DataSettingsRefusedWithDataRetried", Loaded(), 3, 11,
-                   "MQ NP MQ MQ MQ NP MQ MQ"},
-        ResultCase{"DeleteRefusedWithFilmRetried", Film(Loaded()), 6, 14, "EP EP"},
+                   "MQ NP MQ MQ MQ NP MQ MQ", Seen::NotStored},
+        // Film cannot be the cause here: the camera says it holds data. Never retried.
+        ResultCase{"DataSettingsRefusedWithDataNotRetried", Loaded(), 3, 12, "MQ NP MQ MQ",
+                   Seen::DataPresent},
+        ResultCase{"DeleteRefusedWithFilmRetried", Film(Loaded()), 6, 14, "EP EP",
+                   Seen::ErrorStatus},
         ResultCase{"DeleteWithoutAcknowledgementRetried", Faulty(Loaded(), ESimFault::NoAck, "EP"),
-                   6, 4, "EP EP"},
+                   6, 4, "EP EP", Seen::NotAcknowledged},
         ResultCase{"DownloadOfEmptyMemoryNotRetried", Empty(), 4, 13, "MQ"},
         ResultCase{"DownloadErrorNotRetried", Faulty(Loaded(), ESimFault::ErrorStatus, "LQ"), 4, 9,
-                   "MQ OQ LQ"},
+                   "MQ OQ LQ", Seen::ErrorStatus},
         ResultCase{"DownloadWithoutAcknowledgement", Faulty(Loaded(), ESimFault::NoAck, "LQ"), 4,
-                   9, "MQ OQ LQ"},
+                   9, "MQ OQ LQ", Seen::NotAcknowledged},
         ResultCase{"DownloadCutShort", Faulty(Loaded(), ESimFault::TruncateReply, "LQ"), 4, 3,
-                   "MQ OQ LQ"},
+                   "MQ OQ LQ", Seen::ReplyCutShort},
         ResultCase{"DownloadStalled", Faulty(Loaded(), ESimFault::StallMidReply, "LQ", 0, 2500),
-                   4, 3, "MQ OQ LQ"},
+                   4, 3, "MQ OQ LQ", Seen::ReplyCutShort},
         ResultCase{"DownloadRetriesItsFirstQuery",
                    Faulty(Loaded(), ESimFault::ErrorStatus, "MQ", 1), 4, 0, "MQ MQ OQ LQ"},
         ResultCase{"DownloadSizeErrorNotRetried", Faulty(Loaded(), ESimFault::ErrorStatus, "OQ"), 4,
-                   8, "MQ OQ"}),
+                   8, "MQ OQ", Seen::ErrorStatus},
+        // Bytes after a reply (its tail, or line noise) never reach the next command's.
+        ResultCase{"NoiseAfterWriteCustomSettings", Faulty(Loaded(), ESimFault::NoiseAfter), 1, 0,
+                   "CQ DP CQ"},
+        ResultCase{"NoiseAfterWriteDataSettings", Faulty(Empty(), ESimFault::NoiseAfter), 3, 0,
+                   "MQ NP MQ"},
+        ResultCase{"NoiseAfterDownload", Faulty(Loaded(), ESimFault::NoiseAfter), 4, 0,
+                   "MQ OQ LQ"},
+        ResultCase{"NoiseAfterDelete", Faulty(Loaded(), ESimFault::NoiseAfter), 6, 0, "EP MQ"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });

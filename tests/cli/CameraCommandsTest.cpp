@@ -106,7 +106,8 @@ TEST_F(CameraCommands, SettingsRoundTrips)
     run = Run({QStringLiteral("camera"), QStringLiteral("data-settings"), QStringLiteral("write"),
                QStringLiteral("--mode"), QStringLiteral("simple")});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Data settings not stored in camera")));
+    EXPECT_TRUE(
+        run.err.startsWith(QStringLiteral("Shooting data present, can't write data settings")));
 
     run = Run({QStringLiteral("camera"), QStringLiteral("delete-data"), QStringLiteral("--yes")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -238,6 +239,84 @@ TEST_F(CameraCommands, AStoredPresetThatFailsTheCheckIsNamedBeforeItLoads)
                QStringLiteral("Good")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+// Under the fixed result message, a second line says what the line actually showed.
+TEST(CameraCommandFailures, SayWhatWasSeen)
+{
+    const QString noData =
+        QStringLiteral("Camera did not return expected data or no camera attached\n");
+    auto faulty = [](ESimFault kind, const char* command) {
+        F100SimOptions options;
+        options.Fault = TSimFault{kind, QByteArray(command), 0, 0};
+        return options;
+    };
+    F100SimOptions holdsData;
+    holdsData.Rolls = {TSimRoll{41, 36, 100}};
+    F100SimOptions emptyWithFilm;
+    emptyWithFilm.FilmLoaded = true;
+    F100SimOptions film = holdsData;
+    film.FilmLoaded = true;
+    const QStringList dataSize{QStringLiteral("camera"), QStringLiteral("data-size")};
+    const QStringList writeMode{QStringLiteral("camera"), QStringLiteral("data-settings"),
+                                QStringLiteral("write"), QStringLiteral("--mode"),
+                                QStringLiteral("simple")};
+    const struct
+    {
+        const char* name;
+        F100SimOptions options;
+        QStringList port;  // the --port arguments; the simulator's when empty
+        QStringList arguments;
+        QString err;  // the whole of stderr, or its start when it ends in ": "
+    } cases[] = {
+        {"no port", {}, {QString()}, dataSize,
+         QStringLiteral("Could not open port\nNo camera port is set: give --port PORT, or --demo "
+                        "for the simulated camera\n")},
+        {"no such port", {}, {QStringLiteral("--port"), QStringLiteral("/dev/no-such-port")},
+         dataSize,
+         QStringLiteral("Could not open port\nCouldn't open /dev/no-such-port: ")},
+        {"no reply", faulty(ESimFault::Silent, ""), {}, dataSize,
+         noData + QStringLiteral("No reply to \"OQ\" within one second\n")},
+        {"cut short", faulty(ESimFault::TruncateReply, "OQ"), {}, dataSize,
+         noData + QStringLiteral("The reply to \"OQ\" stopped after 1 of 3 bytes\n")},
+        {"error status", faulty(ESimFault::ErrorStatus, "OQ"), {}, dataSize,
+         noData + QStringLiteral("The camera answered \"OQ\" with its error status\n")},
+        {"holds data", holdsData, {}, writeMode,
+         QStringLiteral("Shooting data present, can't write data settings\nThe camera holds "
+                        "shooting data; delete it before changing the data settings\n")},
+        {"film, no data", emptyWithFilm, {}, writeMode,
+         QStringLiteral("Data settings not stored in camera. Possible cause: film present in "
+                        "camera\nThe settings read back after \"NP\" differ from those sent\n")},
+        {"delete with film", film, {},
+         {QStringLiteral("camera"), QStringLiteral("delete-data"), QStringLiteral("--yes")},
+         QStringLiteral("Delete Shooting Data failed, possible cause: film present in camera\n"
+                        "The camera answered \"EP\" with its error status\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F100Simulator sim(c.options);
+        QString error;
+        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        rktest::TempDir dir;
+        const QString settings = dir.path(QStringLiteral("Rollkeeper.ini"));
+        QStringList port = c.port.isEmpty() ? QStringList{QStringLiteral("--port"), sim.ptyPath()}
+                                            : c.port;
+        port.removeAll(QString());
+        const QStringList common = QStringList{QStringLiteral("--settings"), settings} + port;
+
+        const CliRun run = RunCli(common + c.arguments);
+        EXPECT_EQ(run.exitCode, 3);
+        if (c.err.endsWith(QStringLiteral(": ")))
+            EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+        else
+            EXPECT_EQ(run.err, c.err);
+        if (c.port.isEmpty())
+            continue;
+        // Scripts get the same line.
+        const CliRun json = RunCli(common + QStringList{QStringLiteral("--json")} + c.arguments);
+        EXPECT_EQ(JsonOf(json).value(QStringLiteral("detail")).toString() + QLatin1Char('\n'),
+                  run.err.section(QLatin1Char('\n'), 1));
+    }
 }
 
 TEST(DemoCamera, DownloadsTheSampleMemory)

@@ -44,13 +44,22 @@ void printJson(const QJsonObject& object, CliContext& context)
     context.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << "\n";
 }
 
-int cameraResult(uint8_t result, const QString& message, CliContext& context)
+int cameraResult(uint8_t result, const QString& message, const CameraDetail& detail,
+                 CliContext& context)
 {
     if (result == 0)
         return Success;
+    QString seen = CameraDetailText(detail);
+    if (detail.kind == CameraDetail::Kind::NoPort)
+        seen += QStringLiteral(": give --port PORT, or --demo for the simulated camera");
     context.err << message << "\n";
-    if (context.json)
-        printJson(resultObject(result, message), context);
+    if (!seen.isEmpty())
+        context.err << seen << "\n";
+    if (context.json) {
+        QJsonObject object = resultObject(result, message);
+        object.insert(QStringLiteral("detail"), seen);
+        printJson(object, context);
+    }
     return CameraFailure;
 }
 

@@ -4,6 +4,7 @@
 // (--port over the Port setting, or the simulated camera of --demo), and printing an
 // operation's result.
 
+#include "camera/CameraDetail.h"
 #include "cli/Command.h"
 
 #include <QJsonObject>
@@ -36,9 +37,11 @@ private:
 };
 
 // A camera result for the output: on 0 nothing is printed and Success returned; on any
-// other code its message goes to err (and with --json the object with "result" and
-// "message" to out), and CameraFailure is returned.
-int cameraResult(uint8_t result, const QString& message, CliContext& context);
+// other code its message goes to err, followed by a line saying what the line actually
+// showed when the detail says anything (and with --json the object with "result",
+// "message" and "detail" to out), and CameraFailure is returned.
+int cameraResult(uint8_t result, const QString& message, const CameraDetail& detail,
+                 CliContext& context);
 
 // Prints a JSON object as one line.
 void printJson(const QJsonObject& object, CliContext& context);

@@ -127,9 +127,11 @@ public:
             return Failure;
         TF100CustomSettings settings;
         QString message;
-        const uint8_t result = CameraReadCustomSettings(session.settings(), settings, message);
+        CameraDetail detail;
+        const uint8_t result =
+            CameraReadCustomSettings(session.settings(), settings, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (context.json) {
             QJsonObject object = resultObject(result, message);
             object.insert(QStringLiteral("settings"), SettingsJson(settings));
@@ -193,6 +195,7 @@ public:
         // The base: a preset, or else what the camera holds now.
         TF100CustomSettings settings;
         QString message;
+        CameraDetail detail;
         if (parser.isSet(preset) || parser.isSet(fromPreset)) {
             const QString presetName = parser.value(fromPreset);
             if (parser.isSet(fromPreset) && !session.settings().presetNames().contains(presetName)) {
@@ -209,18 +212,20 @@ public:
             }
             settings = TextToCustomSettings(text);
         } else {
-            const uint8_t result = CameraReadCustomSettings(session.settings(), settings, message);
+            const uint8_t result =
+                CameraReadCustomSettings(session.settings(), settings, message, &detail);
             if (result != 0)
-                return cameraResult(result, message, context);
+                return cameraResult(result, message, detail, context);
         }
         for (const QString& assignment : parser.values(set)) {
             QString unused;
             ApplySet(settings, assignment, unused);
         }
 
-        const uint8_t result = CameraWriteCustomSettings(session.settings(), settings, message);
+        const uint8_t result =
+            CameraWriteCustomSettings(session.settings(), settings, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (context.json) {
             QJsonObject object = resultObject(result, message);
             object.insert(QStringLiteral("preset"), CustomSettingsToText(settings));

@@ -41,9 +41,11 @@ public:
             return Failure;
         TF100DataSettings settings;
         QString message;
-        const uint8_t result = CameraReadDataSettings(session.settings(), settings, message);
+        CameraDetail detail;
+        const uint8_t result =
+            CameraReadDataSettings(session.settings(), settings, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
 
         // Without the size the data is just "present": that failure is not shown.
         uint16_t size = 0;
@@ -135,18 +137,19 @@ public:
         // What is not given stays as the camera has it now.
         TF100DataSettings settings;
         QString message;
-        uint8_t result = CameraReadDataSettings(session.settings(), settings, message);
+        CameraDetail detail;
+        uint8_t result = CameraReadDataSettings(session.settings(), settings, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         uint8_t* fields[] = {&settings.MemoryFullAction, &settings.RecordShootingData,
                              &settings.RecordingMode};
         for (int i = 0; i < 3; ++i)
             if (parser.isSet(choices[i].option))
                 *fields[i] = parser.value(choices[i].option) == choices[i].one ? 1 : 0;
 
-        result = CameraWriteDataSettings(session.settings(), settings, message);
+        result = CameraWriteDataSettings(session.settings(), settings, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (context.json) {
             QJsonObject object = resultObject(result, message);
             object.insert(QStringLiteral("settings"), SettingsJson(settings));
@@ -178,9 +181,10 @@ public:
             return Failure;
         uint16_t size = 0;
         QString message;
-        const uint8_t result = CameraReadDataSize(session.settings(), size, message);
+        CameraDetail detail;
+        const uint8_t result = CameraReadDataSize(session.settings(), size, message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (context.json) {
             QJsonObject object = resultObject(result, message);
             object.insert(QStringLiteral("dataSize"), size);
@@ -218,9 +222,10 @@ public:
         if (!session.open(context))
             return Failure;
         QString message;
-        const uint8_t result = CameraDeleteShootingData(session.settings(), message);
+        CameraDetail detail;
+        const uint8_t result = CameraDeleteShootingData(session.settings(), message, &detail);
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (context.json)
             printJson(resultObject(result, message), context);
         else

@@ -81,6 +81,7 @@ public:
         // 1. Download.
         QByteArray image;
         QString message;
+        CameraDetail detail;
         const bool showProgress = context.errIsTerminal && !context.json;
         const auto progress = [&](uint8_t percent) {
             if (showProgress) {
@@ -88,14 +89,14 @@ public:
                 context.err.flush();
             }
         };
-        const uint8_t result =
-            CameraDownloadShootingData(session.settings(), rollSet, progress, message, &image);
+        const uint8_t result = CameraDownloadShootingData(session.settings(), rollSet, progress,
+                                                          message, &image, &detail);
         if (showProgress) {
             context.err << "\n";
             context.err.flush();
         }
         if (result != 0)
-            return cameraResult(result, message, context);
+            return cameraResult(result, message, detail, context);
         if (parser.isSet(imageOut) && !SaveImage(image, parser.value(imageOut), context))
             return Failure;
         if (parser.isSet(database))
