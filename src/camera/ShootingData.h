@@ -26,6 +26,11 @@
 TRKFrame DecodeFrameRecord(uint8_t recordingMode, const uint8_t* record, int32_t rollNumber,
                            const QDate& today = QDate::currentDate());
 
+// The largest memory image: the acknowledgement and the mode byte, then at most 64 KiB of
+// data (the camera reports the data size in 16 bits). A saved image larger than this is
+// no image of the camera, and is not read.
+inline constexpr qint64 MaxMemoryImageSize = 2 + 64 * 1024;
+
 // Fills rollSet from a memory image; rolls carry the photographer's name, the camera name
 // "F100" and today's date, frames today's date.
 //

@@ -2,6 +2,8 @@
 
 #include "SettingsError.h"
 
+#include "model/BoundedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +21,36 @@ bool sameName(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-QString decodeText(QByteArray bytes)
+// The text of a settings file, or nullopt with the reason why it is none. Windows
+// editors save "Unicode" text as UTF-16 with a byte order mark; read as 8-bit text it
+// would hold no key the program knows, and the settings would silently be the defaults.
+std::optional<QString> decodeText(QByteArray bytes, QString& problem)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
-    if (ansi.isValid())
-        return ansi.decode(bytes);
-    return QString::fromLatin1(bytes);
+    QString text;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        text = utf16.decode(QByteArrayView(bytes).sliced(2));
+        if (utf16.hasError() || bytes.size() % 2 != 0) {
+            problem = QStringLiteral("is UTF-16 text that is cut short or broken");
+            return std::nullopt;
+        }
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            QStringDecoder ansi("windows-1252", QStringDecoder::Flag::Stateless);
+            text = ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
+        }
+    }
+    // UTF-16 without a byte order mark, or no text at all.
+    if (text.contains(QChar(u'\0'))) {
+        problem = QStringLiteral("holds NUL characters, so it is not a text file (save it as UTF-8)");
+        return std::nullopt;
+    }
+    return text;
 }
 
 QStringList splitLines(const QString& text)
@@ -77,32 +97,33 @@ ESettingsError writeError(const QString& fileName, const QString& reason)
 
 IniFile IniFile::load(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    if (!QFileInfo::exists(fileName))
         return {};
-    const auto readError = [&](const QString& reason) {
-        return ESettingsError(QStringLiteral("Couldn't read \"%1\": %2")
-                                  .arg(QDir::toNativeSeparators(fileName), reason));
-    };
-    if (info.isDir())
-        throw readError(QStringLiteral("it is a directory"));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw readError(file.errorString());
-    if (file.size() > kMaxFileSize)
-        throw readError(QStringLiteral("the file is too large to be a settings file (%1 bytes)")
-                            .arg(file.size()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw readError(file.errorString());
-    return parse(bytes);
+    QByteArray bytes;
+    QString error;
+    if (!ReadBoundedFile(fileName, kMaxFileSize, QStringLiteral("a settings file"), bytes, error))
+        throw ESettingsError(error);
+    QString problem;
+    const std::optional<QString> text = decodeText(bytes, problem);
+    if (!text)
+        throw ESettingsError(QStringLiteral("Can't open %1: %2").arg(QDir::toNativeSeparators(fileName), problem));
+    return parseText(*text);
 }
 
 IniFile IniFile::parse(const QByteArray& bytes)
 {
+    QString problem;
+    const std::optional<QString> text = decodeText(bytes, problem);
+    if (!text)
+        throw ESettingsError(QStringLiteral("The settings text %1").arg(problem));
+    return parseText(*text);
+}
+
+IniFile IniFile::parseText(const QString& whole)
+{
     IniFile document;
     QList<Line>* target = &document.m_preamble;
-    for (const QString& text : splitLines(decodeText(bytes))) {
+    for (const QString& text : splitLines(whole)) {
         const QString trimmed = text.trimmed();
         if (const auto name = sectionName(trimmed)) {
             document.m_sections.append(Section{*name, text, {}});

@@ -25,13 +25,16 @@ class IniFile
 public:
     IniFile() = default;
 
-    // Reads the file. A missing file gives an empty document; a file that exists but
-    // cannot be read throws ESettingsError naming the file and the reason.
+    // Reads the file. A missing file gives an empty document. A file that exists but
+    // cannot be read, is no regular file, holds more than 16 MiB or is no text (see
+    // parse) throws ESettingsError: "Can't open FILE: reason".
     static IniFile load(const QString& fileName);
 
     // The text is UTF-8. Files written by older Windows programs were in the ANSI code
     // page, so bytes that are not valid UTF-8 are read as Windows-1252 instead. A UTF-8
-    // byte order mark is skipped. Lines may end CR LF, LF or CR.
+    // byte order mark is skipped; a UTF-16 one (little or big endian) makes the text
+    // UTF-16. Lines may end CR LF, LF or CR. Text that holds a NUL character (UTF-16
+    // without a byte order mark, or a binary file) or broken UTF-16 throws ESettingsError.
     static IniFile parse(const QByteArray& bytes);
 
     // UTF-8 without byte order mark, every line ending CR LF (Windows programs read it).
@@ -88,6 +91,7 @@ private:
         QList<Line> lines;
     };
 
+    static IniFile parseText(const QString& text);
     static Line pairLine(const QString& key, const QString& value);
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);

@@ -83,7 +83,7 @@ TEST(SimProgram, RefusesBadArguments)
 {
     rktest::TempDir dir;
     rktest::writeFile(dir.path("bad.bin"), QByteArray::fromHex("7901"));
-    const QStringList bad[] = {
+    QList<QStringList> bad = {
         {QStringLiteral("--rolls"), QStringLiteral("1:999")},
         {QStringLiteral("--mode"), QStringLiteral("fast")},
         {QStringLiteral("--baud")},
@@ -96,6 +96,8 @@ TEST(SimProgram, RefusesBadArguments)
         {QStringLiteral("--custom-settings"), QStringLiteral("0010")},
         {QStringLiteral("--whatever")},
     };
+    for (const rktest::NotAFile& notAFile : rktest::notAFilePaths(dir))
+        bad.append({QStringLiteral("--image"), notAFile.path});
     for (const QStringList& arguments : bad) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
         F100SimOptions options;

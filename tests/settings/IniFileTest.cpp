@@ -92,6 +92,9 @@ TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252)
         {"[P]\nName=J\xc3\xbcrgen \xe2\x82\xac\n", QStringLiteral(u"Jürgen €")},
         {"\xef\xbb\xbf[P]\nName=J\xc3\xbcrgen\n", QStringLiteral(u"Jürgen")},  // byte order mark
         {"[P]\nName=J\xfcrgen \x80\n", QStringLiteral(u"Jürgen €")},            // ANSI file
+        // "Unicode" as Windows editors save it, and its big-endian twin
+        {QByteArray("\xff\xfe[\0P\0]\0\n\0N\0a\0m\0e\0=\0J\0\xfc\0\xac\x20", 26), QStringLiteral(u"Jü€")},
+        {QByteArray("\xfe\xff\0[\0P\0]\0\n\0N\0a\0m\0e\0=\0J\0\xfc\x20\xac", 26), QStringLiteral(u"Jü€")},
     };
     for (const auto& c : cases) {
         const IniFile ini = IniFile::parse(c.bytes);
@@ -158,6 +161,27 @@ TEST(IniFile, MissingFileIsEmptyAndUnreadableFileThrows)
         FAIL() << "a directory loaded as an ini file";
     } catch (const ESettingsError& error) {
         EXPECT_TRUE(error.message().contains(dir.path())) << error.message().toStdString();
+    }
+}
+
+TEST(IniFile, RefusesWhatIsNoTextFile)
+{
+    const rktest::TempDir dir;
+    QStringList refused;
+    for (const rktest::NotAFile& notAFile : rktest::notAFilePaths(dir))
+        refused << notAFile.path;
+    const QString noMark = dir.path(QStringLiteral("utf16.ini"));  // UTF-16 without byte order mark
+    rktest::writeFile(noMark, QByteArray("[\0P\0]\0\n\0", 8));
+    const QString cutShort = dir.path(QStringLiteral("odd.ini"));
+    rktest::writeFile(cutShort, QByteArray("\xff\xfe[\0P", 5));
+    refused << noMark << cutShort;
+    for (const QString& path : refused) {
+        try {
+            IniFile::load(path);
+            ADD_FAILURE() << path.toStdString() << " loaded as settings";
+        } catch (const ESettingsError& error) {
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("Can't open %1: ").arg(path))) << error.message().toStdString();
+        }
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include <stdexcept>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace rktest {
 
 QString fixturePath(const QString& relative)
@@ -43,6 +47,19 @@ TempDir::TempDir()
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary directory");
+}
+
+QList<NotAFile> notAFilePaths(const TempDir& dir)
+{
+    QList<NotAFile> paths{{"directory", dir.path()}};
+#ifdef Q_OS_UNIX
+    paths.append({"device", QStringLiteral("/dev/zero")});
+    const QString fifo = dir.path(QStringLiteral("fifo"));
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0 && !QFile::exists(fifo))
+        throw std::runtime_error("cannot create a FIFO");
+    paths.append({"FIFO", fifo});
+#endif
+    return paths;
 }
 
 }  // namespace rktest

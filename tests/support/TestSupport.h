@@ -4,6 +4,7 @@
 // CMake configures, so a test passes from any working directory.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,5 +33,14 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Paths that exist but are no file to read: a directory, and where the system has them
+// a device that never ends (/dev/zero) and a FIFO that blocks a reader (made in `dir`).
+struct NotAFile
+{
+    const char* what;
+    QString path;
+};
+QList<NotAFile> notAFilePaths(const TempDir& dir);
 
 }  // namespace rktest

@@ -2,6 +2,7 @@
 
 #include "f100sim/MemoryImage.h"
 #include "f100sim/SimStateFile.h"
+#include "model/BoundedFile.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool parseHexBytes(const QString& text, int count, QByteArray* bytes)
 
 bool readImageFile(const QString& path, QByteArray* image, QString* error)
 {
-    if (!f100sim::readWholeFile(path, image, error))
+    if (!ReadBoundedFile(path, f100sim::kMaxImageSize, QStringLiteral("a memory image"), *image, *error))
         return false;
     QString why;
     if (!f100sim::checkMemoryImage(*image, &why)) {

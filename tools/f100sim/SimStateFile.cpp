@@ -2,7 +2,8 @@
 
 #include "f100sim/MemoryImage.h"
 
-#include <QFile>
+#include "model/BoundedFile.h"
+
 #include <QSaveFile>
 
 #include <cctype>
@@ -17,17 +18,6 @@ QByteArray hexOf(const QByteArray& bytes)
 }
 
 }  // namespace
-
-bool readWholeFile(const QString& path, QByteArray* contents, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Failed to open file %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    *contents = file.readAll();
-    return true;
-}
 
 bool parseHexBytes(QByteArray text, QByteArray* bytes)
 {
@@ -64,7 +54,7 @@ bool saveStateFile(const QString& path, const TSimState& state, QString* error)
 bool loadStateFile(const QString& path, TSimState* state, QString* error)
 {
     QByteArray contents;
-    if (!readWholeFile(path, &contents, error))
+    if (!ReadBoundedFile(path, kMaxStateFileSize, QStringLiteral("a state file"), contents, *error))
         return false;
     TSimState loaded;
     bool haveCustom = false;

@@ -13,8 +13,9 @@
 
 namespace f100sim {
 
-// Reads a whole file; on failure *error says which file and why.
-bool readWholeFile(const QString& path, QByteArray* contents, QString* error);
+// A state file holds the image as hex text: twice its bytes, and a few short lines.
+inline constexpr qint64 kMaxStateFileSize = 256 * 1024;
+
 
 // Hex digits, two per byte; spaces between them are allowed.
 bool parseHexBytes(QByteArray text, QByteArray* bytes);

@@ -1,6 +1,8 @@
 #include "cli/commands/DemoCamera.h"
 
+#include "camera/ShootingData.h"
 #include "f100sim/F100Simulator.h"
+#include "model/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,13 +36,9 @@ private:
 
 std::unique_ptr<DemoCamera> DemoCamera::start(QString* error)
 {
-    QFile sample(SampleMemoryPath());
-    if (!sample.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(sample.fileName(), sample.errorString());
-        return nullptr;
-    }
     F100SimOptions options;
-    options.Image = sample.readAll();
+    if (!ReadBoundedFile(SampleMemoryPath(), MaxMemoryImageSize, QStringLiteral("a memory image"), options.Image, *error))
+        return nullptr;
     auto camera = std::make_unique<SimulatedF100>(options);
     if (!camera->start(error))
         return nullptr;

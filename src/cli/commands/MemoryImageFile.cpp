@@ -1,27 +1,26 @@
 #include "cli/commands/MemoryImageFile.h"
 
 #include "camera/ShootingData.h"
+#include "model/BoundedFile.h"
 #include "model/Errors.h"
 #include "settings/Settings.h"
-
-#include <QFile>
 
 namespace cli {
 
 bool decodeMemoryImageFile(const QString& fileName, CliContext& context, TRKRollSet& rollSet)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.err << "Failed to open file " << fileName << ": " << file.errorString() << "\n";
+    QByteArray image;
+    QString error;
+    if (!ReadBoundedFile(fileName, MaxMemoryImageSize, QStringLiteral("a memory image of the camera"), image, error)) {
+        context.err << error << "\n";
         return false;
     }
-    const QByteArray image = file.readAll();
 
     QString photographer;
     try {
         photographer = Settings::open(context.settingsFile)->readPhotographer();
     } catch (const ERKError& error) {
-        context.err << "Couldn't read the settings: " << error.describe() << "\n";
+        context.err << error.message() << "\n";
         return false;
     }
     QString problem;
