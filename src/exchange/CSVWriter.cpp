@@ -99,3 +99,25 @@ QString CSVFrameLine(const TExportFrame& frame)
     AppendCSVFrameLine(line, frame);
     return line;
 }
+
+TWrittenTexts CSVWrittenTexts()
+{
+    return {{{"Photographer", &TExportRoll::Photographer},
+             {"CameraType", &TExportRoll::CameraType},
+             {"ISO", &TExportRoll::ISO},
+             {"Comment", &TExportRoll::Comment}},
+            {{"ShutterSpeed", &TExportFrame::ShutterSpeed},
+             {"Aperture", &TExportFrame::Aperture},
+             {"Lens", &TExportFrame::Lens},
+             {"Focal", &TExportFrame::Focal},
+             {"MaxAperture", &TExportFrame::MaxAperture},
+             {"ExposureMode", &TExportFrame::ExposureMode},
+             {"MeterMode", &TExportFrame::MeterMode},
+             {"ExposureValueDiff", &TExportFrame::ExposureValueDiff},
+             {"ExposureComp", &TExportFrame::ExposureComp},
+             {"FlashType", &TExportFrame::FlashType},
+             {"FlashMode", &TExportFrame::FlashMode},
+             {"FlashComp", &TExportFrame::FlashComp},
+             {"Comment", &TExportFrame::Comment},
+             {"PictureFileName", &TExportFrame::PictureFileName}}};
+}

@@ -4,10 +4,12 @@
 #include "db/DatabaseErrors.h"
 #include "db/Sqlite.h"
 #include "db/Table.h"
+#include "exchange/ExchangeErrors.h"
 #include "exchange/TextFile.h"
 #include "exchange/WriterSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -39,8 +41,39 @@ QString withSuffix(const QString& fileName, const QString& suffix)
     return name.insert(extensionStart(fileName), suffix);
 }
 
-TExportResult exportCSV(const QString& fileName, const QList<int32_t>& rollNumbers,
-                        TExportSource& source)
+// Warns about every text of the roll that Windows-1252 cannot hold: the file gets "?"
+// in its place, since the peer programs read nothing else, but the user should know.
+void warnAboutLostCharacters(const TWrittenTexts& written, const TExportRoll& roll,
+                             const QList<TExportFrame>& frames, QStringList& warnings)
+{
+    const auto warn = [&](const QString& where, const char* column) {
+        warnings << QStringLiteral("%1, %2: characters that Windows-1252 cannot hold are written as \"?\"")
+                        .arg(where, QLatin1String(column));
+    };
+    const QString rollText = QStringLiteral("Roll %1").arg(roll.RollNumber);
+    for (const auto& [column, member] : written.Roll) {
+        if (!Windows1252CanHold(roll.*member))
+            warn(rollText, column);
+    }
+    for (const TExportFrame& frame : frames) {
+        for (const auto& [column, member] : written.Frame) {
+            if (!Windows1252CanHold(frame.*member))
+                warn(QStringLiteral("%1, frame %2").arg(rollText).arg(frame.FrameNumber), column);
+        }
+    }
+}
+
+TWrittenTexts writtenTexts(TExchangeFormat format, const TExportRoll& roll)
+{
+    switch (format) {
+    case efSoftTALK: return SoftTALKWrittenTexts(roll);
+    case efPhotoSecretary: return PhotoSecretaryWrittenTexts();
+    default: return CSVWrittenTexts();
+    }
+}
+
+void exportCSV(const QString& fileName, const QList<int32_t>& rollNumbers, TExportSource& source,
+               TExportResult& result)
 {
     QString rolls = CSVRollsHeader() + CrLf;
     QString frames = CSVFramesHeader() + CrLf;
@@ -49,6 +82,7 @@ TExportResult exportCSV(const QString& fileName, const QList<int32_t>& rollNumbe
     for (const int32_t number : rollNumbers) {
         if (!source.readRoll(number, roll, rollFrames))
             continue;
+        warnAboutLostCharacters(CSVWrittenTexts(), roll, rollFrames, result.Warnings);
         AppendCSVRollLine(rolls, roll);
         rolls += CrLf;
         for (const TExportFrame& frame : rollFrames) {
@@ -56,22 +90,19 @@ TExportResult exportCSV(const QString& fileName, const QList<int32_t>& rollNumbe
             frames += CrLf;
         }
     }
-    TExportResult result;
-    for (const auto& [suffix, text] : {std::pair{QStringLiteral("_Rolls"), &rolls},
-                                       std::pair{QStringLiteral("_Frames"), &frames}}) {
-        const QString name = withSuffix(fileName, suffix);
-        WriteTextFile(name, *text);
-        result.Files << name;
-    }
+    // Both files or neither: a rolls file without its frames would import as empty rolls.
+    const QList<TTextFileContent> files{{withSuffix(fileName, QStringLiteral("_Rolls")), rolls},
+                                        {withSuffix(fileName, QStringLiteral("_Frames")), frames}};
+    WriteTextFiles(files);
+    for (const TTextFileContent& file : files)
+        result.Files << file.FileName;
     result.Success = true;
-    return result;
 }
 
-TExportResult exportOneFilePerRoll(const QString& fileName, TExchangeFormat format,
-                                   const QList<int32_t>& rollNumbers, TExportSource& source)
+void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const QList<int32_t>& rollNumbers,
+                          TExportSource& source, TExportResult& result)
 {
     const QString pattern = ExportFilePattern(fileName, rollNumbers.size());
-    TExportResult result;
     TExportRoll roll;
     QList<TExportFrame> frames;
     for (const int32_t number : rollNumbers) {
@@ -80,17 +111,46 @@ TExportResult exportOneFilePerRoll(const QString& fileName, TExchangeFormat form
         const QString name = ExportFileName(pattern, number);
         const QString directory = directoryPart(name);
         if (!directory.isEmpty() && !QDir().mkpath(directory)) {
-            result.Success = false;
             result.Message = QStringLiteral("Could not create the directory \"%1\", aborting export")
                                  .arg(QDir::toNativeSeparators(directory));
-            return result;
+            return;
         }
+        warnAboutLostCharacters(writtenTexts(format, roll), roll, frames, result.Warnings);
         WriteTextFile(name, format == efSoftTALK ? SoftTALKFileText(roll, frames)
                                                  : PhotoSecretaryFileText(roll, frames));
         result.Files << name;
     }
-    result.Success = !result.Files.isEmpty();
-    return result;
+    result.Success = true;
+}
+
+// Why nothing may be written for this roll list, or an empty text.
+QString refusedRollList(const QList<int32_t>& rollNumbers, TExportSource& source, TExportResult& result)
+{
+    if (rollNumbers.isEmpty())
+        return QStringLiteral("No roll to export; nothing was exported");
+    for (const int32_t number : rollNumbers) {
+        if (!source.hasRoll(number) && !result.MissingRolls.contains(number))
+            result.MissingRolls << number;
+    }
+    if (result.MissingRolls.isEmpty())
+        return {};
+    QStringList numbers;
+    for (const int32_t number : result.MissingRolls)
+        numbers << QString::number(number);
+    return result.MissingRolls.size() == 1
+               ? QStringLiteral("Roll %1 is not in the database; nothing was exported").arg(numbers.first())
+               : QStringLiteral("Rolls %1 are not in the database; nothing was exported").arg(numbers.join(QStringLiteral(", ")));
+}
+
+// A name that ends in a directory separator, or that an existing directory holds, names
+// no file: the CSV export would write "_Rolls.csv" into it.
+QString refusedFileName(const QString& fileName)
+{
+    if (QFileInfo(fileName).isDir())
+        return QStringLiteral("Can't create %1: is a directory").arg(QDir::toNativeSeparators(fileName));
+    if (fileName.isEmpty() || fileName.endsWith(QLatin1Char('/')) || fileName.endsWith(QDir::separator()))
+        return QStringLiteral("Can't create %1: names a directory, not a file").arg(QDir::toNativeSeparators(fileName));
+    return {};
 }
 
 // A day stored as "YYYY-MM-DD"; null when empty.
@@ -144,6 +204,16 @@ public:
 
     TTableExportSource(const TTableExportSource&) = delete;
     TTableExportSource& operator=(const TTableExportSource&) = delete;
+
+    bool hasRoll(int32_t rollNumber) override
+    {
+        TSqlStatement& rolls = *m_rolls;
+        rolls.reset();
+        rolls.bindInteger(1, rollNumber);
+        const bool found = rolls.step();
+        rolls.reset();
+        return found;
+    }
 
     bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) override
     {
@@ -208,15 +278,24 @@ QString ExportFileName(const QString& pattern, int32_t rollNumber)
 TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
                               const QList<int32_t>& rollNumbers, TExportSource& source)
 {
-    switch (format) {
-    case efCSV: return exportCSV(fileName, rollNumbers, source);
-    case efSoftTALK:
-    case efPhotoSecretary: return exportOneFilePerRoll(fileName, format, rollNumbers, source);
-    case efF90:
-    case efMV1:
-    case efUnrecognised: break;
+    TExportResult result;
+    if (format != efCSV && format != efSoftTALK && format != efPhotoSecretary)
+        return result;
+    result.Message = refusedFileName(fileName);
+    if (result.Message.isEmpty())
+        result.Message = refusedRollList(rollNumbers, source, result);
+    if (!result.Message.isEmpty())
+        return result;
+    try {
+        if (format == efCSV)
+            exportCSV(fileName, rollNumbers, source, result);
+        else
+            exportOneFilePerRoll(fileName, format, rollNumbers, source, result);
+    } catch (const EFileError& error) {
+        result.Success = false;
+        result.Message = error.message();
     }
-    return {};
+    return result;
 }
 
 TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,

@@ -7,12 +7,15 @@
 //
 // Every value is the text the database holds; the SoftTALK and PhotoSecretary writers
 // translate some texts into the vocabulary of the target program, the CSV writer writes
-// them unchanged. Files are Windows-1252 text with CR LF line ends; a file of the same
-// name is replaced (a failed write leaves the old file as it was).
+// them unchanged. Files are Windows-1252 text with CR LF line ends, since the peer
+// programs read nothing else: a character it cannot hold is written as "?", with a
+// warning that names the roll, the frame and the field. A file of the same name is
+// replaced (a failed write leaves the old file as it was).
 //
-// Runs on the thread that owns the tables. Errors: EFileError when a file cannot be
-// created or written (files written before stay); a database error of the tables passes
-// through. Either way the tables stay on the rows they stood on.
+// Runs on the thread that owns the tables. A file that cannot be created or written ends
+// the export with a Message (files written before stay, and are listed); a database
+// error of the tables passes through. Either way the tables stay on the rows they stood
+// on.
 
 #include "exchange/ExchangeFormat.h"
 
@@ -48,6 +51,7 @@ class TExportSource
 {
 public:
     virtual ~TExportSource() = default;
+    virtual bool hasRoll(int32_t rollNumber) = 0;
     // The roll with that number and its frames in frame order; false when there is none.
     virtual bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) = 0;
 };
@@ -56,22 +60,28 @@ struct TExportResult
 {
     bool Success = false;
     QStringList Files;  // written, in order
-    // Why the export stopped when it did not succeed, for the user; empty when no roll of
-    // the given numbers exists.
+    // Why the export stopped when it did not succeed: one line for the user.
     QString Message;
+    QList<int32_t> MissingRolls;  // given numbers that are not in the database
+    QStringList Warnings;         // texts written with "?" for what Windows-1252 cannot hold
 };
 
 // Writes the rolls in the order given. rollTable and frameTable are a database view's
 // tables; their pending edits are posted, and they stay on the rows they stood on (the
 // export reads the file through queries of its own on their connection).
 //
+// The roll list is checked first, in every format: when a given roll is not in the
+// database, or no roll is given, nothing is written and Message names the missing rolls.
+// A file name that names a directory (an existing one, or one ending in a separator) is
+// refused the same way.
+//
 // SoftTALK and PhotoSecretary: with several rolls and no "%n" in the name (case counts),
 // "%n" is put before the extension; every "%n" (any case) becomes the roll number.
 // Missing directories are created, parents first; when one cannot be, the export stops
-// with Message "Could not create the directory "<dir>", aborting export". A roll number
-// without a roll is skipped; Success when at least one file was written.
-// CSV: "%n" stays as typed and no directory is created; Success once both files are
-// written.
+// with Message "Could not create the directory "<dir>", aborting export". Files written
+// before a failure stay. Success when every roll was written.
+// CSV: "%n" stays as typed and no directory is created. Both files are written, or
+// neither; Success once both are.
 TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, TDBTable& frameTable,
                           TDBTable& rollTable);

@@ -123,3 +123,21 @@ QString PhotoSecretaryFileText(const TExportRoll& roll, const QList<TExportFrame
         text += frameLine(frame) + CrLf;
     return text;
 }
+
+TWrittenTexts PhotoSecretaryWrittenTexts()
+{
+    // The frame comment field stays empty in this format.
+    return {{{"ISO", &TExportRoll::ISO}, {"Comment", &TExportRoll::Comment}},
+            {{"ShutterSpeed", &TExportFrame::ShutterSpeed},
+             {"Aperture", &TExportFrame::Aperture},
+             {"Focal", &TExportFrame::Focal},
+             {"Lens", &TExportFrame::Lens},
+             {"MaxAperture", &TExportFrame::MaxAperture},
+             {"MeterMode", &TExportFrame::MeterMode},
+             {"ExposureMode", &TExportFrame::ExposureMode},
+             {"FlashMode", &TExportFrame::FlashMode},
+             {"ExposureComp", &TExportFrame::ExposureComp},
+             {"ExposureValueDiff", &TExportFrame::ExposureValueDiff},
+             {"FlashComp", &TExportFrame::FlashComp},
+             {"FlashType", &TExportFrame::FlashType}}};
+}

@@ -1,39 +1,136 @@
 #include "exchange/TextFile.h"
 
 #include "exchange/ExchangeErrors.h"
+#include "model/BoundedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr char Codec[] = "windows-1252";
 
-QString fileErrorText(const QString& action, const QString& fileName, const QString& reason)
+QString fileErrorText(const char* action, const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("%1 \"%2\": %3").arg(action, QDir::toNativeSeparators(fileName), reason);
+    return QStringLiteral("Can't %1 %2: %3").arg(QLatin1String(action), QDir::toNativeSeparators(fileName), reason);
+}
+
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+std::filesystem::path fsPath(const QString& fileName)
+{
+    return std::filesystem::path(fileName.toStdU16String());
+}
+
+// A file being written beside its target, removed unless it was renamed into place.
+struct TPartFile
+{
+    QString Target;
+    QString Part;
+    QString Backup;  // a link to the file the target replaces, while a set is committed
+    bool Existed = false;
+
+    ~TPartFile()
+    {
+        std::error_code ignored;
+        if (!Part.isEmpty())
+            std::filesystem::remove(fsPath(Part), ignored);
+        if (!Backup.isEmpty())
+            std::filesystem::remove(fsPath(Backup), ignored);
+    }
+};
+
+// A name beside the target that no one else uses: two exports to the same name at once
+// must not write into each other's part file.
+QString uniqueName(const QString& target, const char* kind)
+{
+    return QStringLiteral("%1.%2-%3").arg(target, QLatin1String(kind)).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// Writes the bytes to a new part file of the target, with the mode the target will keep.
+void writePart(TPartFile& file, const QByteArray& bytes)
+{
+    QFile part;
+    for (int attempt = 0; attempt < 100 && !part.isOpen(); ++attempt) {
+        file.Part = uniqueName(file.Target, "rk-part");
+        part.setFileName(file.Part);
+        // NewOnly: created with 0666 & ~umask, and never a file that appeared meanwhile.
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(file.Part)) {
+            file.Part.clear();
+            throw EFileError(fileErrorText("create", file.Target, part.errorString()));
+        }
+    }
+    if (!part.isOpen()) {
+        file.Part.clear();
+        throw EFileError(fileErrorText("create", file.Target, QStringLiteral("no free temporary name")));
+    }
+    const bool written = part.write(bytes) == bytes.size() && part.flush();
+    const QString writeError = part.errorString();
+    part.close();
+    if (!written)
+        throw EFileError(fileErrorText("write", file.Target, writeError));
+    if (file.Existed) {
+        std::error_code error;
+        const auto mode = std::filesystem::status(fsPath(file.Target), error).permissions();
+        if (!error)
+            std::filesystem::permissions(fsPath(file.Part), mode, error);
+    }
+}
+
+// Keeps the file a target replaces reachable, so that a set can be put back when a
+// later file of it cannot be renamed into place.
+void keepBackup(TPartFile& file)
+{
+    if (!file.Existed)
+        return;
+    file.Backup = uniqueName(file.Target, "rk-old");
+    std::error_code error;
+    std::filesystem::create_hard_link(fsPath(file.Target), fsPath(file.Backup), error);
+    if (error)  // a file system without hard links
+        std::filesystem::copy_file(fsPath(file.Target), fsPath(file.Backup), error);
+    if (error) {
+        file.Backup.clear();
+        throw EFileError(fileErrorText("write", file.Target, QString::fromStdString(error.message())));
+    }
+}
+
+// Puts back what the renamed files of a set replaced; new files are removed again. A
+// backup that cannot be renamed back stays beside the target rather than be lost.
+void restore(std::vector<TPartFile>& files, size_t renamed)
+{
+    for (size_t i = 0; i < renamed; ++i) {
+        std::error_code ignored;
+        if (files[i].Backup.isEmpty()) {
+            std::filesystem::remove(fsPath(files[i].Target), ignored);
+        } else {
+            std::filesystem::rename(fsPath(files[i].Backup), fsPath(files[i].Target), ignored);
+            files[i].Backup.clear();
+        }
+    }
 }
 
 }  // namespace
 
 TSourceFile LoadSourceFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(fileErrorText(QStringLiteral("Cannot open"), fileName, file.errorString()));
     TSourceFile source;
+    QString error;
+    if (!ReadBoundedFile(fileName, MaxExchangeFileSize, QStringLiteral("an exchange file"), source.Data, error))
+        throw EFileError(error);
     source.FileName = fileName;
-    source.Data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileError(fileErrorText(QStringLiteral("Cannot read"), fileName, file.errorString()));
-    source.Modified = QFileInfo(file).lastModified();
+    source.Modified = QFileInfo(fileName).lastModified();
     return source;
 }
 
@@ -53,7 +150,7 @@ QString DecodeWindows1252(const QByteArray& bytes)
 QByteArray EncodeWindows1252(const QString& text)
 {
     // Most text is plain ASCII, which is the same in Windows-1252.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    if (isAscii(text))
         return text.toLatin1();
     QStringEncoder encoder(Codec);
     if (!encoder.isValid())
@@ -74,9 +171,31 @@ QByteArray EncodeWindows1252(const QString& text)
     return bytes;
 }
 
+bool Windows1252CanHold(const QString& text)
+{
+    if (isAscii(text))
+        return true;
+    QStringEncoder encoder(Codec);
+    if (!encoder.isValid())
+        throw EFileError(QStringLiteral("This build of Qt cannot encode Windows-1252 text"));
+    const QByteArray bytes = encoder(text);  // encodes only once converted
+    return !encoder.hasError();
+}
+
+QString DecodeExchangeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+}
+
 QStringList SplitTextLines(const QByteArray& bytes)
 {
-    const QString text = DecodeWindows1252(bytes);
+    const QString text = DecodeExchangeText(bytes);
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -92,25 +211,37 @@ QStringList SplitTextLines(const QByteArray& bytes)
     return lines;
 }
 
+void WriteTextFiles(const QList<TTextFileContent>& contents)
+{
+    // Every file is written beside its target and renamed over it, so a failed write never
+    // leaves a cut file in place of a good one. Not synced to disk: an export of thousands
+    // of rolls must not wait for the disk once per file.
+    std::vector<TPartFile> files(contents.size());
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        TPartFile& file = files[i];
+        file.Target = contents[i].FileName;
+        const QFileInfo info(file.Target);
+        if (info.isDir())
+            throw EFileError(fileErrorText("create", file.Target, QStringLiteral("is a directory")));
+        file.Existed = info.exists();
+        writePart(file, EncodeWindows1252(contents[i].Text));
+    }
+    if (files.size() > 1) {
+        for (TPartFile& file : files)
+            keepBackup(file);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        std::filesystem::rename(fsPath(files[i].Part), fsPath(files[i].Target), error);
+        if (error) {
+            restore(files, i);
+            throw EFileError(fileErrorText("write", files[i].Target, QString::fromStdString(error.message())));
+        }
+        files[i].Part.clear();
+    }
+}
+
 void WriteTextFile(const QString& fileName, const QString& text)
 {
-    // Written beside the target and renamed over it, so a failed write never leaves a
-    // cut file in place of a good one. Not synced to disk: an export of thousands of
-    // rolls must not wait for the disk once per file.
-    const QString partName = fileName + QStringLiteral(".rk-part");
-    QFile part(partName);
-    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFileError(fileErrorText(QStringLiteral("Cannot create"), fileName, part.errorString()));
-    const QByteArray bytes = EncodeWindows1252(text);
-    const bool written = part.write(bytes) == bytes.size() && part.flush();
-    const QString writeError = part.errorString();
-    part.close();
-    std::error_code renameError;
-    if (written)
-        std::filesystem::rename(partName.toStdU16String(), fileName.toStdU16String(), renameError);
-    if (!written || renameError) {
-        QFile::remove(partName);
-        throw EFileError(fileErrorText(QStringLiteral("Cannot write"), fileName,
-                                       written ? QString::fromStdString(renameError.message()) : writeError));
-    }
+    WriteTextFiles({{fileName, text}});
 }

@@ -2,10 +2,12 @@
 
 // Helpers shared by the writers. Internal to the exchange layer.
 
+#include "exchange/ExportRolls.h"
+
+#include <QList>
 #include <QString>
 
-struct TExportRoll;
-struct TExportFrame;
+#include <utility>
 
 inline const QString CrLf = QStringLiteral("\r\n");
 
@@ -33,3 +35,17 @@ inline QString ReplaceFirst(QString text, const QString& before, const QString& 
 // The CSV lines, appended to a text that grows without being copied.
 void AppendCSVRollLine(QString& out, const TExportRoll& roll);
 void AppendCSVFrameLine(QString& out, const TExportFrame& frame);
+
+// The texts of a roll and of its frames that a writer puts into its file as they stand
+// (its forms only add or drop plain ASCII around them), by column name. The export warns
+// about those that Windows-1252 cannot hold; texts a format leaves out or replaces by
+// words of its own are not listed.
+struct TWrittenTexts
+{
+    QList<std::pair<const char*, QString TExportRoll::*>> Roll;
+    QList<std::pair<const char*, QString TExportFrame::*>> Frame;
+};
+
+TWrittenTexts CSVWrittenTexts();
+TWrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll);
+TWrittenTexts PhotoSecretaryWrittenTexts();

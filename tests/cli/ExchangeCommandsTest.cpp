@@ -40,10 +40,30 @@ TEST(ExchangeDetectCommand, ReportsUnreadableFilesAndGoesOn)
     rktest::writeFile(present, QByteArray("\x03N90", 4));
     const CliRun result = RunCli({QStringLiteral("detect"), dir.path(QStringLiteral("absent.txt")), present});
     EXPECT_EQ(result.exitCode, cli::Failure);
-    EXPECT_TRUE(result.err.contains(QStringLiteral("EFileError - ")));
-    EXPECT_TRUE(result.err.contains(QStringLiteral("absent.txt")));
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("Can't open ") + dir.path(QStringLiteral("absent.txt")) + QStringLiteral(": ")));
     EXPECT_EQ(result.out, present + QStringLiteral("\tf90\t7\n"));
     EXPECT_EQ(RunCli({QStringLiteral("detect")}).exitCode, cli::UsageError);
+}
+
+TEST(ExchangeCommands, FilesThatAreNoFilesAreRefusedInOneLine)
+{
+    rktest::TempDir dir;
+    const QString image = rktest::resourcePath(QStringLiteral("demo/sample-memory.bin"));
+    for (const rktest::NotAFile& notAFile : rktest::notAFilePaths(dir)) {
+        const QStringList commands[] = {
+            {QStringLiteral("detect"), notAFile.path},
+            {QStringLiteral("decode"), notAFile.path},
+            {QStringLiteral("--settings"), notAFile.path, QStringLiteral("decode"), image},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(QLatin1Char(' ')).toStdString());
+            const CliRun run = RunCli(command);
+            EXPECT_EQ(run.exitCode, cli::Failure);
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("Can't open ") + notAFile.path + QStringLiteral(": is ")))
+                << run.err.toStdString();
+            EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        }
+    }
 }
 
 namespace {
@@ -232,8 +252,58 @@ TEST(ExchangeExportCommand, FailuresEndWithTheirMessage)
 
     const CliRun file = exportTo(QStringLiteral("csv"), QStringLiteral("3"), archive.dir.path(QStringLiteral("missing/r.csv")));
     EXPECT_EQ(file.exitCode, cli::Failure);
-    EXPECT_TRUE(file.err.contains(QStringLiteral("EFileError - ")));
+    EXPECT_TRUE(file.err.startsWith(QStringLiteral("Can't create ") + archive.dir.path(QStringLiteral("missing/r_Rolls.csv"))))
+        << file.err.toStdString();
+
+    // A directory as CSV name would give "_Rolls.csv" inside it.
+    QDir(archive.dir.path()).mkdir(QStringLiteral("outdir"));
+    const CliRun directoryName = exportTo(QStringLiteral("csv"), QStringLiteral("3"), archive.dir.path(QStringLiteral("outdir/")));
+    EXPECT_EQ(directoryName.exitCode, cli::Failure);
+    EXPECT_TRUE(QDir(archive.dir.path(QStringLiteral("outdir"))).isEmpty());
 
     EXPECT_EQ(exportTo(QStringLiteral("mv1"), QStringLiteral("3"), QStringLiteral("x")).exitCode, cli::UsageError);
     EXPECT_EQ(exportTo(QStringLiteral("csv"), QStringLiteral("3,x"), QStringLiteral("x")).exitCode, cli::UsageError);
+}
+
+TEST(ExchangeExportCommand, AMissingRollStopsTheExportInEveryFormat)
+{
+    TCliArchive archive;
+    for (const char* format : {"csv", "softtalk", "photosecretary"}) {
+        for (const char* rolls : {"0", "3,99"}) {
+            SCOPED_TRACE(std::string(format) + " " + rolls);
+            const QString out = archive.dir.path(QStringLiteral("out"));
+            const CliRun run = RunCli({QStringLiteral("export"), QStringLiteral("--db"), archive.database,
+                                       QStringLiteral("--format"), QString::fromLatin1(format), QStringLiteral("--rolls"),
+                                       QString::fromLatin1(rolls), QStringLiteral("--out"), out + QStringLiteral("/x.txt")});
+            EXPECT_EQ(run.exitCode, cli::Failure);
+            EXPECT_EQ(run.out, QString());
+            EXPECT_EQ(run.err, QStringLiteral("Roll %1 is not in the database; nothing was exported\n")
+                                   .arg(QString::fromLatin1(rolls).section(QLatin1Char(','), -1)));
+            EXPECT_FALSE(QFileInfo::exists(out));
+        }
+    }
+}
+
+TEST(ExchangeExportCommand, JsonListsTheFilesWrittenAlsoWhenTheExportStopsPartWay)
+{
+    TCliArchive archive;
+    const auto exportJson = [&](const QString& out) {
+        const CliRun run = RunCli({QStringLiteral("--json"), QStringLiteral("export"), QStringLiteral("--db"),
+                                   archive.database, QStringLiteral("--format"), QStringLiteral("softtalk"),
+                                   QStringLiteral("--rolls"), QStringLiteral("3,12"), QStringLiteral("--out"), out});
+        return std::pair(run, QJsonDocument::fromJson(run.out.toUtf8()).object());
+    };
+    const auto [done, doneJson] = exportJson(archive.dir.path(QStringLiteral("r.sdf")));
+    EXPECT_EQ(done.exitCode, cli::Success);
+    EXPECT_EQ(doneJson.value(QStringLiteral("success")), QJsonValue(true));
+    EXPECT_EQ(doneJson.value(QStringLiteral("files")).toArray(),
+              QJsonArray({archive.dir.path(QStringLiteral("r3.sdf")), archive.dir.path(QStringLiteral("r12.sdf"))}));
+
+    QDir(archive.dir.path()).mkdir(QStringLiteral("s12.sdf"));
+    const auto [stopped, stoppedJson] = exportJson(archive.dir.path(QStringLiteral("s.sdf")));
+    EXPECT_EQ(stopped.exitCode, cli::Failure);
+    EXPECT_EQ(stoppedJson.value(QStringLiteral("success")), QJsonValue(false));
+    EXPECT_EQ(stoppedJson.value(QStringLiteral("files")).toArray(), QJsonArray({archive.dir.path(QStringLiteral("s3.sdf"))}));
+    EXPECT_TRUE(stoppedJson.value(QStringLiteral("error")).toString().startsWith(QStringLiteral("Can't create ")));
+    EXPECT_TRUE(QFile::exists(archive.dir.path(QStringLiteral("s3.sdf"))));
 }

@@ -51,7 +51,9 @@ TEST_F(ExchangeExportDatabase, WritesTheGoldenFilesFromTheTables)
     EXPECT_TRUE(exportRolls(QStringLiteral("roll.txt"), efPhotoSecretary, {3, 12}).Success);
     expectGolden(QStringLiteral("roll3.txt"), QStringLiteral("roll3.txt"));
     expectGolden(QStringLiteral("roll12.txt"), QStringLiteral("roll12.txt"));
-    EXPECT_TRUE(exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 99, 12}).Success);
+    EXPECT_EQ(exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 99, 12}).MissingRolls, QList<int32_t>{99});
+    EXPECT_FALSE(QFile::exists(m_dir.path(QStringLiteral("rolls_Rolls.csv"))));
+    EXPECT_TRUE(exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12}).Success);
     expectGolden(QStringLiteral("rolls_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(QStringLiteral("rolls_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
 }
@@ -67,7 +69,9 @@ TEST_F(ExchangeExportDatabase, PutsTheTablesBackWhereTheyStoodEvenOnAnError)
     EXPECT_EQ(position(), std::pair(3, 3));
 
     QDir(m_dir.path()).mkdir(QStringLiteral("taken12.sdf"));
-    EXPECT_THROW(exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12}), EFileError);
+    const TExportResult failed = exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12});
+    EXPECT_FALSE(failed.Success);
+    EXPECT_EQ(failed.Files, QStringList{m_dir.path(QStringLiteral("taken7.sdf"))});
     EXPECT_EQ(position(), std::pair(3, 3));
     EXPECT_FALSE(m_database.rolls().controlsDisabled());
     EXPECT_FALSE(m_database.frames().controlsDisabled());

@@ -21,6 +21,8 @@ public:
             add(roll.Roll, roll.Frames);
     }
 
+    bool hasRoll(int32_t rollNumber) override { return m_rolls.contains(rollNumber); }
+
     bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) override
     {
         if (!m_rolls.contains(rollNumber))
@@ -30,13 +32,13 @@ public:
         return true;
     }
 
-private:
     void add(const TExportRoll& roll, const QList<TExportFrame>& frames)
     {
         m_rolls.insert(roll.RollNumber, roll);
         m_frames.insert(roll.RollNumber, frames);
     }
 
+private:
     QMap<int32_t, TExportRoll> m_rolls;
     QMap<int32_t, QList<TExportFrame>> m_frames;
 };
@@ -76,7 +78,7 @@ TEST(ExchangeExport, CSVFilesMatchTheGoldenFiles)
 {
     rktest::TempDir dir;
     TMemorySource source;
-    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("rolls.csv")), efCSV, {3, 99, 12}, source);
+    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("rolls.csv")), efCSV, {3, 12}, source);
     EXPECT_TRUE(result.Success);
     expectGolden(dir.path(QStringLiteral("rolls_Rolls.csv")), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(dir.path(QStringLiteral("rolls_Frames.csv")), QStringLiteral("rolls_Frames.csv"));
@@ -111,20 +113,58 @@ TEST(ExchangeExport, FileNamePatterns)
     }
 }
 
-TEST(ExchangeExport, MissingRollsAreSkippedAndNoneIsAFailure)
+TEST(ExchangeExport, ARollListWithAMissingRollWritesNothingInEveryFormat)
+{
+    const struct
+    {
+        QList<int32_t> rolls;
+        QList<int32_t> missing;
+        const char* message;
+    } cases[] = {
+        {{3, 99}, {99}, "Roll 99 is not in the database; nothing was exported"},
+        {{98, 7, 99, 98}, {98, 99}, "Rolls 98, 99 are not in the database; nothing was exported"},
+        {{}, {}, "No roll to export; nothing was exported"},
+    };
+    for (const TExchangeFormat format : {efCSV, efSoftTALK, efPhotoSecretary}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(format) << " " << c.message);
+            rktest::TempDir dir;
+            TMemorySource source;
+            const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("r.txt")), format, c.rolls, source);
+            EXPECT_FALSE(result.Success);
+            EXPECT_EQ(result.MissingRolls, c.missing);
+            EXPECT_EQ(result.Message, QString::fromLatin1(c.message));
+            EXPECT_TRUE(result.Files.isEmpty());
+            EXPECT_TRUE(QDir(dir.path()).isEmpty());
+        }
+    }
+    TMemorySource source;
+    EXPECT_FALSE(ExportRollsFrom(QStringLiteral("u.txt"), efUnrecognised, {3}, source).Success);
+}
+
+TEST(ExchangeExport, ANameThatIsADirectoryIsRefused)
 {
     rktest::TempDir dir;
     TMemorySource source;
-    const TExportResult some = ExportRollsFrom(dir.path(QStringLiteral("r.txt")), efPhotoSecretary, {99, 7}, source);
-    EXPECT_TRUE(some.Success);
-    EXPECT_EQ(some.Files, QStringList({dir.path(QStringLiteral("r7.txt"))}));
-
-    const TExportResult none = ExportRollsFrom(dir.path(QStringLiteral("n.txt")), efSoftTALK, {98, 99}, source);
-    EXPECT_FALSE(none.Success);
-    EXPECT_TRUE(none.Files.isEmpty());
-    EXPECT_TRUE(none.Message.isEmpty());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains(QStringLiteral("r7.txt")));
-    EXPECT_FALSE(ExportRollsFrom(dir.path(QStringLiteral("u.txt")), efUnrecognised, {3}, source).Success);
+    const QString existing = dir.path(QStringLiteral("out"));
+    QDir(dir.path()).mkdir(QStringLiteral("out"));
+    const struct
+    {
+        QString name;
+        QString reason;
+    } cases[] = {
+        {existing, QStringLiteral("is a directory")},
+        {dir.path(QStringLiteral("new/")), QStringLiteral("names a directory, not a file")},
+    };
+    for (const TExchangeFormat format : {efCSV, efSoftTALK, efPhotoSecretary}) {
+        for (const auto& c : cases) {
+            const TExportResult result = ExportRollsFrom(c.name, format, {3, 12}, source);
+            EXPECT_FALSE(result.Success);
+            EXPECT_EQ(result.Message, QStringLiteral("Can't create %1: %2").arg(QDir::toNativeSeparators(c.name), c.reason));
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("out")});
+    EXPECT_TRUE(QDir(existing).isEmpty());
 }
 
 TEST(ExchangeExport, ADirectoryThatCannotBeCreatedStopsTheExport)
@@ -142,12 +182,67 @@ TEST(ExchangeExport, ADirectoryThatCannotBeCreatedStopsTheExport)
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("7"))));
 }
 
-TEST(ExchangeExport, AFileThatCannotBeWrittenIsAnError)
+TEST(ExchangeExport, AFileThatCannotBeWrittenEndsTheExportAndKeepsWhatWasWritten)
 {
     rktest::TempDir dir;
     TMemorySource source;
     // The CSV export creates no directory.
-    EXPECT_THROW(ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source), EFileError);
-    QDir(dir.path()).mkdir(QStringLiteral("taken.sdf"));
-    EXPECT_THROW(ExportRollsFrom(dir.path(QStringLiteral("taken.sdf")), efSoftTALK, {3}, source), EFileError);
+    const TExportResult csv = ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source);
+    EXPECT_FALSE(csv.Success);
+    EXPECT_TRUE(csv.Message.startsWith(QStringLiteral("Can't create ") + QDir::toNativeSeparators(dir.path(QStringLiteral("missing/r_Rolls.csv")))))
+        << csv.Message.toStdString();
+
+    // The second roll's name is taken by a directory: the first roll's file stays, listed.
+    QDir(dir.path()).mkdir(QStringLiteral("r12.sdf"));
+    const TExportResult softTALK = ExportRollsFrom(dir.path(QStringLiteral("r.sdf")), efSoftTALK, {3, 12, 7}, source);
+    EXPECT_FALSE(softTALK.Success);
+    EXPECT_EQ(softTALK.Files, QStringList{dir.path(QStringLiteral("r3.sdf"))});
+    EXPECT_EQ(softTALK.Message, QStringLiteral("Can't create %1: is a directory")
+                                    .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("r12.sdf")))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("r3.sdf")});
+}
+
+TEST(ExchangeExport, CSVFilesAreWrittenBothOrNeither)
+{
+    rktest::TempDir dir;
+    TMemorySource source;
+    rktest::writeFile(dir.path(QStringLiteral("x_Rolls.csv")), "old");
+    QDir(dir.path()).mkdir(QStringLiteral("x_Frames.csv"));
+    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("x.csv")), efCSV, {3}, source);
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.Files.isEmpty());
+    EXPECT_EQ(rktest::readFile(dir.path(QStringLiteral("x_Rolls.csv"))), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x_Rolls.csv")});
+}
+
+TEST(ExchangeExport, TextsWindows1252CannotHoldAreWrittenAsQuestionMarksWithAWarning)
+{
+    const auto warning = [](const char* where) {
+        return QString::fromLatin1(where) + QStringLiteral(": characters that Windows-1252 cannot hold are written as \"?\"");
+    };
+    TMemorySource source;
+    TGoldenRoll roll{{5, QStringLiteral(u"\u5c71\u7530"), QStringLiteral("F100"), QStringLiteral("100"), QStringLiteral(u"Caf\u00e9"), {}},
+                     {GoldenFrame(5, 1, {QStringLiteral("1/250")}, {}, QStringLiteral(u"\u5bcc\u58eb"), QStringLiteral(u"/p/\u5bcc.jpg"))}};
+    source.add(roll.Roll, roll.Frames);
+    const struct
+    {
+        TExchangeFormat format;
+        const char* name;
+        QStringList warnings;
+        QByteArray written;  // a file of the export holds it
+    } cases[] = {
+        // Only what the format writes is named: PhotoSecretary leaves frame comments out,
+        // and only CSV writes the photographer and the picture file.
+        {efCSV, "x.csv", {warning("Roll 5, Photographer"), warning("Roll 5, frame 1, Comment"), warning("Roll 5, frame 1, PictureFileName")},
+         "5;\"??\";\"F100\";\"100\";\"Caf\xE9\";"},
+        {efSoftTALK, "x.sdf", {warning("Roll 5, frame 1, Comment")}, "\t??\t"},
+        {efPhotoSecretary, "x.txt", {}, "100\t\tCaf\xE9\r\n"},
+    };
+    for (const auto& c : cases) {
+        rktest::TempDir dir;
+        const TExportResult result = ExportRollsFrom(dir.path(QString::fromLatin1(c.name)), c.format, {5}, source);
+        ASSERT_TRUE(result.Success) << result.Message.toStdString();
+        EXPECT_EQ(result.Warnings, c.warnings) << c.name;
+        EXPECT_TRUE(rktest::readFile(result.Files.first()).contains(c.written)) << c.name;
+    }
 }

@@ -106,13 +106,17 @@ TEST(ExchangePhotoSecretaryReader, RollLineAndSeparators)
          "Quoted, with comma", 1, "F100"},
         // Blank lines are frames too, as many as there are lines after the first.
         {"blank lines", "100\t\tc\r\n\r\n\r\n\r\n", 7, 13, "c", 3, "F100"},
+        // Files edited by hand today are often UTF-8; the format's own is Windows-1252.
+        {"UTF-8", "400\t\tJ\xC3\xBCrgen\r\n", 7, 19, "J\u00fcrgen", 0, ""},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" "400\t\tc\r\n", 7, 19, "c", 0, ""},
+        {"Windows-1252", "400\t\tJ\xFCrgen\r\n", 7, 19, "J\u00fcrgen", 0, ""},
     };
     for (const auto& c : cases) {
         const TRKRollSet set = read(c.data, c.rollNumber);
         ASSERT_EQ(set.Rolls.size(), 1) << c.name;
         EXPECT_EQ(set.Rolls.first().RollNumber, c.rollNumber) << c.name;
         EXPECT_EQ(set.Rolls.first().ISO, c.iso) << c.name;
-        EXPECT_EQ(set.Rolls.first().Comment, QString::fromLatin1(c.comment)) << c.name;
+        EXPECT_EQ(set.Rolls.first().Comment, QString::fromUtf8(c.comment)) << c.name;
         EXPECT_EQ(set.Frames.size(), c.frames) << c.name;
         EXPECT_EQ(set.Rolls.first().CameraType, QString::fromLatin1(c.cameraType)) << c.name;
     }

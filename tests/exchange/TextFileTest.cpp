@@ -4,6 +4,11 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -20,6 +25,23 @@ TEST(ExchangeTextFile, EncodesWindows1252AndMarksWhatItCannotHold)
 {
     EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("Café €5")), QByteArray("Caf\xE9 \x80" "5"));
     EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("a\u3042b\U0001F600c")), QByteArray("a?b?c"));
+}
+
+TEST(ExchangeTextFile, ReadsUtf8WhereTheBytesSaySoAndWindows1252Otherwise)
+{
+    const struct
+    {
+        QByteArray data;
+        QString text;
+    } cases[] = {
+        {"plain", QStringLiteral("plain")},
+        {"J\xC3\xBCrgen \xE2\x82\xAC", QStringLiteral(u"Jürgen €")},           // valid UTF-8
+        {"\xEF\xBB\xBF" "100\t\t", QStringLiteral("100\t\t")},                 // UTF-8 byte order mark
+        {"J\xFCrgen \x80", QStringLiteral(u"Jürgen €")},                          // Windows-1252
+        {"\xC3\xBC and \xFC", QStringLiteral(u"Ã¼ and ü")},                        // not valid UTF-8
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeExchangeText(c.data), c.text) << c.data.toStdString();
 }
 
 TEST(ExchangeTextFile, SplitsLinesAtCrLfLfAndCrCrLf)
@@ -60,3 +82,45 @@ TEST(ExchangeTextFile, WritesReplacingAndReportsFailures)
     EXPECT_THROW(WriteTextFile(dir.path(QStringLiteral("taken.txt")), QStringLiteral("x")), EFileError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("out.txt")}));
 }
+
+TEST(ExchangeTextFile, ASetOfFilesIsWrittenWholeOrNotAtAll)
+{
+    rktest::TempDir dir;
+    const QString first = dir.path(QStringLiteral("x_Rolls.csv"));
+    const QString second = dir.path(QStringLiteral("x_Frames.csv"));
+    rktest::writeFile(first, "old rolls");
+    QDir(dir.path()).mkdir(QStringLiteral("x_Frames.csv"));  // the second name is blocked
+    EXPECT_THROW(WriteTextFiles({{first, QStringLiteral("new rolls")}, {second, QStringLiteral("new frames")}}),
+                 EFileError);
+    EXPECT_EQ(rktest::readFile(first), QByteArray("old rolls"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("x_Rolls.csv")}));
+
+    QDir(dir.path()).rmdir(QStringLiteral("x_Frames.csv"));
+    WriteTextFiles({{first, QStringLiteral("new rolls")}, {second, QStringLiteral("new frames")}});
+    EXPECT_EQ(rktest::readFile(first), QByteArray("new rolls"));
+    EXPECT_EQ(rktest::readFile(second), QByteArray("new frames"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no part or backup file stays
+}
+
+#ifdef Q_OS_UNIX
+TEST(ExchangeTextFile, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
+{
+    rktest::TempDir dir;
+    const auto modeOf = [](const QString& path) {
+        struct stat status{};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const QString fresh = dir.path(QStringLiteral("fresh.txt"));
+    const QString kept = dir.path(QStringLiteral("kept.txt"));
+    const mode_t oldMask = ::umask(027);
+    WriteTextFile(fresh, QStringLiteral("x"));
+    WriteTextFile(kept, QStringLiteral("x"));
+    ::chmod(QFile::encodeName(kept).constData(), 0604);
+    WriteTextFile(kept, QStringLiteral("y"));
+    ::umask(oldMask);
+    EXPECT_EQ(modeOf(fresh), 0640u);
+    EXPECT_EQ(modeOf(kept), 0604u);
+    EXPECT_EQ(rktest::readFile(kept), QByteArray("y"));
+}
+#endif

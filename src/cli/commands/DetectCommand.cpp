@@ -1,5 +1,7 @@
 // rollkeeper-cli detect FILE...: the exchange format of each file, recognised from its
-// content, and the roll number the file proposes for itself (-1: none).
+// content, and the roll number the file proposes for itself (-1: none). A file that
+// cannot be read is named on stderr (with --json it also gets a row with its error), and
+// the others are still examined.
 
 #include "cli/Command.h"
 #include "exchange/FileFilters.h"
@@ -49,7 +51,9 @@ public:
                     context.out << file << "\t" << ExchangeFormatName(format) << "\t" << rollNumber << "\n";
                 }
             } catch (const ERKError& error) {
-                context.err << error.describe() << "\n";
+                context.err << error.message() << "\n";
+                if (context.json)
+                    rows.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("error"), error.message()}});
                 exitCode = Failure;
             }
         }

@@ -1,7 +1,10 @@
 // rollkeeper-cli export --db DB --format photosecretary|softtalk|csv --rolls 3,12|all
 // --out PATTERN: writes rolls of a database to exchange files as the export window does.
 // In PATTERN "%n" stands for the roll number (SoftTALK and PhotoSecretary write one file
-// per roll); the CSV export writes PATTERN's name with "_Rolls" and "_Frames".
+// per roll); the CSV export writes PATTERN's name with "_Rolls" and "_Frames". A roll not
+// in the database stops the export before anything is written. The files written are
+// listed on stdout (with --json one object: success, files, warnings, missingRolls, and
+// error when it failed); warnings and errors go to stderr.
 
 #include "cli/Command.h"
 #include "cli/commands/DbOutput.h"
@@ -11,6 +14,9 @@
 #include "model/Errors.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace cli {
 namespace {
@@ -32,6 +38,35 @@ std::optional<QList<int32_t>> parseRolls(const QString& text, TDBTable& rolls)
         numbers << number;
     }
     return numbers;
+}
+
+// Every file written is listed, also when the export stopped part-way: those files stay.
+void printResult(const TExportResult& result, CliContext& context)
+{
+    QStringList files;
+    for (const QString& file : result.Files)
+        files << QDir::toNativeSeparators(file);
+    for (const QString& warning : result.Warnings)
+        context.err << "Warning: " << warning << "\n";
+    if (!result.Success)
+        context.err << result.Message << "\n";
+    if (context.json) {
+        QJsonArray missing;
+        for (const int32_t number : result.MissingRolls)
+            missing.append(number);
+        QJsonObject object{{QStringLiteral("success"), result.Success},
+                           {QStringLiteral("files"), QJsonArray::fromStringList(files)},
+                           {QStringLiteral("warnings"), QJsonArray::fromStringList(result.Warnings)},
+                           {QStringLiteral("missingRolls"), missing}};
+        if (!result.Success)
+            object.insert(QStringLiteral("error"), result.Message);
+        context.out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
+        return;
+    }
+    for (const QString& file : files)
+        context.out << file << "\n";
+    if (result.Success)
+        context.out << "Data exported successfully\n";
 }
 
 class ExportCommand : public Command
@@ -83,21 +118,12 @@ public:
             const QString fileName = QDir::current().absoluteFilePath(parser.value(out));
             const TExportResult result =
                 ExportRolls(fileName, exchangeFormat, *numbers, database.frames(), database.rolls());
-            for (const QString& file : result.Files)
-                context.out << QDir::toNativeSeparators(file) << "\n";
-            if (!result.Success) {
-                context.err << (result.Message.isEmpty()
-                                    ? QStringLiteral("None of the given rolls is in the database")
-                                    : result.Message)
-                            << "\n";
-                return Failure;
-            }
+            printResult(result, context);
+            return result.Success ? Success : Failure;
         } catch (const ERKError& error) {
-            context.err << "Export failed: " << error.describe() << "\n";
+            context.err << "Export failed: " << error.message() << "\n";
             return Failure;
         }
-        context.out << "Data exported successfully\n";
-        return Success;
     }
 };
 
