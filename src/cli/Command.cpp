@@ -1,20 +1,15 @@
 #include "Command.h"
 
 namespace cli {
-namespace {
 
-// QCommandLineParser names the running executable on its usage line; a command's help
-// names the command instead.
-QString commandHelp(const QCommandLineParser& parser, const QString& commandName)
+QString Command::commandHelp(const QCommandLineParser& parser) const
 {
     QString help = parser.helpText();
     const qsizetype options = help.indexOf(QLatin1String(" [options]"));
     if (help.startsWith(QLatin1String("Usage: ")) && options > 0)
-        help.replace(7, options - 7, QStringLiteral("rollkeeper-cli ") + commandName);
+        help.replace(7, options - 7, QStringLiteral("rollkeeper-cli ") + name());
     return help;
 }
-
-}  // namespace
 
 bool Command::parseArguments(QCommandLineParser& parser, const QStringList& arguments,
                              CliContext& context, int& exitCode) const
@@ -29,12 +24,12 @@ bool Command::parseArguments(QCommandLineParser& parser, const QStringList& argu
     argv += arguments;
     const bool parsed = parser.parse(argv);
     if (parsed && parser.isSet(help)) {
-        context.out << commandHelp(parser, name());
+        context.out << commandHelp(parser);
         exitCode = Success;
         return false;
     }
     if (!parsed) {
-        context.err << parser.errorText() << "\n\n" << commandHelp(parser, name());
+        context.err << parser.errorText() << "\n\n" << commandHelp(parser);
         exitCode = UsageError;
         return false;
     }

@@ -52,6 +52,9 @@ protected:
     // Returns true when the command should go on.
     bool parseArguments(QCommandLineParser& parser, const QStringList& arguments,
                         CliContext& context, int& exitCode) const;
+    // The parser's help with the command words on its usage line, where QCommandLineParser
+    // would name the running executable.
+    QString commandHelp(const QCommandLineParser& parser) const;
 };
 
 std::vector<std::unique_ptr<Command>> allCommands();

@@ -37,3 +37,29 @@ TEST(Cli, HelpNamesTheCommandAndGoesToStdout)
     EXPECT_TRUE(command.out.startsWith(QStringLiteral("Usage: rollkeeper-cli camera data-size")))
         << command.out.toStdString();
 }
+
+// A usage error caught by the command itself (not by the parser) shows the same help,
+// naming the command rather than the path of whatever executable runs it.
+TEST(Cli, UsageErrorsOfACommandNameItsWords)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char* usage;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("db"), QStringLiteral("create")}, "db create"},
+        {{QStringLiteral("db"), QStringLiteral("frames"), QStringLiteral("a.rkdb")}, "db frames"},
+        {{QStringLiteral("export")}, "export"},
+        {{QStringLiteral("import")}, "import"},
+        {{QStringLiteral("decode")}, "decode"},
+        {{QStringLiteral("download"), QStringLiteral("stray")}, "download"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usage);
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, cli::UsageError);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: rollkeeper-cli %1 [options]").arg(QLatin1String(c.usage))))
+            << run.err.toStdString();
+    }
+}

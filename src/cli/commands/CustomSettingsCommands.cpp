@@ -174,7 +174,7 @@ public:
             return UsageError;
         }
         if (!parser.isSet(preset) && !parser.isSet(fromPreset) && !parser.isSet(set)) {
-            context.err << "Give --preset, --from-preset or --set.\n\n" << parser.helpText();
+            context.err << "Give --preset, --from-preset or --set.\n\n" << commandHelp(parser);
             return UsageError;
         }
         // Every change is checked before the camera is asked anything.
@@ -266,7 +266,7 @@ public:
         if (!(action == QLatin1String("list") && words.size() == 1)
             && !(named && words.size() == 2)) {
             context.err << "Give list, show NAME, save NAME --preset TEXT22 or delete NAME.\n\n"
-                        << parser.helpText();
+                        << commandHelp(parser);
             return UsageError;
         }
         if (action == QLatin1String("save") && !parser.isSet(preset)) {

@@ -127,7 +127,7 @@ public:
             }
         }
         if (!any) {
-            context.err << "Give --memory-full, --record or --mode.\n\n" << parser.helpText();
+            context.err << "Give --memory-full, --record or --mode.\n\n" << commandHelp(parser);
             return UsageError;
         }
 

@@ -26,7 +26,7 @@ public:
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one memory image.\n\n" << parser.helpText();
+            context.err << "Give one memory image.\n\n" << commandHelp(parser);
             return UsageError;
         }
         TRKRollSet rollSet;

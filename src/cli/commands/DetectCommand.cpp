@@ -33,7 +33,7 @@ public:
             return exitCode;
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty()) {
-            context.err << "No file given\n\n" << parser.helpText();
+            context.err << "No file given\n\n" << commandHelp(parser);
             return UsageError;
         }
 

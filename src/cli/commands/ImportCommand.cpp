@@ -74,7 +74,7 @@ public:
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (!parser.isSet(db) || parser.positionalArguments().isEmpty()) {
-            context.err << "Give --db DB and at least one file.\n\n" << parser.helpText();
+            context.err << "Give --db DB and at least one file.\n\n" << commandHelp(parser);
             return UsageError;
         }
 
