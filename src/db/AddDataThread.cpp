@@ -100,7 +100,7 @@ void TAddDataThread::run()
     } catch (const ERKError& error) {
         // Not a refused row (those end the stages) but the database itself failing, for
         // example a full disk; what was committed stays (nothing, when all or nothing).
-        Fail(QStringLiteral("Adding failed: ") + error.describe());
+        Fail(QStringLiteral("Adding failed: ") + error.describe(), error.kind());
     }
     FrameTable.close();
     RollTable.close();
@@ -139,7 +139,8 @@ bool TAddDataThread::Execute()
                                                                .arg(FMinR)
                                                                .arg(FMinF)
                                                                .arg(roll.RollNumber)
-                 + error.describe());
+                     + error.describe(),
+                 error.kind());
             rollFailed = true;
             break;
         }
@@ -165,7 +166,8 @@ bool TAddDataThread::Execute()
                        .arg(FMinF)
                        .arg(frame.RollNumber)
                        .arg(frame.FrameNumber)
-                 + error.describe());
+                     + error.describe(),
+                 error.kind());
             return false;
         }
         ProgressText = QStringLiteral("%1/%2").arg(i + 1).arg(frameCount);
@@ -185,7 +187,7 @@ void TAddDataThread::AddRoll(const TRKRoll& roll)
     RollTable.field(QStringLiteral("Comment")).setString(roll.Comment);
     RollTable.field(QStringLiteral("Date")).setDateTime(roll.Date);
     RollTable.post();
-    ++m_rollsAdded;
+    m_pending.Rolls << roll.RollNumber;
 }
 
 void TAddDataThread::AddFrame(const TRKFrame& frame)
@@ -217,7 +219,7 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
     m_frameFields[i++].setString(frame.Comment);
     m_frameFields[i++].setString(QString());
     FrameTable.post();
-    ++m_framesAdded;
+    ++m_pending.Frames[frame.RollNumber];
 }
 
 void TAddDataThread::CommitIfDue(bool force)
@@ -225,8 +227,11 @@ void TAddDataThread::CommitIfDue(bool force)
     // An all-or-nothing add is one transaction, begun in run() and committed at its end.
     if (m_commit == TAddCommit::AllOrNothing && !force)
         return;
-    if (m_connection.inTransaction() && (force || m_groupAge.hasExpired(kCommitInterval.count())))
+    if (m_connection.inTransaction() && (force || m_groupAge.hasExpired(kCommitInterval.count()))) {
         m_connection.commit();
+        m_added.append(m_pending);
+        m_pending = {};
+    }
     if (!force && !m_connection.inTransaction()) {
         m_connection.beginTransaction();
         m_groupAge.start();
@@ -249,13 +254,13 @@ void TAddDataThread::Discard()
             // Closing the connection at the end of the body rolls back all the same.
         }
     }
-    m_rollsAdded = 0;
-    m_framesAdded = 0;
+    m_pending = {};
 }
 
-void TAddDataThread::Fail(const QString& message)
+void TAddDataThread::Fail(const QString& message, const QString& kind)
 {
     m_failureMessage = message;
+    m_failureKind = kind;
     if (m_commit == TAddCommit::AllOrNothing) {
         // Undone before anyone is told, so the write lock is not held while the message
         // is shown.
@@ -263,10 +268,12 @@ void TAddDataThread::Fail(const QString& message)
         m_failureMessage += kNothingStored;
     } else {
         // The rows before the refused one are posted; make them durable before anyone is
-        // told, so they stay whatever happens while the message is shown.
+        // told, so they stay whatever happens while the message is shown. When even that
+        // fails (a full disk), they are rolled back and not counted.
         try {
             CommitIfDue(true);
         } catch (const ERKError&) {
+            m_pending = {};
         }
     }
     if (m_onFailure)

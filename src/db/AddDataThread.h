@@ -21,6 +21,7 @@
 // again. With TAddCommit::AllOrNothing (an import) the whole set is one transaction:
 // any failure, a crash or a stop rolls it back, and RollsAdded and FramesAdded are 0.
 
+#include "db/AddedRows.h"
 #include "db/Connection.h"
 #include "db/Table.h"
 #include "model/DataStructures.h"
@@ -69,10 +70,14 @@ public:
 
     bool Adding() const { return m_adding.load(); }
 
-    // Read after the body has ended (in OnTerminate, or after wait()).
+    // Read after the body has ended (in OnTerminate, or after wait()). The counts and
+    // Added() hold only rows that were committed, so they say what the file keeps.
     const QString& FailureMessage() const { return m_failureMessage; }
-    int RollsAdded() const { return m_rollsAdded; }
-    int FramesAdded() const { return m_framesAdded; }
+    // The kind of the error that ended the add ("EDiskFull", ...); empty on success.
+    const QString& FailureKind() const { return m_failureKind; }
+    int RollsAdded() const { return static_cast<int>(m_added.Rolls.size()); }
+    int FramesAdded() const { return m_added.frameCount(); }
+    const TAddedRows& Added() const { return m_added; }
 
     static constexpr std::chrono::milliseconds kCommitInterval{100};
 
@@ -87,7 +92,7 @@ private:
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void DoProgress();
-    void Fail(const QString& message);
+    void Fail(const QString& message, const QString& kind);
     void BlockingCall(const std::function<void()>& call);
     void CommitIfDue(bool force);
     void Discard();
@@ -113,6 +118,7 @@ private:
     std::vector<TDBField> m_frameFields;
 
     QString m_failureMessage;
-    int m_rollsAdded = 0;
-    int m_framesAdded = 0;
+    QString m_failureKind;
+    TAddedRows m_added;
+    TAddedRows m_pending;  // posted in the open transaction, not yet committed
 };

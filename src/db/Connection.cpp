@@ -4,6 +4,7 @@
 #include "db/Sqlite.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -14,33 +15,97 @@ TDBConnection::~TDBConnection()
     close();
 }
 
-void TDBConnection::open(const QString& fileName)
+namespace {
+
+// SQLite would create a missing file, and would open a read-only file for writing
+// without a word, failing only at the first row; a connection says so first.
+void checkFile(const QFileInfo& info, TDBAccess access)
+{
+    if (info.isDir())
+        throw EDatabaseError(QStringLiteral("It is a directory"));
+    if (!info.exists())
+        throw EDatabaseError(QStringLiteral("The file does not exist"));
+    if (!info.isFile())
+        throw EDatabaseError(QStringLiteral("It is not a regular file"));
+    if (access == TDBAccess::ReadOnly)
+        return;
+    if (!info.isWritable())
+        throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+    // The journal and the write-ahead log are made beside the file.
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        throw EDatabaseReadOnly(QStringLiteral("The folder of the database file is read-only"));
+}
+
+sqlite3* openHandle(const QByteArray& name, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        // Closed after the error has read the handle's message.
+        struct TCloser
+        {
+            sqlite3* db;
+            ~TCloser() { sqlite3_close_v2(db); }
+        } closer{db};
+        ThrowSqliteError(db, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, TDBConnection::kBusyTimeoutMs);
+    return db;
+}
+
+// A reader of a WAL file needs the shared-memory file beside it, which it cannot make
+// in a read-only folder. With no log in that folder nobody can be writing the file
+// (a writer would need to create the log there), so it may be read as unchanging.
+bool readableAsImmutable(const QFileInfo& info)
+{
+    if (QFileInfo(info.absolutePath()).isWritable())
+        return false;
+    const QFileInfo log(info.absoluteFilePath() + QStringLiteral("-wal"));
+    return !log.exists() || log.size() == 0;
+}
+
+}  // namespace
+
+void TDBConnection::open(const QString& fileName, TDBAccess access)
 {
     close();
-    // SQLite would create a missing file; a connection only opens what exists.
-    if (!QFileInfo(fileName).isFile())
-        throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName));
+    const QFileInfo info(fileName);
+    checkFile(info, access);
 
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
-                                       | SQLITE_OPEN_EXRESCODE,
-                                   nullptr);
+    const bool reading = access == TDBAccess::ReadOnly;
+    sqlite3* db = openHandle(fileName.toUtf8(), reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
-        if (rc != SQLITE_OK)
-            ThrowSqliteError(db, rc);
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        ExecuteSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-        CheckSchema(db);
-        // Only now that the file is known to be ours may its header change.
-        ExecuteSql(db, QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"));
-    } catch (const EDatabaseError& error) {
+        try {
+            if (!reading && sqlite3_db_readonly(db, "main") == 1)
+                throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+            ExecuteSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+            CheckSchema(db, !reading);
+        } catch (const EDatabaseError&) {
+            if (!reading || !readableAsImmutable(info))
+                throw;
+            sqlite3_close_v2(db);
+            db = nullptr;
+            const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded()
+                                   + QByteArrayLiteral("?immutable=1");
+            db = openHandle(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            ExecuteSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+            CheckSchema(db, false);
+        }
+        if (reading) {
+            ExecuteSql(db, QStringLiteral("PRAGMA query_only = ON"));
+        } else {
+            // Only now that the file is known to be ours may its header change.
+            ExecuteSql(db, QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"));
+        }
+    } catch (const EDatabaseError&) {
         sqlite3_close_v2(db);
-        throw EDatabaseError(QStringLiteral("Can't open %1: %2").arg(fileName, error.message()));
+        throw;
     }
     m_db = db;
     m_fileName = fileName;
+    m_access = access;
     ++m_generation;
 }
 
@@ -57,8 +122,9 @@ void TDBConnection::close()
 void TDBConnection::beginTransaction()
 {
     // IMMEDIATE takes the write lock now, so a busy database fails here (after the
-    // time-out) and not halfway through the rows.
-    ExecuteSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    // time-out) and not halfway through the rows. A reader's transaction is one snapshot
+    // and takes no lock it could not have.
+    ExecuteSql(m_db, m_access == TDBAccess::ReadOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 void TDBConnection::commit()

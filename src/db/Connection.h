@@ -11,6 +11,10 @@
 
 struct sqlite3;
 
+// ReadOnly opens a file without any write to it, its folder or its header: for commands
+// that only read, and for a view of a file that cannot be written.
+enum class TDBAccess { ReadWrite, ReadOnly };
+
 class TDBConnection
 {
 public:
@@ -22,14 +26,20 @@ public:
     const QString& name() const { return m_name; }
 
     // Opens an existing file and checks that it holds our schema (an older known schema
-    // is upgraded). Throws EDatabaseError and stays closed on failure; a file that is not
-    // ours is never modified. Opening an open connection closes it first.
-    void open(const QString& fileName);
+    // is upgraded when writing). Throws EDatabaseError and stays closed on failure; a file
+    // that is not ours is never modified. Opening an open connection closes it first.
+    //
+    // ReadWrite fails with EDatabaseReadOnly when the file or its folder cannot be
+    // written, before anything is changed. ReadOnly leaves the file byte for byte as it
+    // was (a rollback-journal file stays one) and works in a read-only folder.
+    void open(const QString& fileName, TDBAccess access = TDBAccess::ReadWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const QString& fileName() const { return m_fileName; }
+    TDBAccess access() const { return m_access; }
 
-    // Transactions group posts for speed; outside one every post commits on its own.
+    // Transactions group posts for speed; outside one every post commits on its own. On
+    // a ReadOnly connection a transaction is a read snapshot.
     void beginTransaction();
     void commit();
     void rollback();
@@ -45,6 +55,7 @@ public:
 private:
     QString m_name;
     QString m_fileName;
+    TDBAccess m_access = TDBAccess::ReadWrite;
     sqlite3* m_db = nullptr;
     quint64 m_generation = 0;
 };

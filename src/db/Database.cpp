@@ -20,17 +20,20 @@ TDatabase::~TDatabase()
     CloseDatabase();
 }
 
-bool TDatabase::OpenDatabase()
+bool TDatabase::OpenDatabase(TDBAccess access)
 {
-    if (m_connection.isOpen() || !QFileInfo(FileName).isFile())
+    if (m_connection.isOpen() || !QFileInfo::exists(FileName))
         return false;
     const char* stage = "Error while opening database connection: ";
     try {
-        m_connection.open(FileName);
+        m_connection.open(FileName, access);
         stage = "Error while opening roll table: ";
         m_rolls.open();
         stage = "Error while opening frame table: ";
         m_frames.open();
+    } catch (const EDatabaseError& error) {
+        CloseDatabase();
+        RethrowWithStage(error, QLatin1String(stage));
     } catch (const ERKError& error) {
         CloseDatabase();
         throw EDatabaseError(QLatin1String(stage) + error.describe());

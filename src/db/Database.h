@@ -23,10 +23,12 @@ public:
 
     // False when already open or when no file FileName exists (nothing changes then);
     // true when the connection and both tables are open. Any failure closes everything
-    // and throws EDatabaseError whose message is the stage ("Error while opening
-    // database connection: ", "... roll table: ", "... frame table: ") followed by the
-    // underlying "kind - message".
-    bool OpenDatabase();
+    // and throws an EDatabaseError of the underlying kind (EDatabaseReadOnly when the
+    // file cannot be written: a view then opens it ReadOnly) whose message is the stage
+    // ("Error while opening database connection: ", "... roll table: ", "... frame
+    // table: ") followed by the underlying "kind - message", and whose reason() is the
+    // underlying message alone.
+    bool OpenDatabase(TDBAccess access = TDBAccess::ReadWrite);
     // Drops pending edits, closes the frame table, the roll table, the connection.
     void CloseDatabase();
     bool isOpen() const { return m_connection.isOpen(); }

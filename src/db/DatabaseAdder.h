@@ -8,6 +8,7 @@
 // runs; every receiver runs on that thread.
 
 #include "db/AddDataThread.h"
+#include "db/AddedRows.h"
 #include "db/Database.h"
 #include "db/DownloadComparison.h"
 #include "model/DataStructures.h"
@@ -46,18 +47,20 @@ public:
 
     // What the last add did; read in OnDone.
     const QString& LastFailure() const { return m_lastFailure; }
-    int LastRollsAdded() const { return m_lastRolls; }
-    int LastFramesAdded() const { return m_lastFrames; }
+    const QString& LastFailureKind() const { return m_lastFailureKind; }
+    int LastRollsAdded() const { return static_cast<int>(m_lastAdded.Rolls.size()); }
+    int LastFramesAdded() const { return m_lastAdded.frameCount(); }
+    const TAddedRows& LastAdded() const { return m_lastAdded; }
 
 private:
-    void AddDone(int rolls, int frames, const QString& failure);
+    void AddDone(const TAddDataThread& thread);
 
     TDatabase& m_database;
     std::unique_ptr<TAddDataThread> m_thread;
     bool m_adding = false;
     QString m_lastFailure;
-    int m_lastRolls = 0;
-    int m_lastFrames = 0;
+    QString m_lastFailureKind;
+    TAddedRows m_lastAdded;
 };
 
 // A whole download into an open database, synchronously (the caller's event loop runs
@@ -68,8 +71,15 @@ struct TDownloadIntoDatabaseResult
     QString Message;   // the outcome's message, or the refused row's; empty on success
     bool RowRefused = false;
     bool AddFailed = false;  // the adder could not start; Message says why
+    // The kind of the error that stopped the add ("EDiskFull", "EValueRejected", ...);
+    // DatabaseFailureCause names the ones that concern the whole file.
+    QString FailureKind;
     int RollsAdded = 0;
     int FramesAdded = 0;
+    // The adder's start point and the committed rows, for KeptRowsText.
+    int32_t FMinR = -1;
+    int32_t FMinF = -1;
+    TAddedRows Added;
 };
 
 TDownloadIntoDatabaseResult AddDownload(
@@ -77,7 +87,10 @@ TDownloadIntoDatabaseResult AddDownload(
     const std::function<void(const QString& countText, const QString& stageText)>& onProgress = {});
 
 // The same for a database file: opens it, creating a new one first when asked and it
-// does not exist. Throws EDatabaseError when the file cannot be created or opened.
+// does not exist. A new file is filled under a name of its own and gets its name only
+// with what was stored, so a failed add leaves no empty file behind, and a file that
+// another program made meanwhile is never replaced: the set goes into that one then.
+// Throws EDatabaseError when the file cannot be created or opened.
 TDownloadIntoDatabaseResult DownloadIntoDatabase(
     const TRKRollSet& rollSet, const QString& fileName, bool create,
     const std::function<void(const QString& countText, const QString& stageText)>& onProgress = {});

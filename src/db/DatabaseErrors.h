@@ -6,7 +6,35 @@
 
 #include "model/Errors.h"
 
-RK_DECLARE_ERROR(EDatabaseError, ERKError)
+class EDatabaseError;
+
+// Throws an error of the same kind whose message is the stage text followed by the
+// error's "kind - message"; its reason stays the original one.
+[[noreturn]] void RethrowWithStage(const EDatabaseError& error, const QString& stage);
+
+class EDatabaseError : public ERKError
+{
+public:
+    explicit EDatabaseError(QString message)
+        : EDatabaseError(QStringLiteral("EDatabaseError"), std::move(message))
+    {
+    }
+
+    // The failure itself, without the stage texts that callers on the way up put before
+    // it (the message may read "Error while opening roll table: EDatabaseBusy - ..."):
+    // what a one-line "Can't open FILE: reason" names.
+    const QString& reason() const noexcept { return m_reason; }
+
+protected:
+    EDatabaseError(QString kind, QString message)
+        : ERKError(std::move(kind), message), m_reason(std::move(message))
+    {
+    }
+
+private:
+    friend void RethrowWithStage(const EDatabaseError& error, const QString& stage);
+    QString m_reason;
+};
 
 // A second row with the key of an existing row (the primary key of a table).
 RK_DECLARE_ERROR(EKeyViolation, EDatabaseError)
@@ -23,3 +51,22 @@ RK_DECLARE_ERROR(EValueRejected, EDatabaseError)
 
 // Another connection holds the write lock for longer than the busy time-out.
 RK_DECLARE_ERROR(EDatabaseBusy, EDatabaseError)
+
+// The file, its folder or its medium cannot be written. A view opens such a file
+// read-only instead.
+RK_DECLARE_ERROR(EDatabaseReadOnly, EDatabaseError)
+
+// The disk (or the user's share of it) is full.
+RK_DECLARE_ERROR(EDiskFull, EDatabaseError)
+
+// SQLite found a damaged page or index in the file.
+RK_DECLARE_ERROR(EDatabaseCorrupt, EDatabaseError)
+
+// A new database file was to be made where a file of that name exists.
+RK_DECLARE_ERROR(EDatabaseExists, EDatabaseError)
+
+// The plain sentence that names what happened to the database as a whole, for the kinds
+// that are not about one row: "The database file is read-only", "The disk is full", "The
+// database is locked by another program", "The database file is damaged (run ...)". Empty
+// for any other kind. fileName goes into the integrity check's command line.
+QString DatabaseFailureCause(const QString& kind, const QString& fileName);

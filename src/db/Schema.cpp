@@ -2,15 +2,10 @@
 
 #include "db/Sqlite.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -79,12 +74,6 @@ TSqliteHandle openNew(const QString& fileName)
     return db;
 }
 
-void createSchema(sqlite3* db)
-{
-    ExecuteSql(db, QStringLiteral("BEGIN;") + SchemaSql()
-                       + QStringLiteral("PRAGMA user_version = %1;COMMIT;").arg(kSchemaVersion));
-}
-
 void checkColumns(sqlite3* db, const TTableDef& table)
 {
     TSqlStatement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table.Name)));
@@ -130,6 +119,12 @@ const TTableDef* FindTableDef(const QString& tableName)
     return nullptr;
 }
 
+void CreateSchema(sqlite3* db)
+{
+    ExecuteSql(db, QStringLiteral("BEGIN;") + SchemaSql()
+                       + QStringLiteral("PRAGMA user_version = %1;COMMIT;").arg(kSchemaVersion));
+}
+
 QString SchemaSql()
 {
     QString sql;
@@ -156,39 +151,7 @@ QString SchemaSql()
     return sql;
 }
 
-void CreateDatabaseFile(int formatCode, const QString& fileName)
-{
-    if (formatCode != kNativeDatabaseFormat)
-        throw EDatabaseError(QStringLiteral("Unknown database type"));
-
-    // Build the file beside its final place, then move it over in one step, so the old
-    // content stays whole until the new one is complete.
-    const QFileInfo target(fileName);
-    QTemporaryFile temporary(target.absoluteFilePath() + QStringLiteral(".new-XXXXXX"));
-    if (!temporary.open())
-        throw EDatabaseError(QStringLiteral("Can't create %1: %2")
-                                 .arg(fileName, temporary.errorString()));
-    temporary.close();
-    {
-        TSqliteHandle db = openNew(temporary.fileName());
-        createSchema(db.get());
-    }
-
-    // A stale write-ahead log of the replaced file would be replayed onto the new one.
-    for (const char* suffix : {"-wal", "-shm"})
-        QFile::remove(target.absoluteFilePath() + QLatin1String(suffix));
-
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(temporary.fileName().toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()),
-                            error);
-    if (error)
-        throw EDatabaseError(QStringLiteral("Can't create %1: %2")
-                                 .arg(fileName, QString::fromLocal8Bit(error.message())));
-    temporary.setAutoRemove(false);
-}
-
-void CheckSchema(sqlite3* db)
+void CheckSchema(sqlite3* db, bool mayUpgrade)
 {
     // Reading is all that happens until the file is known to be ours.
     const int version = static_cast<int>(QueryInteger(db, QStringLiteral("PRAGMA user_version")));
@@ -206,6 +169,10 @@ void CheckSchema(sqlite3* db)
     for (const TTableDef& table : DatabaseTables())
         checkColumns(db, table);
 
+    if (version < kSchemaVersion && !mayUpgrade)
+        throw EDatabaseReadOnly(
+            QStringLiteral("It was made by an older version of Rollkeeper and must be opened "
+                           "for writing once to be upgraded"));
     if (version < kSchemaVersion) {
         ExecuteSql(db, QStringLiteral("BEGIN IMMEDIATE"));
         try {
@@ -227,7 +194,7 @@ TEngineTestResult EngineTest()
     bool schemaWorks = true;
     try {
         TSqliteHandle db = openNew(QStringLiteral(":memory:"));
-        createSchema(db.get());
+        CreateSchema(db.get());
         CheckSchema(db.get());
     } catch (const EDatabaseError&) {
         schemaWorks = false;

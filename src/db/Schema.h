@@ -39,15 +39,35 @@ const TTableDef* FindTableDef(const QString& tableName);
 // The whole schema as SQL, as "sqlite3 FILE .schema" shows it.
 QString SchemaSql();
 
-// Writes a new, empty database of the given format to the file, replacing an existing
-// file's whole content (its WAL files too). The new file appears atomically: a failure
-// leaves any old file as it was. Throws EDatabaseError ("Unknown database type" for a
-// format code other than kNativeDatabaseFormat; file system failures with their reason).
-void CreateDatabaseFile(int formatCode, const QString& fileName);
+// Creates the tables, indexes and schema version in an empty database, in one transaction.
+void CreateSchema(sqlite3* db);
+
+// NewOnly never touches a file that exists, even one that appears while the new one is
+// being made: it fails with EDatabaseExists then. Replace gives an existing file the
+// whole content of a new one.
+enum class TCreateMode { NewOnly, Replace };
+
+// Writes a new, empty database of the given format to the file. The file appears whole
+// or not at all, with the permissions a new file of the user gets (0666 less the umask).
+// Replace writes an existing SQLite file's new content through SQLite, as one
+// transaction that other connections see like any other (its write-ahead log stays
+// theirs), and keeps its permissions; any other file is replaced whole, permissions
+// kept. Throws EDatabaseError: "Unknown database type" for a format code other than
+// kNativeDatabaseFormat, EDatabaseExists, EDatabaseReadOnly for a folder or file that
+// cannot be written, EDiskFull, and other file system failures with their reason. A
+// failure leaves any old file as it was and no new file behind.
+void CreateDatabaseFile(int formatCode, const QString& fileName,
+                        TCreateMode mode = TCreateMode::Replace);
+
+// Gives a finished database file (closed, with no log beside it) a second name, unless
+// a file of that name exists: false then, and nothing changed. The caller removes the
+// first name afterwards. Throws EDatabaseError when the file system refuses.
+bool LinkDatabaseFile(const QString& from, const QString& to);
 
 // Checks that an open connection holds our schema, upgrading a known older version in
-// one transaction. Throws EDatabaseError when it is not ours; the file is then untouched.
-void CheckSchema(sqlite3* db);
+// one transaction when mayUpgrade is set (else such a file is refused: it must be opened
+// for writing once). Throws EDatabaseError when it is not ours; the file is then untouched.
+void CheckSchema(sqlite3* db, bool mayUpgrade = true);
 
 // The start-up test of the database engine: the SQLite library is recent enough, and
 // it can create the schema (in memory).

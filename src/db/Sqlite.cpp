@@ -29,8 +29,19 @@ QString sqliteMessage(sqlite3* db, int resultCode)
     default:
         break;
     }
-    if ((resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED)
+    switch (resultCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
         throw EDatabaseBusy(message);
+    case SQLITE_READONLY:
+        throw EDatabaseReadOnly(message);
+    case SQLITE_FULL:
+        throw EDiskFull(message);
+    case SQLITE_CORRUPT:
+        throw EDatabaseCorrupt(message);
+    default:
+        break;
+    }
     throw EDatabaseError(message);
 }
 

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "settings/LocaleIds.h"
+#include "settings/SettingsError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,7 +148,17 @@ bool Settings::readShowHint() const { return readBoolean(kProgram, kShowHint, tr
 void Settings::writeShowHint(bool value) { writeBoolean(kProgram, kShowHint, value); }
 QString Settings::readPort() const { return readString(kProgram, kPort, QString()); }
 void Settings::writePort(const QString& value) { write(kProgram, kPort, value); }
-QString Settings::readPhotographer() const { return readString(kProgram, kPhotographer, kDefaultPhotographer); }
+QString Settings::readPhotographer() const
+{
+    // Checked here, where the value comes from: a longer name would be refused with the
+    // first roll of a download or an import, and blamed on the data.
+    const QString name = readString(kProgram, kPhotographer, kDefaultPhotographer);
+    if (name.size() > kMaxPhotographerLength)
+        throw ESettingsError(QStringLiteral("The Photographer setting in %1 is longer than %2 characters")
+                                 .arg(QDir::toNativeSeparators(fileName()))
+                                 .arg(kMaxPhotographerLength));
+    return name;
+}
 void Settings::writePhotographer(const QString& value) { write(kProgram, kPhotographer, value); }
 
 int Settings::readStartupAction() const

@@ -9,7 +9,9 @@
 // waits for the reads in progress (the camera thread reads the photographer's name while
 // the user-interface thread may be changing other settings).
 //
-// Errors: reads never fail (missing or malformed values give the defaults). Writes of
+// Errors: reads never fail (missing or malformed values give the defaults), except
+// readPhotographer, whose value goes into every added roll: one longer than the database
+// holds throws ESettingsError naming the setting. Writes of
 // text that the file format cannot hold (a line break, or a preset name such as "a=b")
 // and writeToDisk() failures throw ESettingsError; the store is then unchanged.
 
@@ -66,8 +68,10 @@ public:
     void writeShowHint(bool value);
     QString readPort() const;
     void writePort(const QString& value);
+    // Throws ESettingsError when the stored name is longer than kMaxPhotographerLength.
     QString readPhotographer() const;
     void writePhotographer(const QString& value);
+    static constexpr qsizetype kMaxPhotographerLength = 255;
 
     // 0 open no file, 1 open the last active file, 2 open a specific file. Any other
     // stored value reads as 0, and is written as 0.

@@ -6,7 +6,16 @@
 #include "f100sim/F100Simulator.h"
 #include "f100sim/MemoryImage.h"
 
+#include "db/Sqlite.h"
+
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +62,7 @@ TEST_F(DownloadDb, SavedImagesExtendTheDatabaseOrAreRefused)
         const char* errPart;
     };
     const Step steps[] = {
-        {{download, from, first, db, database}, cli::Failure, "", "Failed to open file"},
+        {{download, from, first, db, database}, cli::Failure, "", "Can't open"},
         {{download, from, first, db, database, QStringLiteral("--create")}, cli::Success,
          "Added 2 rolls and 60 frames", ""},
         {{download, from, first, db, database}, cli::Success,
@@ -95,6 +104,73 @@ TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
     const CliRun again = Run(QStringList{QStringLiteral("--port"), sim.ptyPath()} + command);
     EXPECT_EQ(again.exitCode, cli::Success);
     EXPECT_TRUE(again.out.contains(QStringLiteral("There doesn't appear")));
+}
+
+// Failures of the file as a whole lead with their cause, then say what was kept, then
+// give the adder's own message; exit 1.
+TEST_F(DownloadDb, WriteFailuresNameTheCauseAndWhatWasKept)
+{
+    const QString first = image("first.bin", {{41, 36, 100}, {42, 24, 400}});
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* cause;
+        const char* kept;
+    };
+    sqlite3* locker = nullptr;
+    const Case cases[] = {
+        {"locked", [&] {
+             sqlite3_open(database.toUtf8().constData(), &locker);
+             ExecuteSql(locker, QStringLiteral("PRAGMA journal_mode = WAL; BEGIN IMMEDIATE"));
+         },
+         "The database is locked by another program", "Nothing was stored"},
+        {"damaged index", [&] {
+             sqlite3* db = nullptr;
+             sqlite3_open(database.toUtf8().constData(), &db);
+             const int64_t page = QueryInteger(db, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'FrameNumber'"));
+             const int64_t size = QueryInteger(db, QStringLiteral("PRAGMA page_size"));
+             sqlite3_close(db);
+             QFile file(database);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek((page - 1) * size);
+             file.write("\x00", 1);  // not a page type
+         },
+         "The database file is damaged (run `sqlite3 ", "Nothing was stored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(database);
+        ASSERT_EQ(Run({QStringLiteral("db"), QStringLiteral("create"), database}).exitCode, cli::Success);
+        c.arrange();
+        const CliRun run = Run({QStringLiteral("download"), QStringLiteral("--from-image"), first,
+                                QStringLiteral("--db"), database});
+        sqlite3_close(locker);
+        locker = nullptr;
+        EXPECT_EQ(run.exitCode, cli::Failure);
+        const QStringList lines = run.err.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 3) << qPrintable(run.err);
+        EXPECT_TRUE(lines.at(0).startsWith(QString::fromUtf8(c.cause))) << qPrintable(run.err);
+        EXPECT_EQ(lines.at(1), QString::fromUtf8(c.kept));
+        EXPECT_TRUE(lines.at(2).contains(QStringLiteral("insertion failed"))) << qPrintable(run.err);
+        // The rows of the group that failed were rolled back with it.
+        sqlite3* db = nullptr;
+        sqlite3_open(database.toUtf8().constData(), &db);
+        EXPECT_EQ(QueryInteger(db, QStringLiteral("SELECT count(*) FROM Rolls")), 0);
+        sqlite3_close(db);
+    }
+}
+
+TEST_F(DownloadDb, AnOverlongPhotographerIsTheSettingsFaultAndCreatesNothing)
+{
+    rktest::writeFile(settingsFile, "[Program]\nPhotographer=" + QByteArray(256, 'x') + "\n");
+    const QString first = image("first.bin", {{41, 36, 100}});
+    const CliRun run = Run({QStringLiteral("download"), QStringLiteral("--from-image"), first,
+                            QStringLiteral("--db"), database, QStringLiteral("--create")});
+    EXPECT_EQ(run.exitCode, cli::Failure);
+    EXPECT_EQ(run.err, QStringLiteral("The Photographer setting in %1 is longer than 255 characters\n")
+                           .arg(QDir::toNativeSeparators(settingsFile)));
+    EXPECT_FALSE(QFile::exists(database));
 }
 
 }  // namespace

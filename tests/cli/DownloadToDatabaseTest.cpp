@@ -4,6 +4,10 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,12 +19,13 @@ struct AddRun
     QString err;
 };
 
-AddRun add(const TRKRollSet& set, const QString& file, bool create)
+AddRun add(const TRKRollSet& set, const QString& file, bool create, bool json = false)
 {
     AddRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
     cli::CliContext context{out, err};
+    context.json = json;
     run.exitCode = cli::addDownloadToDatabase(set, file, create, context);
     out.flush();
     err.flush();
@@ -43,7 +48,7 @@ TEST(DownloadToDatabase, OutcomesAndExitCodes)
         const char* errPart;
     };
     const Step steps[] = {
-        {"no file without --create", MakeRollSet({{10, 36}}), false, cli::Failure, "", "Failed to open file"},
+        {"no file without --create", MakeRollSet({{10, 36}}), false, cli::Failure, "", "Can't open"},
         {"new file", MakeRollSet({{10, 36}, {11, 12}}), true, cli::Success, "Added 2 rolls and 48 frames", ""},
         {"same data again", MakeRollSet({{10, 36}, {11, 12}}), true, cli::Success,
          "There doesn't appear to be any new rolls/frames to add.", ""},
@@ -60,6 +65,30 @@ TEST(DownloadToDatabase, OutcomesAndExitCodes)
         EXPECT_TRUE(run.err.contains(QLatin1String(step.errPart))) << qPrintable(run.err);
         EXPECT_FALSE(run.err.contains(QLatin1Char('\r')));  // not a terminal: no progress
     }
+}
+
+// A new file gets its name only with what was stored: a create whose first row is
+// refused leaves nothing behind. --json reports each outcome.
+TEST(DownloadToDatabase, FailedCreateLeavesNoFileAndJsonTellsTheOutcome)
+{
+    rktest::TempDir dir;
+    const QString file = dir.path(QStringLiteral("new.rkdb"));
+    TRKRollSet refused = MakeRollSet({{10, 3}});
+    refused.Rolls[0].CameraType = QString(256, QLatin1Char('c'));
+    const AddRun failed = add(refused, file, true, true);
+    EXPECT_EQ(failed.exitCode, cli::Refused);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QJsonObject failure = QJsonDocument::fromJson(failed.out.toUtf8()).object();
+    EXPECT_EQ(failure.value(QStringLiteral("outcome")).toString(), QStringLiteral("failed"));
+    EXPECT_EQ(failure.value(QStringLiteral("kept")).toString(), QStringLiteral("Nothing was stored"));
+
+    const AddRun added = add(MakeRollSet({{10, 3}}), file, true, true);
+    EXPECT_EQ(added.exitCode, cli::Success) << qPrintable(added.err);
+    const QJsonObject success = QJsonDocument::fromJson(added.out.toUtf8()).object();
+    EXPECT_EQ(success.value(QStringLiteral("outcome")).toString(), QStringLiteral("added"));
+    EXPECT_EQ(success.value(QStringLiteral("rollsAdded")).toInt(), 1);
+    EXPECT_EQ(success.value(QStringLiteral("framesAdded")).toInt(), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("new.rkdb")});
 }
 
 }  // namespace

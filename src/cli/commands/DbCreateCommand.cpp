@@ -1,11 +1,11 @@
 // db create FILE [--force]: a new, empty database file.
 
 #include "cli/Command.h"
+#include "cli/commands/CameraSession.h"
 
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"
 
-#include <QFileInfo>
 
 namespace cli {
 namespace {
@@ -27,21 +27,26 @@ public:
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one database file.\n\n" << parser.helpText();
+            context.err << "Give one database file.\n\n" << commandHelp(parser);
             return UsageError;
         }
         const QString file = parser.positionalArguments().first();
-        if (QFileInfo::exists(file) && !parser.isSet(force)) {
-            context.err << "Couldn't create \"" << file
-                        << "\": the file exists (--force replaces its whole content)\n";
-            return Failure;
-        }
         try {
-            CreateDatabaseFile(kNativeDatabaseFormat, file);
-        } catch (const ERKError& error) {
-            context.err << "Couldn't create \"" << file << "\": " << error.describe() << "\n";
+            CreateDatabaseFile(kNativeDatabaseFormat, file,
+                               parser.isSet(force) ? TCreateMode::Replace : TCreateMode::NewOnly);
+        } catch (const EDatabaseError& error) {
+            QString reason = error.reason();
+            if (dynamic_cast<const EDatabaseExists*>(&error))
+                reason += QStringLiteral(" (--force replaces its whole content)");
+            context.err << "Couldn't create \"" << file << "\": " << reason << "\n";
+            if (context.json)
+                printJson({{QStringLiteral("file"), file}, {QStringLiteral("created"), false},
+                           {QStringLiteral("message"), reason}},
+                          context);
             return Failure;
         }
+        if (context.json)
+            printJson({{QStringLiteral("file"), file}, {QStringLiteral("created"), true}}, context);
         return Success;
     }
 };

@@ -9,15 +9,38 @@
 
 namespace cli {
 
-bool openDatabaseFile(TDatabase& database, const QString& fileName, CliContext& context)
+namespace {
+
+// Keeps a value on its line and in its column of the tab-separated table. Backslashes
+// stay as they are (picture paths); --json gives every value exactly.
+QString escapedCell(QString text)
+{
+    return text.replace(QLatin1Char('\t'), QLatin1String("\\t"))
+        .replace(QLatin1String("\r\n"), QLatin1String("\\n"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
+}  // namespace
+
+void printOpenFailure(const QString& fileName, const ERKError& error, CliContext& context)
+{
+    const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
+    QString reason = databaseError ? databaseError->reason() : error.message();
+    reason.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    context.err << "Can't open " << fileName << ": " << reason << "\n";
+}
+
+bool openDatabaseFile(TDatabase& database, const QString& fileName, CliContext& context,
+                      TDBAccess access)
 {
     database.FileName = fileName;
     try {
-        if (database.OpenDatabase())
+        if (database.OpenDatabase(access))
             return true;
-        context.err << "Failed to open file " << fileName << ": the file does not exist\n";
+        context.err << "Can't open " << fileName << ": The file does not exist\n";
     } catch (const ERKError& error) {
-        context.err << "Failed to open file " << fileName << ": \n" << error.describe() << "\n";
+        printOpenFailure(fileName, error, context);
     }
     return false;
 }
@@ -45,7 +68,7 @@ void printRows(TDBTable& table, CliContext& context)
     for (table.first(); !table.eof(); table.next()) {
         QStringList values;
         for (const QString& name : names)
-            values << table.field(name).asString();
+            values << escapedCell(table.field(name).asString());
         context.out << values.join(QLatin1Char('\t')) << "\n";
     }
 }

@@ -23,11 +23,11 @@ public:
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one database file.\n\n" << parser.helpText();
+            context.err << "Give one database file.\n\n" << commandHelp(parser);
             return UsageError;
         }
         TDatabase database;
-        if (!openDatabaseFile(database, parser.positionalArguments().first(), context))
+        if (!openDatabaseFile(database, parser.positionalArguments().first(), context, TDBAccess::ReadOnly))
             return Failure;
         try {
             printRows(database.rolls(), context);
@@ -58,11 +58,11 @@ public:
         bool numeric = false;
         const int number = parser.value(roll).toInt(&numeric);
         if (parser.positionalArguments().size() != 1 || !numeric) {
-            context.err << "Give one database file and --roll N.\n\n" << parser.helpText();
+            context.err << "Give one database file and --roll N.\n\n" << commandHelp(parser);
             return UsageError;
         }
         TDatabase database;
-        if (!openDatabaseFile(database, parser.positionalArguments().first(), context))
+        if (!openDatabaseFile(database, parser.positionalArguments().first(), context, TDBAccess::ReadOnly))
             return Failure;
         try {
             if (!database.rolls().locate(QStringLiteral("RollNumber"), {number})) {

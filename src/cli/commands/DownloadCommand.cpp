@@ -9,6 +9,8 @@
 #include "cli/commands/RollSetOutput.h"
 
 #include "camera/CameraOperations.h"
+#include "model/Errors.h"
+#include "settings/Settings.h"
 
 #include <QSaveFile>
 
@@ -57,7 +59,7 @@ public:
             return exitCode;
         if (!parser.positionalArguments().isEmpty()) {
             context.err << "Unexpected argument: " << parser.positionalArguments().first()
-                        << "\n\n" << parser.helpText();
+                        << "\n\n" << commandHelp(parser);
             return UsageError;
         }
 
@@ -77,6 +79,14 @@ public:
         CameraSession session;
         if (!session.open(context))
             return Failure;
+        // The name goes into every roll; a bad one is the setting's fault, told before
+        // the camera is asked for anything.
+        try {
+            session.settings().readPhotographer();
+        } catch (const ERKError& error) {
+            context.err << error.message() << "\n";
+            return Failure;
+        }
 
         // 1. Download.
         QByteArray image;

@@ -1,11 +1,34 @@
 #include "cli/commands/DownloadToDatabase.h"
 
+#include "cli/commands/CameraSession.h"
+#include "cli/commands/DbOutput.h"
+
 #include "db/DatabaseAdder.h"
 #include "db/DatabaseErrors.h"
+
+#include <QJsonObject>
 
 #include <functional>
 
 namespace cli {
+namespace {
+
+QString outcomeName(TComparisonOutcome outcome)
+{
+    switch (outcome) {
+    case TComparisonOutcome::NothingNew: return QStringLiteral("nothing-new");
+    case TComparisonOutcome::DifferentCamera: return QStringLiteral("different-camera");
+    case TComparisonOutcome::NewData: return QStringLiteral("added");
+    }
+    return {};
+}
+
+QString plainLines(const QString& message)
+{
+    return QString(message).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+}  // namespace
 
 int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bool create,
                           CliContext& context)
@@ -25,34 +48,62 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
     try {
         result = DownloadIntoDatabase(rollSet, fileName, create, progress);
     } catch (const ERKError& error) {
-        context.err << "Failed to open file " << fileName << ": \n" << error.describe() << "\n";
+        printOpenFailure(fileName, error, context);
         return Failure;
     }
     if (progressShown)
         context.err << "\n";
 
+    const bool failed = result.RowRefused || result.AddFailed;
+    // A failure of the file as a whole (read-only, full, locked, damaged) is the
+    // program's environment, not the data: exit 1. A row the database refuses is the
+    // data's: exit 4.
+    const QString cause = DatabaseFailureCause(result.FailureKind, fileName);
+    const QString kept = result.Outcome == TComparisonOutcome::NewData && failed
+                             ? KeptRowsText(rollSet, result.FMinR, result.FMinF, result.Added)
+                             : QString();
+    int exitCode = Success;
+    if (result.Outcome == TComparisonOutcome::DifferentCamera)
+        exitCode = Refused;
+    else if (failed)
+        exitCode = result.AddFailed || !cause.isEmpty() ? Failure : Refused;
+
+    if (context.json) {
+        QJsonObject object{{QStringLiteral("file"), fileName},
+                           {QStringLiteral("outcome"), failed ? QStringLiteral("failed") : outcomeName(result.Outcome)},
+                           {QStringLiteral("rollsAdded"), result.RollsAdded},
+                           {QStringLiteral("framesAdded"), result.FramesAdded}};
+        if (!cause.isEmpty())
+            object.insert(QStringLiteral("cause"), cause);
+        if (!kept.isEmpty())
+            object.insert(QStringLiteral("kept"), kept);
+        if (!result.Message.isEmpty())
+            object.insert(QStringLiteral("message"), plainLines(result.Message));
+        printJson(object, context);
+    }
+
     switch (result.Outcome) {
     case TComparisonOutcome::NothingNew:
-        context.out << result.Message << "\n";
-        return Success;
+        if (!context.json)
+            context.out << result.Message << "\n";
+        return exitCode;
     case TComparisonOutcome::DifferentCamera:
-        context.err << QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n")) << "\n";
-        return Refused;
+        context.err << plainLines(result.Message) << "\n";
+        return exitCode;
     case TComparisonOutcome::NewData:
         break;
     }
-    if (result.RollsAdded > 0 || result.FramesAdded > 0 || result.Message.isEmpty())
+    if (!context.json && (!failed || (exitCode == Refused && !result.Added.isEmpty())))
         context.out << "Added " << result.RollsAdded << " rolls and " << result.FramesAdded
                     << " frames to " << fileName << "\n";
-    if (result.AddFailed) {
-        context.err << result.Message << "\n";
-        return Failure;
+    if (failed) {
+        if (!cause.isEmpty())
+            context.err << cause << "\n";
+        if (!kept.isEmpty())
+            context.err << kept << "\n";
+        context.err << plainLines(result.Message) << "\n";
     }
-    if (result.RowRefused) {
-        context.err << QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n")) << "\n";
-        return Refused;
-    }
-    return Success;
+    return exitCode;
 }
 
 }  // namespace cli

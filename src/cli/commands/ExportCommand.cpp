@@ -102,12 +102,12 @@ public:
         if (!parser.isSet(db) || !parser.isSet(rolls) || parser.value(out).isEmpty()
             || (exchangeFormat != efPhotoSecretary && exchangeFormat != efSoftTALK && exchangeFormat != efCSV)) {
             context.err << "Give --db, --format photosecretary|softtalk|csv, --rolls and --out.\n\n"
-                        << parser.helpText();
+                        << commandHelp(parser);
             return UsageError;
         }
 
         TDatabase database;
-        if (!openDatabaseFile(database, parser.value(db), context))
+        if (!openDatabaseFile(database, parser.value(db), context, TDBAccess::ReadOnly))
             return Failure;
         try {
             const std::optional<QList<int32_t>> numbers = parseRolls(parser.value(rolls), database.rolls());

@@ -1,0 +1,92 @@
+#include "AddedRows.h"
+
+#include <QStringList>
+
+int TAddedRows::frameCount() const
+{
+    int count = 0;
+    for (const int frames : Frames)
+        count += frames;
+    return count;
+}
+
+void TAddedRows::append(const TAddedRows& other)
+{
+    Rolls += other.Rolls;
+    for (auto it = other.Frames.cbegin(); it != other.Frames.cend(); ++it)
+        Frames[it.key()] += it.value();
+}
+
+namespace {
+
+// "41", "41–43", "41–42, 45": runs of consecutive numbers as ranges.
+QString rangesText(const QList<int32_t>& numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype end = i;
+        while (end + 1 < numbers.size() && numbers.at(end + 1) == numbers.at(end) + 1)
+            ++end;
+        parts << (end == i ? QString::number(numbers.at(i))
+                           : QStringLiteral("%1–%2").arg(numbers.at(i)).arg(numbers.at(end)));
+        i = end + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString rollsText(const QList<int32_t>& numbers)
+{
+    return (numbers.size() == 1 ? QStringLiteral("roll ") : QStringLiteral("rolls "))
+           + rangesText(numbers);
+}
+
+}  // namespace
+
+QString KeptRowsText(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                     const TAddedRows& added)
+{
+    if (added.isEmpty())
+        return QStringLiteral("Nothing was stored");
+
+    QList<int32_t> whole;
+    QList<int32_t> withoutFrames;
+    QList<int32_t> nothing;
+    QStringList partial;
+    for (const TRKRoll& roll : rollSet.Rolls) {
+        const int32_t number = roll.RollNumber;
+        if (number < FMinR)
+            continue;
+        int expected = 0;
+        for (const TRKFrame& frame : rollSet.Frames) {
+            if (frame.RollNumber == number && (number != FMinR || frame.FrameNumber >= FMinF))
+                ++expected;
+        }
+        const bool rowAdded = added.Rolls.contains(number);
+        const int frames = added.Frames.value(number);
+        if (frames == expected && (rowAdded || frames > 0))
+            whole << number;
+        else if (frames == 0 && rowAdded)
+            withoutFrames << number;
+        else if (frames == 0)
+            nothing << number;
+        else
+            partial << QStringLiteral("roll %1 was added with %2 of its %3 frames")
+                           .arg(number).arg(frames).arg(expected);
+    }
+
+    QStringList sentences;
+    if (!whole.isEmpty())
+        sentences << rollsText(whole) + (whole.size() == 1 ? QStringLiteral(" was added")
+                                                           : QStringLiteral(" were added"));
+    if (!withoutFrames.isEmpty())
+        sentences << rollsText(withoutFrames)
+                         + (withoutFrames.size() == 1 ? QStringLiteral(" was added without its frames")
+                                                      : QStringLiteral(" were added without their frames"));
+    sentences += partial;
+    if (!nothing.isEmpty())
+        sentences << QStringLiteral("nothing of ") + rollsText(nothing) + QStringLiteral(" was stored");
+    QString text = sentences.join(QStringLiteral("; "));
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
