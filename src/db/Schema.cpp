@@ -11,21 +11,6 @@ namespace {
 
 const QString kDownloadAddress = QStringLiteral("https://www.sqlite.org/download.html");
 
-TColumnDef integer(const char* name)
-{
-    return {QString::fromLatin1(name), TColumnKind::Integer, true};
-}
-
-TColumnDef text(const char* name)
-{
-    return {QString::fromLatin1(name), TColumnKind::Text, false};
-}
-
-TColumnDef date()
-{
-    return {QStringLiteral("Date"), TColumnKind::Date, false};
-}
-
 // The CHECK constraints carry readable names: SQLite puts the name into its message,
 // so a refused value explains itself here and in any other SQLite tool.
 QString columnSql(const TColumnDef& column)
@@ -96,16 +81,22 @@ void checkColumns(sqlite3* db, const TTableDef& table)
 
 const QList<TTableDef>& DatabaseTables()
 {
+    // The kinds by name: the key numbers are whole numbers, Date is a day, all else text.
+    const auto tableDef = [](QLatin1StringView table, const auto& columns) {
+        TTableDef def{table, {}};
+        for (QLatin1StringView name : columns) {
+            if (name == ColumnName(FrameColumn::RollNumber) || name == ColumnName(FrameColumn::FrameNumber))
+                def.Columns << TColumnDef{name, TColumnKind::Integer, true};
+            else if (name == ColumnName(FrameColumn::Date))
+                def.Columns << TColumnDef{name, TColumnKind::Date, false};
+            else
+                def.Columns << TColumnDef{name, TColumnKind::Text, false};
+        }
+        return def;
+    };
     static const QList<TTableDef> tables{
-        {QStringLiteral("Rolls"),
-         {integer("RollNumber"), text("Photographer"), text("CameraType"), text("ISO"),
-          text("Comment"), date()}},
-        {QStringLiteral("Frames"),
-         {integer("RollNumber"), integer("FrameNumber"), text("ShutterSpeed"), text("Aperture"),
-          text("Lens"), text("Focal"), text("MaxAperture"), text("ExposureMode"),
-          text("MeterMode"), text("ExposureValueDiff"), text("ExposureComp"), text("FlashType"),
-          text("FlashMode"), text("FlashComp"), date(), text("Comment"),
-          text("PictureFileName")}},
+        tableDef(kRollsTable, kRollColumnNames),
+        tableDef(kFramesTable, kFrameColumnNames),
     };
     return tables;
 }

@@ -7,6 +7,8 @@
 //
 // All functions may be called from any thread with their own sqlite3 handle.
 
+#include "db/Columns.h"
+
 #include <QList>
 #include <QString>
 

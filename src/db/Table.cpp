@@ -70,15 +70,17 @@ void TDBTable::open()
         throw EDatabaseError(QStringLiteral("Table %1: the connection is not open").arg(m_tableName));
     readColumns();
     m_sortIndexes = columnIndexes(m_sort);
-    m_detailIndex = m_master ? columnIndex(m_masterField) : -1;
+    m_detailIndex = m_master ? requiredColumn(m_masterField) : -1;
     m_state = TDBState::Browse;
     try {
-        loadRows();
+        replaceRows([this] {
+            loadRows();
+            m_current = m_rows.isEmpty() ? -1 : 0;
+        });
     } catch (...) {
         m_state = TDBState::Inactive;
         throw;
     }
-    m_current = m_rows.isEmpty() ? -1 : 0;
     m_eof = m_rows.isEmpty();
     notifyDetails();
     Q_EMIT afterOpen();
@@ -91,9 +93,11 @@ void TDBTable::close()
     if (!isOpen())
         return;
     m_state = TDBState::Inactive;
-    m_rows.clear();
+    replaceRows([this] {
+        m_rows.clear();
+        m_current = -1;
+    });
     m_buffer.clear();
-    m_current = -1;
     m_eof = true;
     m_statements.clear();
     notifyDetails();
@@ -107,10 +111,12 @@ void TDBTable::refresh()
     prepareToMove();
     const QVariantList key = m_current >= 0 ? keyOf(m_rows.at(m_current)) : QVariantList();
     const int previous = m_current;
-    loadRows();
-    m_current = key.isEmpty() ? -1 : findRow(keyIndexes(), key);
-    if (m_current < 0 && !m_rows.isEmpty())
-        m_current = std::clamp(previous, 0, rowCount() - 1);
+    replaceRows([&] {
+        loadRows();
+        m_current = key.isEmpty() ? -1 : findRow(keyIndexes(), key);
+        if (m_current < 0 && !m_rows.isEmpty())
+            m_current = std::clamp(previous, 0, rowCount() - 1);
+    });
     m_eof = m_rows.isEmpty();
     notifyDetails();
     Q_EMIT afterRefresh();
@@ -197,20 +203,64 @@ QList<TDBTable::TRow> TDBTable::queryRows(const QList<int>& fields, const QVaria
     return rows;
 }
 
+// Replaces the whole set (and the current row) inside the reset pair. A load that fails
+// leaves the set empty, and still closes the pair, so a model is never left half reset.
+void TDBTable::replaceRows(const std::function<void()>& load)
+{
+    Q_EMIT rowsAboutToReset();
+    try {
+        load();
+    } catch (...) {
+        m_rows.clear();
+        m_current = -1;
+        m_eof = true;
+        Q_EMIT rowsReset();
+        Q_EMIT currentRowChanged(m_current);
+        throw;
+    }
+    Q_EMIT rowsReset();
+    Q_EMIT currentRowChanged(m_current);
+}
+
 int TDBTable::columnIndex(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns.at(i).Name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw EDatabaseError(QStringLiteral("Table %1 has no field %2").arg(m_tableName, name));
+    return -1;
+}
+
+int TDBTable::requiredColumn(const QString& name) const
+{
+    const int index = columnIndex(name);
+    if (index < 0)
+        throw EDatabaseError(QStringLiteral("Table %1 has no field %2").arg(m_tableName, name));
+    return index;
+}
+
+QString TDBTable::columnName(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns.at(column).Name : QString();
+}
+
+TColumnKind TDBTable::columnKind(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns.at(column).Kind : TColumnKind::Text;
+}
+
+QVariant TDBTable::value(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return m_rows.at(row).at(column);
 }
 
 QList<int> TDBTable::columnIndexes(const QString& names) const
 {
     QList<int> indexes;
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        indexes << columnIndex(name.trimmed());
+        indexes << requiredColumn(name.trimmed());
     return indexes;
 }
 
@@ -236,12 +286,25 @@ int TDBTable::compareRows(const TRow& a, const TRow& b) const
     return 0;
 }
 
-int TDBTable::sortedPosition(const TRow& row) const
+// Where the row goes in the sorted set, after the rows that sort equal to it. With
+// skipped >= 0 that row of the set is left out, as for an edited row that may move: the
+// answer is then its position once it has been taken out.
+int TDBTable::sortedPosition(const TRow& row, int skipped) const
 {
-    const auto position = std::upper_bound(
-        m_rows.cbegin(), m_rows.cend(), row,
-        [this](const TRow& a, const TRow& b) { return compareRows(a, b) < 0; });
-    return static_cast<int>(position - m_rows.cbegin());
+    const int count = rowCount() - (skipped >= 0 ? 1 : 0);
+    const auto rowAt = [&](int i) -> const TRow& {
+        return m_rows.at(skipped >= 0 && i >= skipped ? i + 1 : i);
+    };
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (compareRows(row, rowAt(middle)) < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 QList<int> TDBTable::keyIndexes() const
@@ -276,10 +339,35 @@ void TDBTable::prepareToMove()
         detail->post();
 }
 
+// Posts as prepareToMove does and tells where the given row of the set is afterwards
+// (-1 when it no longer is), since posting an edit may move rows.
+int TDBTable::prepareToMoveKeeping(int row)
+{
+    if (row < 0 || row >= rowCount()) {
+        prepareToMove();
+        return -1;
+    }
+    const QVariantList key = keyOf(m_rows.at(row));
+    prepareToMove();
+    return findRow(keyIndexes(), key);
+}
+
+bool TDBTable::seek(int row)
+{
+    row = prepareToMoveKeeping(row);
+    if (row < 0)
+        return false;
+    moveTo(row);
+    return true;
+}
+
 void TDBTable::moveTo(int row)
 {
+    const bool changed = row != m_current;
     m_current = row;
     m_eof = false;
+    if (changed)
+        Q_EMIT currentRowChanged(m_current);
     notifyDetails();
     notifyScroll();
     notifyControls();
@@ -339,7 +427,10 @@ bool TDBTable::locate(const QString& fieldNames, const QVariantList& values)
     if (row < 0 && m_openMode == TDBOpenMode::InsertOnly) {
         QList<TRow> found = queryRows(fields, normal, 1);
         if (!found.isEmpty()) {
-            m_rows = std::move(found);
+            replaceRows([&] {
+                m_rows = std::move(found);
+                m_current = 0;
+            });
             row = 0;
         }
     }
@@ -353,7 +444,7 @@ QVariant TDBTable::lookup(const QString& keyFields, const QVariantList& keyValue
                           const QString& resultField)
 {
     const QList<int> fields = columnIndexes(keyFields);
-    const int result = columnIndex(resultField);
+    const int result = requiredColumn(resultField);
     const QVariantList normal = searchValues(fields, keyValues);
     const int row = findRow(fields, normal);
     if (row >= 0)
@@ -415,7 +506,7 @@ QVariant TDBTable::masterValue() const
     if (!m_master || !m_master->isOpen() || m_master->m_state == TDBState::Insert
         || m_master->m_current < 0)
         return {};
-    const int index = m_master->columnIndex(m_masterField);
+    const int index = m_master->requiredColumn(m_masterField);
     return m_master->m_rows.at(m_master->m_current).at(index);
 }
 
@@ -424,8 +515,10 @@ void TDBTable::followMaster()
     if (!isOpen())
         return;
     post();
-    loadRows();
-    m_current = m_rows.isEmpty() ? -1 : 0;
+    replaceRows([this] {
+        loadRows();
+        m_current = m_rows.isEmpty() ? -1 : 0;
+    });
     m_eof = m_rows.isEmpty();
     notifyDetails();
     notifyScroll();

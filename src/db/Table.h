@@ -34,6 +34,23 @@
 // held back while controls are disabled, then sent once when they are enabled again.
 // Both counters nest.
 //
+// Changes of the set. Whatever the counters, the table says exactly what happened to its
+// rows, so that a list model (RollsModel, FramesModel) can follow it row by row. Each
+// change comes as a pair, "about to" before the rows change and the second signal after:
+//   rowsAboutToReset / rowsReset       the whole set was replaced (open, close, refresh,
+//                                      a detail following its master, an insert-only
+//                                      table taking the row it posted or located);
+//   rowAboutToBeInserted / rowInserted a posted insert took its sorted place n;
+//   rowAboutToBeMoved / rowMoved       a posted edit moved a row from n to its sorted
+//                                      place m (positions of the set after the move);
+//   rowAboutToBeRemoved / rowRemoved   row n was deleted.
+// rowChanged(n) follows a posted edit that changed row n (after rowMoved when it moved).
+// currentRowChanged(n) says that another row became current (n, or -1 for none); it is
+// always sent after a reset, and never when the current row only shifts because rows
+// came or went before it or because it moved (the signals above say where it went).
+// Between an "about to" and its second signal nothing else of this table changes.
+// value() reads the stored rows: a pending edit shows only in field() until it is posted.
+//
 // Threads: a table object is used by one thread only, the one that uses its connection.
 // Errors: every failure throws an EDatabaseError kind; the set is then unchanged.
 
@@ -48,6 +65,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TDBConnection;
@@ -129,6 +147,18 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int recNo() const { return m_current; }  // 0-based; -1 without a current row
+    // Makes row n current, as a click on a list's row does; false (and no move) when the
+    // set has no row n. A pending edit is posted first; n names the row as it was before.
+    bool seek(int row);
+
+    // Random access to the stored rows, by position in the sorted set. Columns are in
+    // the table's stored order. value() is a null QVariant outside the set; it gives
+    // qint64 for numbers, "YYYY-MM-DD" for days and QString for texts.
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    int columnIndex(const QString& name) const;  // ignoring case; -1 when there is none
+    QString columnName(int column) const;
+    TColumnKind columnKind(int column) const;
+    QVariant value(int row, int column) const;
 
     // Exact match on one field or on fields joined by ";", one value each. locate makes
     // the first matching row current; lookup reads a field of it without moving
@@ -148,6 +178,16 @@ public:
     void cancel();
     TDBState state() const { return m_state; }
 
+    // Deletes row n (or the current row) from the set and the database. A pending edit of
+    // that row is dropped with it; any other pending edit or insert is posted first, and
+    // n names the row as it was before. When the current row goes, the next one (else the
+    // previous one) becomes current. A refused delete throws (ERelationshipViolation when
+    // rows of another table refer to it, as frames do to their roll; EDatabaseBusy;
+    // EDatabaseError) and leaves the set unchanged. A row that another program already
+    // deleted just leaves the set.
+    void removeRow(int row);
+    void remove() { removeRow(m_current); }
+
     TDBField field(const QString& name);  // throws EDatabaseError for an unknown name
     QStringList fieldNames() const;
 
@@ -164,6 +204,17 @@ Q_SIGNALS:
     void afterScroll();
     void controlsChanged();
 
+    void rowsAboutToReset();
+    void rowsReset();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeMoved(int from, int to);
+    void rowMoved(int from, int to);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    void currentRowChanged(int row);
+
 private:
     friend class TDBField;
     struct TColumn
@@ -178,15 +229,17 @@ private:
     void readColumns();
     void loadRows();
     QList<TRow> queryRows(const QList<int>& fields, const QVariantList& values, int limit);
-    int columnIndex(const QString& name) const;  // throws
+    void replaceRows(const std::function<void()>& load);
+    int requiredColumn(const QString& name) const;  // throws
     QList<int> columnIndexes(const QString& names) const;
     QVariantList searchValues(const QList<int>& fields, const QVariantList& values) const;
     int findRow(const QList<int>& fields, const QVariantList& values) const;
     int compareRows(const TRow& a, const TRow& b) const;
-    int sortedPosition(const TRow& row) const;
+    int sortedPosition(const TRow& row, int skipped = -1) const;
     QVariantList keyOf(const TRow& row) const;
     QList<int> keyIndexes() const;
     void prepareToMove();
+    int prepareToMoveKeeping(int row);
     void moveTo(int row);
     void notifyScroll();
     void notifyControls();
@@ -201,6 +254,8 @@ private:
     void setBufferValue(int index, const QVariant& value);
     void postInsert();
     void postEdit();
+    void deleteFromDatabase(const TRow& row);
+    QString describeKey(const TRow& row) const;
     [[noreturn]] void rethrowRefusal(const TRow& row);
 
     TDBConnection* m_connection = nullptr;

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 bool isNumber(const QVariant& value)
@@ -98,7 +100,7 @@ void TDBField::clear()
 
 TDBField TDBTable::field(const QString& name)
 {
-    return TDBField(this, columnIndex(name));
+    return TDBField(this, requiredColumn(name));
 }
 
 QStringList TDBTable::fieldNames() const
@@ -249,11 +251,17 @@ void TDBTable::postInsert()
 
     m_state = TDBState::Browse;
     if (m_openMode == TDBOpenMode::InsertOnly) {
-        m_rows = {std::move(m_buffer)};
-        m_current = 0;
+        replaceRows([this] {
+            m_rows = {std::move(m_buffer)};
+            m_current = 0;
+        });
     } else {
-        m_current = sortedPosition(m_buffer);
-        m_rows.insert(m_current, std::move(m_buffer));
+        const int row = sortedPosition(m_buffer);
+        Q_EMIT rowAboutToBeInserted(row);
+        m_rows.insert(row, std::move(m_buffer));
+        Q_EMIT rowInserted(row);
+        m_current = row;
+        Q_EMIT currentRowChanged(m_current);
     }
     m_buffer.clear();
     m_eof = false;
@@ -308,38 +316,97 @@ void TDBTable::postEdit()
                 .arg(m_tableName));
 
     m_state = TDBState::Browse;
-    m_rows.removeAt(m_current);
-    m_current = sortedPosition(m_buffer);
-    m_rows.insert(m_current, std::move(m_buffer));
+    // The row moves with its old values first, then takes the new ones, so that a model
+    // sees a plain move followed by a change of the moved row.
+    const int from = m_current;
+    const int to = sortedPosition(m_buffer, from);
+    if (to != from) {
+        Q_EMIT rowAboutToBeMoved(from, to);
+        m_rows.move(from, to);
+        m_current = to;
+        Q_EMIT rowMoved(from, to);
+    }
+    m_rows[to] = std::move(m_buffer);
     m_buffer.clear();
+    Q_EMIT rowChanged(to);
     notifyDetails();
     notifyControls();
+}
+
+void TDBTable::removeRow(int row)
+{
+    if (!isOpen() || row < 0 || row >= rowCount())
+        throw EDatabaseError(QStringLiteral("Table %1 has no row %2 to delete").arg(m_tableName).arg(row));
+    // The edit of the row being deleted goes with it; another pending edit is kept.
+    if (m_state == TDBState::Edit && row == m_current)
+        cancel();
+    row = prepareToMoveKeeping(row);
+    if (row < 0)
+        return;
+    deleteFromDatabase(m_rows.at(row));
+
+    Q_EMIT rowAboutToBeRemoved(row);
+    m_rows.removeAt(row);
+    Q_EMIT rowRemoved(row);
+    if (row < m_current) {
+        --m_current;
+    } else if (row == m_current) {
+        m_current = std::min(row, rowCount() - 1);
+        m_eof = m_rows.isEmpty();
+        Q_EMIT currentRowChanged(m_current);
+        notifyDetails();
+        notifyScroll();
+    }
+    notifyControls();
+}
+
+void TDBTable::deleteFromDatabase(const TRow& row)
+{
+    QStringList conditions;
+    for (int index : keyIndexes())
+        conditions << QuoteIdentifier(m_columns.at(index).Name) + QStringLiteral(" = ?");
+    TSqlStatement& statement = this->statement(
+        QStringLiteral("DELETE FROM %1 WHERE %2")
+            .arg(QuoteIdentifier(m_tableName), conditions.join(QStringLiteral(" AND "))));
+    int parameter = 1;
+    for (const QVariant& value : keyOf(row))
+        statement.bind(parameter++, value);
+    try {
+        statement.step();
+    } catch (const ERelationshipViolation& error) {
+        throw ERelationshipViolation(
+            QStringLiteral("Rows of another table still refer to the row of %1 with %2 (%3)")
+                .arg(m_tableName, describeKey(row), error.message()));
+    }
+    statement.reset();
+}
+
+QString TDBTable::describeKey(const TRow& row) const
+{
+    QStringList parts;
+    for (int index : keyIndexes()) {
+        const QVariant& value = row.at(index);
+        parts << m_columns.at(index).Name + QLatin1Char(' ')
+                     + (value.isNull() ? QStringLiteral("(empty)") : value.toString());
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 // Called inside a catch block: says which row was refused, in the kind SQLite gave.
 void TDBTable::rethrowRefusal(const TRow& row)
 {
-    const auto describe = [this](const TRow& values, const QList<int>& fields) {
-        QStringList parts;
-        for (int index : fields) {
-            const QVariant& value = values.at(index);
-            parts << m_columns.at(index).Name + QLatin1Char(' ')
-                         + (value.isNull() ? QStringLiteral("(empty)") : value.toString());
-        }
-        return parts.join(QStringLiteral(", "));
-    };
     try {
         throw;
     } catch (const EKeyViolation&) {
         throw EKeyViolation(QStringLiteral("%1 already holds a row with %2")
-                                .arg(m_tableName, describe(row, keyIndexes())));
+                                .arg(m_tableName, describeKey(row)));
     } catch (const ERelationshipViolation& error) {
         if (m_hasForeignKey)
             throw ERelationshipViolation(
                 QStringLiteral("The row of %1 with %2 refers to a row that does not exist (%3)")
-                    .arg(m_tableName, describe(row, keyIndexes()), error.message()));
+                    .arg(m_tableName, describeKey(row), error.message()));
         throw ERelationshipViolation(
             QStringLiteral("Rows of another table still refer to the row of %1 with %2 (%3)")
-                .arg(m_tableName, describe(m_original, keyIndexes()), error.message()));
+                .arg(m_tableName, describeKey(m_original), error.message()));
     }
 }

@@ -27,15 +27,7 @@ struct Counter
 class TableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        db.addRoll(5, QStringLiteral("five"));
-        db.addRoll(1, QStringLiteral("one"));
-        db.addRoll(3, QStringLiteral("three"));
-        db.addFrames(5, 3);
-        db.addFrames(1, 2);
-        db.rolls.first();
-    }
+    void SetUp() override { db.addRollsOneThreeFive(); }
 
     QList<int> frameNumbers()
     {
