@@ -1,0 +1,33 @@
+#include "RollsModel.h"
+
+namespace {
+
+// The roll list, one column per column of Rolls, in order.
+QList<TableModel::ListColumn> rollList()
+{
+    return {
+        {ColumnName(RollColumn::RollNumber), QT_TRANSLATE_NOOP("Rollkeeper", "Roll"), 45},
+        {ColumnName(RollColumn::Photographer), QT_TRANSLATE_NOOP("Rollkeeper", "Photographer"), 76},
+        {ColumnName(RollColumn::CameraType), QT_TRANSLATE_NOOP("Rollkeeper", "Camera type"), 71},
+        {ColumnName(RollColumn::ISO), QT_TRANSLATE_NOOP("Rollkeeper", "ISO"), 69},
+        {ColumnName(RollColumn::Comment), QT_TRANSLATE_NOOP("Rollkeeper", "Comment"), 668},
+        {ColumnName(RollColumn::Date), QT_TRANSLATE_NOOP("Rollkeeper", "Date"), 66},
+    };
+}
+
+}  // namespace
+
+RollsModel::RollsModel(TDBTable& rolls, QObject* parent) : TableModel(rolls, rollList(), parent)
+{
+    Q_ASSERT(columnCount() == kRollColumnCount);
+}
+
+int RollsModel::section(RollColumn column)
+{
+    return ColumnPosition(column);
+}
+
+RollColumn RollsModel::column(int section)
+{
+    return static_cast<RollColumn>(section);
+}
