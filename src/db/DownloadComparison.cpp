@@ -1,6 +1,10 @@
 #include "DownloadComparison.h"
 
+#include "db/Connection.h"
+#include "db/Sqlite.h"
 #include "model/Texts.h"
+
+#include <optional>
 
 namespace {
 
@@ -11,7 +15,42 @@ constexpr char kDifferentCamera[] = QT_TRANSLATE_NOOP(
     "This appears to be shooting data from a different camera.\r\nPlease create a new "
     "database to store this shooting data in.");
 
-const QString kRollNumber = QStringLiteral("RollNumber");
+// What the database holds of the rolls of a download, read by query, so the view's
+// tables (and the lists on them) never move while a download is compared.
+class StoredRolls
+{
+public:
+    explicit StoredRolls(TDBConnection& connection)
+        : m_query(connection.handle(),
+                  QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 = ?1) FROM %3 WHERE %4 = ?1")
+                      .arg(QuoteIdentifier(kFramesTable),
+                           QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                           QuoteIdentifier(kRollsTable),
+                           QuoteIdentifier(ColumnName(RollColumn::RollNumber))))
+    {
+    }
+
+    // The number of frames of a stored roll; nullopt when the roll is not stored.
+    std::optional<int> frameCount(int32_t rollNumber)
+    {
+        m_query.bindInteger(1, rollNumber);
+        std::optional<int> count;
+        if (m_query.step())
+            count = static_cast<int>(m_query.integer(0));
+        m_query.reset();
+        return count;
+    }
+
+private:
+    TSqlStatement m_query;
+};
+
+TDBConnection& openConnectionOf(TDBTable& table)
+{
+    if (!table.connection() || !table.connection()->isOpen())
+        throw EDatabaseError(QStringLiteral("Table %1: the connection is not open").arg(table.tableName()));
+    return *table.connection();
+}
 
 }  // namespace
 
@@ -25,29 +64,27 @@ QString DifferentCameraMessage()
     return RKText(kDifferentCamera);
 }
 
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
-                                    TDBTable& frameTable)
+TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& connection)
 {
-    TQuietScope quiet(rollTable);
-    const TDBBookmark before = rollTable.bookmark();
+    StoredRolls stored(connection);
     TDownloadComparison result;
     const QList<TRKRoll>& rolls = rollSet.Rolls;
     qsizetype i = 0;
     for (; i < rolls.size(); ++i) {
         const int32_t number = rolls.at(i).RollNumber;
-        if (!rollTable.locate(kRollNumber, {number})) {
+        const std::optional<int> storedFrames = stored.frameCount(number);
+        if (!storedFrames) {
             result.Outcome = TComparisonOutcome::NewData;
             break;
         }
         const int downloaded = CountFramesOfRoll(rollSet, number);
-        const int stored = frameTable.rowCount();
         result.FMinR = number;
-        result.FMinF = stored + 1;
-        if (downloaded < stored) {
+        result.FMinF = *storedFrames + 1;
+        if (downloaded < *storedFrames) {
             result.Outcome = TComparisonOutcome::DifferentCamera;
             break;
         }
-        if (downloaded > stored) {
+        if (downloaded > *storedFrames) {
             result.Outcome = TComparisonOutcome::NewData;
             ++i;
             break;
@@ -55,26 +92,36 @@ TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTab
     }
     if (result.Outcome == TComparisonOutcome::NewData) {
         for (; i < rolls.size(); ++i) {
-            if (!rollTable.locate(kRollNumber, {rolls.at(i).RollNumber}))
+            const std::optional<int> storedFrames = stored.frameCount(rolls.at(i).RollNumber);
+            if (!storedFrames)
                 continue;
-            const bool remainOfCutAdd = result.FMinR != -1 && frameTable.isEmpty();
+            const bool remainOfCutAdd = result.FMinR != -1 && *storedFrames == 0;
             if (!remainOfCutAdd) {
                 result.Outcome = TComparisonOutcome::DifferentCamera;
                 break;
             }
         }
     }
-    if (rollTable.bookmarkValid(before))
-        rollTable.gotoBookmark(before);
-    else
-        rollTable.first();
     return result;
 }
 
-TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
-                                   TDBTable& frameTable)
+TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& connection)
 {
-    if (rollTable.isEmpty() && frameTable.isEmpty())
+    const bool empty = QueryInteger(connection.handle(),
+                                    QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1) AND NOT EXISTS (SELECT 1 FROM %2)")
+                                        .arg(QuoteIdentifier(kRollsTable), QuoteIdentifier(kFramesTable)))
+                       != 0;
+    if (empty)
         return {TComparisonOutcome::NewData, -1, -1};
-    return CompareDownload(rollSet, rollTable, frameTable);
+    return CompareDownload(rollSet, connection);
+}
+
+TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable, TDBTable&)
+{
+    return CompareDownload(rollSet, openConnectionOf(rollTable));
+}
+
+TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBTable& rollTable, TDBTable&)
+{
+    return DecideDownload(rollSet, openConnectionOf(rollTable));
 }

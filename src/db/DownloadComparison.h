@@ -4,7 +4,7 @@
 // rolls and frames already stored; the comparison finds where the new data begins, or
 // tells that the data cannot belong to this database at all. The database view and the
 // command-line tool both call it, on the user-interface thread, with the database's
-// roll table and its frame table (the detail of the roll table).
+// connection.
 
 #include "db/Table.h"
 #include "model/DataStructures.h"
@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <cstdint>
+
+class TDBConnection;
 
 enum class TComparisonOutcome { NothingNew, NewData, DifferentCamera };
 
@@ -23,9 +25,9 @@ struct TDownloadComparison
     int32_t FMinF = -1;
 };
 
-// Compares the rolls of the set, in their order, with the stored rolls. The roll table
-// is held in quiet mode throughout (the frame table still follows it) and is returned
-// to the row that was current before. Throws EDatabaseError when the tables fail.
+// Compares the rolls of the set, in their order, with the rolls stored in the database
+// of the connection. It reads by query: no table object moves, so the lists of a view
+// stay where they are. Throws EDatabaseError when a query fails.
 //
 // Accepted as an extension of the database: a run of stored rolls with as many frames
 // as downloaded, then at most one roll with fewer frames stored than downloaded, then
@@ -33,11 +35,15 @@ struct TDownloadComparison
 // roll already stored, means a different camera. Rolls after the start point that are
 // stored without any frame are the remains of an add that was cut short (a crash, a
 // refused frame) and count as not stored, so downloading again completes them.
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
-                                    TDBTable& frameTable);
+TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& connection);
 
 // What a finished download leads to: an empty database takes the whole set without a
 // comparison; otherwise CompareDownload.
+TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& connection);
+
+// The same on the connection of a view's roll table (the frame table is not read).
+TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
+                                    TDBTable& frameTable);
 TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
                                    TDBTable& frameTable);
 

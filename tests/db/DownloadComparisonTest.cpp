@@ -106,24 +106,30 @@ TEST(DownloadComparison, AddingTheNewDataCompletesTheDatabase)
     }
 }
 
-TEST(DownloadComparison, RollTableIsQuietThroughoutAndReturnsToItsRow)
+// The comparison reads by query: a view's lists do not jump, not even for a moment.
+TEST(DownloadComparison, TablesStayWhereTheyAre)
 {
     rktest::TempDir dir;
     TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
     TDatabase& db = test.database;
     store(db, {{10, 2}, {11, 3}, {12, 1}});
     ASSERT_TRUE(db.rolls().locate(QStringLiteral("RollNumber"), {11}));
-    int loudScrolls = 0;
+    db.frames().last();
+    int emitted = 0;
     QObject guard;
-    QObject::connect(&db.rolls(), &TDBTable::afterScroll, &guard, [&] {
-        if (!db.rolls().isQuiet())
-            ++loudScrolls;
-    });
-    CompareDownload(setOf({{10, 2}, {11, 3}, {12, 1}}), db.rolls(), db.frames());
-    EXPECT_EQ(loudScrolls, 0);
-    EXPECT_FALSE(db.rolls().isQuiet());
+    for (TDBTable* table : {&db.rolls(), &db.frames()}) {
+        for (auto signal : {&TDBTable::afterScroll, &TDBTable::rowsAboutToReset, &TDBTable::controlsChanged})
+            QObject::connect(table, signal, &guard, [&] { ++emitted; });
+        QObject::connect(table, &TDBTable::currentRowChanged, &guard, [&] { ++emitted; });
+    }
+    for (const Rolls& downloaded : std::vector<Rolls>{{{10, 2}, {11, 3}, {12, 1}}, {{10, 2}, {11, 3}, {12, 4}, {13, 1}}}) {
+        EXPECT_NE(CompareDownload(setOf(downloaded), db.connection()).Outcome, TComparisonOutcome::DifferentCamera);
+        EXPECT_NE(DecideDownload(setOf(downloaded), db.rolls(), db.frames()).Outcome,
+                  TComparisonOutcome::DifferentCamera);
+    }
+    EXPECT_EQ(emitted, 0);
     EXPECT_EQ(db.rolls().field(QStringLiteral("RollNumber")).asInteger(), 11);
-    EXPECT_EQ(db.frames().rowCount(), 3);
+    EXPECT_EQ(db.frames().recNo(), 2);
 }
 
 TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
