@@ -1,5 +1,6 @@
 #include "AddDataThread.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr char kAddingRolls[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding rolls to database");
 constexpr char kAddingFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding frames to database");
 
-const QString kRollNumber = QStringLiteral("RollNumber");
+const QString kRollNumber = ColumnName(RollColumn::RollNumber);
 
 // Ends the failure message of an all-or-nothing add.
 const QString kNothingStored = QStringLiteral("\r\nNone of the rolls and frames were stored.");
@@ -181,43 +182,49 @@ void TAddDataThread::AddRoll(const TRKRoll& roll)
     CommitIfDue(false);
     RollTable.insert();
     RollTable.field(kRollNumber).setInteger(roll.RollNumber);
-    RollTable.field(QStringLiteral("Photographer")).setString(roll.Photographer);
-    RollTable.field(QStringLiteral("CameraType")).setString(roll.CameraType);
-    RollTable.field(QStringLiteral("ISO")).setString(RollISOText(roll));
-    RollTable.field(QStringLiteral("Comment")).setString(roll.Comment);
-    RollTable.field(QStringLiteral("Date")).setDateTime(roll.Date);
+    RollTable.field(ColumnName(RollColumn::Photographer)).setString(roll.Photographer);
+    RollTable.field(ColumnName(RollColumn::CameraType)).setString(roll.CameraType);
+    RollTable.field(ColumnName(RollColumn::ISO)).setString(RollISOText(roll));
+    RollTable.field(ColumnName(RollColumn::Comment)).setString(roll.Comment);
+    RollTable.field(ColumnName(RollColumn::Date)).setDateTime(roll.Date);
     RollTable.post();
     m_pending.Rolls << roll.RollNumber;
 }
 
 void TAddDataThread::AddFrame(const TRKFrame& frame)
 {
-    // Looked up once: a field stays valid for every row of the open table.
-    static const QStringList names{
-        kRollNumber, QStringLiteral("FrameNumber"), QStringLiteral("ShutterSpeed"),
-        QStringLiteral("Aperture"), QStringLiteral("Lens"), QStringLiteral("Focal"),
-        QStringLiteral("MaxAperture"), QStringLiteral("ExposureMode"), QStringLiteral("MeterMode"),
-        QStringLiteral("ExposureValueDiff"), QStringLiteral("ExposureComp"),
-        QStringLiteral("FlashType"), QStringLiteral("FlashMode"), QStringLiteral("FlashComp"),
-        QStringLiteral("Date"), QStringLiteral("Comment"), QStringLiteral("PictureFileName")};
+    // Looked up once, in stored order: a field stays valid for every row of the open table.
     if (m_frameFields.empty()) {
-        for (const QString& name : names)
+        for (const QLatin1StringView name : kFrameColumnNames)
             m_frameFields.push_back(FrameTable.field(name));
     }
+    const auto field = [this](FrameColumn column) -> TDBField& {
+        return m_frameFields[ColumnPosition(column)];
+    };
     const TFrameColumnTexts texts = FrameColumnTexts(frame);
     CommitIfDue(false);
     FrameTable.insert();
-    int i = 0;
-    m_frameFields[i++].setInteger(frame.RollNumber);
-    m_frameFields[i++].setInteger(frame.FrameNumber);
-    for (const QString* text :
-         {&texts.ShutterSpeed, &texts.Aperture, &texts.Lens, &texts.Focal, &texts.MaxAperture,
-          &texts.ExposureMode, &texts.MeterMode, &texts.ExposureValueDiff, &texts.ExposureComp,
-          &texts.FlashType, &texts.FlashMode, &texts.FlashComp})
-        m_frameFields[i++].setString(*text);
-    m_frameFields[i++].setDateTime(frame.Date);
-    m_frameFields[i++].setString(frame.Comment);
-    m_frameFields[i++].setString(QString());
+    field(FrameColumn::RollNumber).setInteger(frame.RollNumber);
+    field(FrameColumn::FrameNumber).setInteger(frame.FrameNumber);
+    const std::pair<FrameColumn, const QString*> textColumns[] = {
+        {FrameColumn::ShutterSpeed, &texts.ShutterSpeed},
+        {FrameColumn::Aperture, &texts.Aperture},
+        {FrameColumn::Lens, &texts.Lens},
+        {FrameColumn::Focal, &texts.Focal},
+        {FrameColumn::MaxAperture, &texts.MaxAperture},
+        {FrameColumn::ExposureMode, &texts.ExposureMode},
+        {FrameColumn::MeterMode, &texts.MeterMode},
+        {FrameColumn::ExposureValueDiff, &texts.ExposureValueDiff},
+        {FrameColumn::ExposureComp, &texts.ExposureComp},
+        {FrameColumn::FlashType, &texts.FlashType},
+        {FrameColumn::FlashMode, &texts.FlashMode},
+        {FrameColumn::FlashComp, &texts.FlashComp},
+        {FrameColumn::Comment, &frame.Comment},
+    };
+    for (const auto& [column, text] : textColumns)
+        field(column).setString(*text);
+    field(FrameColumn::Date).setDateTime(frame.Date);
+    field(FrameColumn::PictureFileName).setString(QString());
     FrameTable.post();
     ++m_pending.Frames[frame.RollNumber];
 }

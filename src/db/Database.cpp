@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 
 #include <QFileInfo>
@@ -7,12 +8,12 @@
 TDatabase::TDatabase()
 {
     m_rolls.setConnection(&m_connection);
-    m_rolls.setTableName(QStringLiteral("Rolls"));
-    m_rolls.setSort(QStringLiteral("RollNumber"));
+    m_rolls.setTableName(kRollsTable);
+    m_rolls.setSort(ColumnName(RollColumn::RollNumber));
     m_frames.setConnection(&m_connection);
-    m_frames.setTableName(QStringLiteral("Frames"));
-    m_frames.setSort(QStringLiteral("RollNumber;FrameNumber"));
-    m_frames.setMaster(&m_rolls, QStringLiteral("RollNumber"));
+    m_frames.setTableName(kFramesTable);
+    m_frames.setSort(QString(ColumnName(FrameColumn::RollNumber)) + u';' + ColumnName(FrameColumn::FrameNumber));
+    m_frames.setMaster(&m_rolls, ColumnName(FrameColumn::RollNumber));
 }
 
 TDatabase::~TDatabase()

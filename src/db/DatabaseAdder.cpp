@@ -74,7 +74,7 @@ TDownloadIntoDatabaseResult AddDownload(
 {
     TDownloadIntoDatabaseResult result;
     const TDownloadComparison decision =
-        DecideDownload(rollSet, database.rolls(), database.frames());
+        DecideDownload(rollSet, database.connection());
     result.Outcome = decision.Outcome;
     if (decision.Outcome == TComparisonOutcome::NothingNew) {
         result.Message = NothingNewMessage();

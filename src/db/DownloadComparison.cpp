@@ -1,5 +1,6 @@
 #include "DownloadComparison.h"
 
+#include "db/Columns.h"
 #include "db/Connection.h"
 #include "db/Sqlite.h"
 #include "model/Texts.h"
@@ -44,13 +45,6 @@ public:
 private:
     TSqlStatement m_query;
 };
-
-TDBConnection& openConnectionOf(TDBTable& table)
-{
-    if (!table.connection() || !table.connection()->isOpen())
-        throw EDatabaseError(QStringLiteral("Table %1: the connection is not open").arg(table.tableName()));
-    return *table.connection();
-}
 
 }  // namespace
 
@@ -114,14 +108,4 @@ TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& con
     if (empty)
         return {TComparisonOutcome::NewData, -1, -1};
     return CompareDownload(rollSet, connection);
-}
-
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable, TDBTable&)
-{
-    return CompareDownload(rollSet, openConnectionOf(rollTable));
-}
-
-TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBTable& rollTable, TDBTable&)
-{
-    return DecideDownload(rollSet, openConnectionOf(rollTable));
 }

@@ -6,7 +6,6 @@
 // command-line tool both call it, on the user-interface thread, with the database's
 // connection.
 
-#include "db/Table.h"
 #include "model/DataStructures.h"
 
 #include <QString>
@@ -40,12 +39,6 @@ TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& co
 // What a finished download leads to: an empty database takes the whole set without a
 // comparison; otherwise CompareDownload.
 TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& connection);
-
-// The same on the connection of a view's roll table (the frame table is not read).
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
-                                    TDBTable& frameTable);
-TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBTable& rollTable,
-                                   TDBTable& frameTable);
 
 // The messages of the outcomes that add nothing.
 QString NothingNewMessage();

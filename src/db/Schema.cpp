@@ -123,22 +123,28 @@ QString SchemaSql()
         QStringList lines;
         for (const TColumnDef& column : table.Columns)
             lines << QStringLiteral("  ") + columnSql(column);
-        if (table.Name == QLatin1String("Rolls")) {
-            lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (\"RollNumber\")");
+        const QString rollNumber = QuoteIdentifier(ColumnName(RollColumn::RollNumber));
+        if (table.Name == kRollsTable) {
+            lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (%1)").arg(rollNumber);
         } else {
-            lines << QStringLiteral(
-                "  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (\"RollNumber\", \"FrameNumber\")");
+            lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (%1, %2)")
+                         .arg(QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                              QuoteIdentifier(ColumnName(FrameColumn::FrameNumber)));
             // No cascades: a roll with frames can neither be renumbered nor removed.
-            lines << QStringLiteral("  CONSTRAINT \"Rollsframes\" FOREIGN KEY (\"RollNumber\") "
-                                    "REFERENCES \"Rolls\" (\"RollNumber\")");
+            lines << QStringLiteral("  CONSTRAINT \"Rollsframes\" FOREIGN KEY (%1) REFERENCES %2 (%3)")
+                         .arg(QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                              QuoteIdentifier(kRollsTable), rollNumber);
         }
         // Without a rowid the primary key is the table itself, and NOT NULL holds for it
         // (an INTEGER PRIMARY KEY with a rowid would turn a missing number into a new one).
         sql += QStringLiteral("CREATE TABLE %1 (\n%2\n) WITHOUT ROWID;\n")
                    .arg(QuoteIdentifier(table.Name), lines.join(QStringLiteral(",\n")));
     }
-    sql += QStringLiteral("CREATE INDEX \"FrameNumber\" ON \"Frames\" (\"FrameNumber\");\n"
-                          "CREATE INDEX \"RollNumber\" ON \"Frames\" (\"RollNumber\");\n");
+    // The indexes are named after their columns.
+    for (const FrameColumn column : {FrameColumn::FrameNumber, FrameColumn::RollNumber}) {
+        const QString name = QuoteIdentifier(ColumnName(column));
+        sql += QStringLiteral("CREATE INDEX %1 ON %2 (%1);\n").arg(name, QuoteIdentifier(kFramesTable));
+    }
     return sql;
 }
 

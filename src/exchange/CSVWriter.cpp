@@ -2,6 +2,7 @@
 // database holds it. Dates are written as YYYY-MM-DD: a locale's short form may drop the
 // century, and a file for other programs should read the same on every machine.
 
+#include "db/Columns.h"
 #include "exchange/ExportRolls.h"
 #include "exchange/WriterSupport.h"
 
@@ -28,13 +29,15 @@ void appendDate(QString& out, const QDate& date)
         out += date.toString(Qt::ISODate);
 }
 
-QString header(std::initializer_list<const char*> names)
+// The header names the database's columns, in stored order: the lines follow that order.
+template <std::size_t N>
+QString header(const std::array<QLatin1StringView, N>& names)
 {
     QString line;
-    for (const char* name : names) {
+    for (const QLatin1StringView name : names) {
         if (!line.isEmpty())
             line += Separator;
-        appendQuoted(line, QString::fromLatin1(name));
+        appendQuoted(line, name);
     }
     return line;
 }
@@ -43,14 +46,12 @@ QString header(std::initializer_list<const char*> names)
 
 QString CSVRollsHeader()
 {
-    return header({"RollNumber", "Photographer", "CameraType", "ISO", "Comment", "Date"});
+    return header(kRollColumnNames);
 }
 
 QString CSVFramesHeader()
 {
-    return header({"RollNumber", "FrameNumber", "ShutterSpeed", "Aperture", "Lens", "Focal",
-                   "MaxAperture", "ExposureMode", "MeterMode", "ExposureValueDiff", "ExposureComp",
-                   "FlashType", "FlashMode", "FlashComp", "Date", "Comment", "PictureFileName"});
+    return header(kFrameColumnNames);
 }
 
 void AppendCSVRollLine(QString& out, const TExportRoll& roll)

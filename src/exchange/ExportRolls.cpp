@@ -1,5 +1,6 @@
 #include "exchange/ExportRolls.h"
 
+#include "db/Columns.h"
 #include "db/Connection.h"
 #include "db/DatabaseErrors.h"
 #include "db/Sqlite.h"
@@ -174,16 +175,24 @@ public:
             if (table->state() == TDBState::Edit || table->state() == TDBState::Insert)
                 table->post();
         }
+        // Every column in stored order, so a column is read at its ColumnPosition.
+        const auto columns = [](const auto& names) {
+            QStringList quoted;
+            for (const QLatin1StringView name : names)
+                quoted << QuoteIdentifier(name);
+            return quoted.join(QStringLiteral(", "));
+        };
         m_rolls = std::make_unique<TSqlStatement>(
             m_connection.handle(),
-            QStringLiteral("SELECT RollNumber, Photographer, CameraType, ISO, Comment, Date "
-                           "FROM Rolls WHERE RollNumber = ?1"));
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
+                .arg(columns(kRollColumnNames), QuoteIdentifier(kRollsTable),
+                     QuoteIdentifier(ColumnName(RollColumn::RollNumber))));
         m_frames = std::make_unique<TSqlStatement>(
             m_connection.handle(),
-            QStringLiteral("SELECT RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, "
-                           "MaxAperture, ExposureMode, MeterMode, ExposureValueDiff, ExposureComp, "
-                           "FlashType, FlashMode, FlashComp, Date, Comment, PictureFileName "
-                           "FROM Frames WHERE RollNumber = ?1 ORDER BY FrameNumber"));
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 ORDER BY %4")
+                .arg(columns(kFrameColumnNames), QuoteIdentifier(kFramesTable),
+                     QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                     QuoteIdentifier(ColumnName(FrameColumn::FrameNumber))));
         if (!m_connection.inTransaction()) {
             m_connection.beginTransaction();
             m_ownTransaction = true;
@@ -222,12 +231,12 @@ public:
         rolls.bindInteger(1, rollNumber);
         if (!rolls.step())
             return false;
-        roll.RollNumber = static_cast<int32_t>(rolls.integer(0));
-        roll.Photographer = rolls.text(1);
-        roll.CameraType = rolls.text(2);
-        roll.ISO = rolls.text(3);
-        roll.Comment = rolls.text(4);
-        roll.Date = storedDate(rolls.text(5));
+        roll.RollNumber = static_cast<int32_t>(rolls.integer(ColumnPosition(RollColumn::RollNumber)));
+        roll.Photographer = rolls.text(ColumnPosition(RollColumn::Photographer));
+        roll.CameraType = rolls.text(ColumnPosition(RollColumn::CameraType));
+        roll.ISO = rolls.text(ColumnPosition(RollColumn::ISO));
+        roll.Comment = rolls.text(ColumnPosition(RollColumn::Comment));
+        roll.Date = storedDate(rolls.text(ColumnPosition(RollColumn::Date)));
         rolls.reset();
 
         TSqlStatement& query = *m_frames;
@@ -236,18 +245,27 @@ public:
         frames.clear();
         while (query.step()) {
             TExportFrame frame;
-            frame.RollNumber = static_cast<int32_t>(query.integer(0));
-            frame.FrameNumber = static_cast<int32_t>(query.integer(1));
-            QString* const texts[] = {&frame.ShutterSpeed, &frame.Aperture, &frame.Lens,
-                                      &frame.Focal, &frame.MaxAperture, &frame.ExposureMode,
-                                      &frame.MeterMode, &frame.ExposureValueDiff,
-                                      &frame.ExposureComp, &frame.FlashType, &frame.FlashMode,
-                                      &frame.FlashComp};
-            for (int i = 0; i < 12; ++i)
-                *texts[i] = query.text(2 + i);
-            frame.Date = storedDate(query.text(14));
-            frame.Comment = query.text(15);
-            frame.PictureFileName = query.text(16);
+            frame.RollNumber = static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::RollNumber)));
+            frame.FrameNumber = static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::FrameNumber)));
+            const std::pair<FrameColumn, QString*> texts[] = {
+                {FrameColumn::ShutterSpeed, &frame.ShutterSpeed},
+                {FrameColumn::Aperture, &frame.Aperture},
+                {FrameColumn::Lens, &frame.Lens},
+                {FrameColumn::Focal, &frame.Focal},
+                {FrameColumn::MaxAperture, &frame.MaxAperture},
+                {FrameColumn::ExposureMode, &frame.ExposureMode},
+                {FrameColumn::MeterMode, &frame.MeterMode},
+                {FrameColumn::ExposureValueDiff, &frame.ExposureValueDiff},
+                {FrameColumn::ExposureComp, &frame.ExposureComp},
+                {FrameColumn::FlashType, &frame.FlashType},
+                {FrameColumn::FlashMode, &frame.FlashMode},
+                {FrameColumn::FlashComp, &frame.FlashComp},
+                {FrameColumn::Comment, &frame.Comment},
+                {FrameColumn::PictureFileName, &frame.PictureFileName},
+            };
+            for (const auto& [column, text] : texts)
+                *text = query.text(ColumnPosition(column));
+            frame.Date = storedDate(query.text(ColumnPosition(FrameColumn::Date)));
             frames << frame;
         }
         return true;

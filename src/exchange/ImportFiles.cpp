@@ -1,5 +1,6 @@
 #include "exchange/ImportFiles.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseAdder.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
@@ -74,7 +75,7 @@ QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows, TDatabas
 {
     return CheckImportRule(rows, [&database](int32_t number) {
         return database.rolls()
-            .lookup(QStringLiteral("RollNumber"), {number}, QStringLiteral("RollNumber"))
+            .lookup(ColumnName(RollColumn::RollNumber), {number}, ColumnName(RollColumn::RollNumber))
             .isValid();
     });
 }

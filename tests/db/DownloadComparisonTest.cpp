@@ -73,7 +73,7 @@ TEST(DownloadComparison, Outcomes)
         TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
         TDatabase& db = test.database;
         store(db, c.stored);
-        const TDownloadComparison result = DecideDownload(setOf(c.downloaded), db.rolls(), db.frames());
+        const TDownloadComparison result = DecideDownload(setOf(c.downloaded), db.connection());
         EXPECT_EQ(result.Outcome, c.outcome);
         EXPECT_EQ(result.FMinR, c.FMinR);
         EXPECT_EQ(result.FMinF, c.FMinF);
@@ -124,7 +124,7 @@ TEST(DownloadComparison, TablesStayWhereTheyAre)
     }
     for (const Rolls& downloaded : std::vector<Rolls>{{{10, 2}, {11, 3}, {12, 1}}, {{10, 2}, {11, 3}, {12, 4}, {13, 1}}}) {
         EXPECT_NE(CompareDownload(setOf(downloaded), db.connection()).Outcome, TComparisonOutcome::DifferentCamera);
-        EXPECT_NE(DecideDownload(setOf(downloaded), db.rolls(), db.frames()).Outcome,
+        EXPECT_NE(DecideDownload(setOf(downloaded), db.connection()).Outcome,
                   TComparisonOutcome::DifferentCamera);
     }
     EXPECT_EQ(emitted, 0);

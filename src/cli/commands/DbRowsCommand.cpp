@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "cli/commands/DbOutput.h"
 
+#include "db/Columns.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
 
@@ -65,7 +66,7 @@ public:
         if (!openDatabaseFile(database, parser.positionalArguments().first(), context, TDBAccess::ReadOnly))
             return Failure;
         try {
-            if (!database.rolls().locate(QStringLiteral("RollNumber"), {number})) {
+            if (!database.rolls().locate(ColumnName(RollColumn::RollNumber), {number})) {
                 context.err << "The database holds no roll " << number << "\n";
                 return Failure;
             }

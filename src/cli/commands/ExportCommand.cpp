@@ -9,6 +9,7 @@
 #include "cli/Command.h"
 #include "cli/commands/DbOutput.h"
 
+#include "db/Columns.h"
 #include "db/Database.h"
 #include "exchange/ExportRolls.h"
 #include "model/Errors.h"
@@ -27,7 +28,7 @@ std::optional<QList<int32_t>> parseRolls(const QString& text, TDBTable& rolls)
     QList<int32_t> numbers;
     if (text.trimmed() == QLatin1String("all")) {
         for (rolls.first(); !rolls.eof(); rolls.next())
-            numbers << rolls.field(QStringLiteral("RollNumber")).asInteger();
+            numbers << rolls.field(ColumnName(RollColumn::RollNumber)).asInteger();
         return numbers;
     }
     for (const QString& part : text.split(QLatin1Char(','))) {
