@@ -1,7 +1,7 @@
 // Adding a downloaded roll set through the background adder, against the fastest raw
 // SQLite insert of the same rows, and into a large archive against an empty one.
-//   adder_vs_raw_ratio         13,000 simple frames: adder (with its per-row progress
-//                              calls) / raw prepared insert in one transaction
+//   adder_vs_raw_ratio         13,000 simple frames: adder (with a progress receiver
+//                              connected) / raw prepared insert in one transaction
 //   adder_large_vs_empty_ratio 1,000 frames into 100,000 stored / into an empty file
 
 #include "db/AddDataThread.h"
@@ -66,19 +66,20 @@ double timeAdder(const QString& file, const TRKRollSet& set)
     QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
-    TAddDataThread thread(
-        true, -1, -1, [&](TAddDataThread&) { loop.quit(); },
-        [&](const QString& count, const QString& stage) {
-            // What the view's status bar does: change a panel only when its text differs.
-            if (shownCount != count)
-                shownCount = count;
-            if (shownStage != stage)
-                shownStage = stage;
-        },
-        set, database.frames(), database.rolls(), false);
-    thread.setOnFailure([](const QString& message) {
+    TAddDataThread thread(-1, -1, set, database.frames(), database.rolls());
+    QObject::connect(&thread, &TAddDataThread::progress, &thread, [&](TAddStage stage, int done, int total) {
+        // What the view's status bar does: change a panel only when its text differs.
+        const QString count = AddCountText(done, total);
+        const QString stageText = AddStageText(stage);
+        if (shownCount != count)
+            shownCount = count;
+        if (shownStage != stageText)
+            shownStage = stageText;
+    });
+    QObject::connect(&thread, &TAddDataThread::failed, &thread, [](const QString& message) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     });
+    QObject::connect(&thread, &TAddDataThread::finished, &loop, &QEventLoop::quit);
     thread.start();
     loop.exec();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;

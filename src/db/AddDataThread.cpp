@@ -5,6 +5,7 @@
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace {
@@ -17,38 +18,54 @@ const QString kRollNumber = ColumnName(RollColumn::RollNumber);
 // Ends the failure message of an all-or-nothing add.
 const QString kNothingStored = QStringLiteral("\r\nNone of the rolls and frames were stored.");
 
+// A count as one atomic value: done in the high half, total in the low half.
+uint64_t packCount(qsizetype done, qsizetype total)
+{
+    return (static_cast<uint64_t>(done) << 32) | static_cast<uint32_t>(total);
+}
+
+int countDone(uint64_t count)
+{
+    return static_cast<int>(count >> 32);
+}
+
+int countTotal(uint64_t count)
+{
+    return static_cast<int>(count & 0xffffffffu);
+}
+
 }  // namespace
 
-TAddDataThread::TAddDataThread(bool createSuspended, int32_t FMinR, int32_t FMinF,
-                               TTerminateReceiver onTerminate, TProgressReceiver onProgress,
-                               const TRKRollSet& rollSet, const TDBTable& frameTable,
-                               const TDBTable& rollTable, bool freeOnTerminate)
-    : FMinR(FMinR)
+QString AddStageText(TAddStage stage)
+{
+    return RKText(stage == TAddStage::Rolls ? kAddingRolls : kAddingFrames);
+}
+
+QString AddCountText(int done, int total)
+{
+    return QStringLiteral("%1/%2").arg(done).arg(total);
+}
+
+TAddDataThread::TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
+                               const TDBTable& frameTable, const TDBTable& rollTable,
+                               TAddCommit commit, QObject* parent)
+    : QThread(parent)
+    , FMinR(FMinR)
     , FMinF(FMinF)
-    , OnProgress(std::move(onProgress))
-    , OnTerminate(std::move(onTerminate))
+    , m_commit(commit)
     , RollSet(rollSet)
 {
     SetRollTable(rollTable);
     SetFrameTable(frameTable);
-
-    // finished is sent from the adder's thread; this object lives on the user-interface
-    // thread, so the handler runs there, after the body.
-    connect(this, &QThread::finished, this, [this, freeOnTerminate] {
-        wait();
-        m_handoff.load(std::memory_order_acquire);
-        if (OnTerminate)
-            OnTerminate(*this);
-        if (freeOnTerminate)
-            deleteLater();
-    });
-    if (!createSuspended)
-        start();
+    // QThread::finished comes from the adder's thread; this object lives on the owner's,
+    // so the handler runs there, after the body.
+    connect(this, &QThread::finished, this, &TAddDataThread::HandleEnd);
 }
 
 TAddDataThread::~TAddDataThread()
 {
-    wait();
+    m_destroying = true;
+    stopAndWait();
 }
 
 void TAddDataThread::SetRollTable(const TDBTable& table)
@@ -83,6 +100,23 @@ void TAddDataThread::configure(TDBTable& own, const TDBTable& given)
     own.open();
 }
 
+void TAddDataThread::cancel()
+{
+    requestInterruption();
+}
+
+void TAddDataThread::stopAndWait()
+{
+    if (!isRunning())
+        return;
+    // The adder may be waiting for its failure hand-over on this thread: keep serving
+    // it while the body winds down, or neither side would ever move.
+    m_stopping = true;
+    cancel();
+    while (!wait(20))
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 void TAddDataThread::run()
 {
     m_adding = true;
@@ -91,68 +125,61 @@ void TAddDataThread::run()
         // begun, no other program can claim one of its roll numbers.
         if (m_commit == TAddCommit::AllOrNothing)
             m_connection.beginTransaction();
-        if (Execute() || m_commit == TAddCommit::AsItGoes) {
-            CommitIfDue(true);
-        } else if (m_failureMessage.isEmpty()) {
+        const bool whole = Execute();
+        if (whole || m_commit == TAddCommit::AsItGoes) {
+            Commit();
+        } else if (m_result.Failure.isEmpty()) {
             // Stopped before the end: a part of the set must not look like the whole.
             Discard();
-            m_failureMessage = QStringLiteral("Adding stopped.") + kNothingStored;
+            m_result.Failure = QStringLiteral("Adding stopped.") + kNothingStored;
         }
     } catch (const ERKError& error) {
         // Not a refused row (those end the stages) but the database itself failing, for
         // example a full disk; what was committed stays (nothing, when all or nothing).
         Fail(QStringLiteral("Adding failed: ") + error.describe(), error.kind());
     }
+    FlushProgress();
     FrameTable.close();
     RollTable.close();
-    if (m_connection.inTransaction()) {
-        try {
-            m_connection.rollback();
-        } catch (const ERKError&) {
-        }
-    }
+    Discard();
     m_connection.close();
-    m_handoff.fetch_add(1, std::memory_order_release);
+    m_ended.store(true, std::memory_order_release);
 }
 
 // True when every row was added; false after a refused row or a stop.
 bool TAddDataThread::Execute()
 {
-    StageText = RKText(kAddingRolls);
-    bool rollFailed = false;
+    const auto stopped = [this] {
+        m_result.Cancelled = isInterruptionRequested();
+        return m_result.Cancelled;
+    };
     const auto rollCount = RollSet.Rolls.size();
-    for (qsizetype i = 0; i < rollCount && !rollFailed; ++i) {
-        if (isInterruptionRequested())
+    for (qsizetype i = 0; i < rollCount; ++i) {
+        if (stopped())
             return false;
         const TRKRoll& roll = RollSet.Rolls.at(i);
-        if (roll.RollNumber < FMinR)
-            continue;
-        // The roll at the start point is often stored already, with part of its frames.
-        // Rolls after it are too when an earlier add of this data was cut short (a crash,
-        // a refused frame); their missing frames are added below.
-        if (FMinR != -1 && RollTable.locate(kRollNumber, {roll.RollNumber}))
+        if (roll.RollNumber < FMinR || RollIsStored(roll))
             continue;
         try {
             AddRoll(roll);
         } catch (const ERKError& error) {
             RollTable.cancel();
+            FlushProgress();
             Fail(QStringLiteral("Roll insertion failed: ") + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3\r\n")
                                                                .arg(FMinR)
                                                                .arg(FMinF)
                                                                .arg(roll.RollNumber)
                      + error.describe(),
                  error.kind());
-            rollFailed = true;
-            break;
+            return false;
         }
-        ProgressText = QStringLiteral("%1/%2").arg(i + 1).arg(rollCount);
-        DoProgress();
+        ReportProgress(TAddStage::Rolls, i + 1, rollCount);
     }
+    FlushProgress();
 
-    StageText = RKText(kAddingFrames);
     const auto frameCount = RollSet.Frames.size();
     for (qsizetype i = 0; i < frameCount; ++i) {
-        if (isInterruptionRequested() || rollFailed)
+        if (stopped())
             return false;
         const TRKFrame& frame = RollSet.Frames.at(i);
         if (frame.RollNumber < FMinR || (frame.RollNumber == FMinR && frame.FrameNumber < FMinF))
@@ -161,6 +188,7 @@ bool TAddDataThread::Execute()
             AddFrame(frame);
         } catch (const ERKError& error) {
             FrameTable.cancel();
+            FlushProgress();
             Fail(QStringLiteral("Frame insertion failed: ")
                  + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3 CrashF: %4\r\n")
                        .arg(FMinR)
@@ -171,15 +199,29 @@ bool TAddDataThread::Execute()
                  error.kind());
             return false;
         }
-        ProgressText = QStringLiteral("%1/%2").arg(i + 1).arg(frameCount);
-        DoProgress();
+        ReportProgress(TAddStage::Frames, i + 1, frameCount);
     }
-    return !rollFailed;
+    return true;
+}
+
+// Whether a roll after the start point is left out because the database holds it. The
+// roll at the start point usually is, with part of its frames. A later roll is only
+// when an earlier add of this data was cut short (a crash, a refused frame) and left it
+// without frames; the frames below fill it in. A later roll stored with frames is not
+// this download's to extend: its insert is refused and the add stops before any frame.
+bool TAddDataThread::RollIsStored(const TRKRoll& roll)
+{
+    if (FMinR == -1)
+        return false;
+    const QVariantList number{roll.RollNumber};
+    if (!RollTable.lookup(kRollNumber, number, kRollNumber).isValid())
+        return false;
+    return roll.RollNumber == FMinR || !FrameTable.lookup(kRollNumber, number, kRollNumber).isValid();
 }
 
 void TAddDataThread::AddRoll(const TRKRoll& roll)
 {
-    CommitIfDue(false);
+    CommitIfDue();
     RollTable.insert();
     RollTable.field(kRollNumber).setInteger(roll.RollNumber);
     RollTable.field(ColumnName(RollColumn::Photographer)).setString(roll.Photographer);
@@ -202,7 +244,7 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
         return m_frameFields[ColumnPosition(column)];
     };
     const TFrameColumnTexts texts = FrameColumnTexts(frame);
-    CommitIfDue(false);
+    CommitIfDue();
     FrameTable.insert();
     field(FrameColumn::RollNumber).setInteger(frame.RollNumber);
     field(FrameColumn::FrameNumber).setInteger(frame.FrameNumber);
@@ -229,29 +271,38 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
     ++m_pending.Frames[frame.RollNumber];
 }
 
-void TAddDataThread::CommitIfDue(bool force)
+// Commits the open group, if any. A commit that fails rolls the group back (SQLite may
+// have done so already), so its rows are not counted, and throws.
+void TAddDataThread::Commit()
 {
-    // An all-or-nothing add is one transaction, begun in run() and committed at its end.
-    if (m_commit == TAddCommit::AllOrNothing && !force)
+    if (!m_connection.inTransaction())
         return;
-    if (m_connection.inTransaction() && (force || m_groupAge.hasExpired(kCommitInterval.count()))) {
+    try {
         m_connection.commit();
-        m_added.append(m_pending);
-        m_pending = {};
+    } catch (const ERKError&) {
+        Discard();
+        throw;
     }
-    if (!force && !m_connection.inTransaction()) {
+    m_result.Added.append(m_pending);
+    m_pending = {};
+}
+
+// Before each row of an add that commits as it goes: ends a group that is old enough and
+// begins the next. An all-or-nothing add is one transaction, begun in run() and
+// committed at its end.
+void TAddDataThread::CommitIfDue()
+{
+    if (m_commit == TAddCommit::AllOrNothing)
+        return;
+    if (m_connection.inTransaction() && m_groupAge.hasExpired(kCommitInterval.count()))
+        Commit();
+    if (!m_connection.inTransaction()) {
         m_connection.beginTransaction();
         m_groupAge.start();
     }
 }
 
-void TAddDataThread::DoProgress()
-{
-    if (!OnProgress)
-        return;
-    BlockingCall([this] { OnProgress(ProgressText, StageText); });
-}
-
+// Undoes what is not committed.
 void TAddDataThread::Discard()
 {
     if (m_connection.inTransaction()) {
@@ -266,36 +317,83 @@ void TAddDataThread::Discard()
 
 void TAddDataThread::Fail(const QString& message, const QString& kind)
 {
-    m_failureMessage = message;
-    m_failureKind = kind;
+    m_result.Failure = message;
+    m_result.FailureKind = kind;
     if (m_commit == TAddCommit::AllOrNothing) {
         // Undone before anyone is told, so the write lock is not held while the message
         // is shown.
         Discard();
-        m_failureMessage += kNothingStored;
+        m_result.Failure += kNothingStored;
     } else {
         // The rows before the refused one are posted; make them durable before anyone is
-        // told, so they stay whatever happens while the message is shown. When even that
-        // fails (a full disk), they are rolled back and not counted.
+        // told, so they stay whatever happens while the message is shown.
         try {
-            CommitIfDue(true);
-        } catch (const ERKError&) {
-            m_pending = {};
+            Commit();
+        } catch (const ERKError& error) {
+            // The file failing (a full disk) says more about what to do than the row.
+            m_result.Failure +=
+                QStringLiteral("\r\nThe rows added just before were not stored: ") + error.describe();
+            m_result.FailureKind = error.kind();
         }
     }
-    if (m_onFailure)
-        BlockingCall([this] { m_onFailure(m_failureMessage); });
+    BlockingCall([this] { Q_EMIT failed(m_result.Failure); });
 }
 
-// Runs the call on the user-interface thread (where this object lives) while the adder
-// waits. The atomic marks the hand-over both ways in a form that ThreadSanitizer
-// follows; Qt's own wait is built on primitives it cannot see.
+// A count goes to the owner's thread as the latest of its stage. A delivery is posted at
+// most every kProgressInterval, and only when none is on its way: the adder never waits
+// for the owner, and the owner's queue never fills with counts it would skip anyway.
+void TAddDataThread::ReportProgress(TAddStage stage, qsizetype done, qsizetype total)
+{
+    (stage == TAddStage::Rolls ? m_rollProgress : m_frameProgress).store(packCount(done, total));
+    if (m_progressAge.isValid() && !m_progressAge.hasExpired(kProgressInterval.count())) {
+        m_progressHeld = true;
+        return;
+    }
+    PostProgress();
+}
+
+void TAddDataThread::PostProgress()
+{
+    m_progressHeld = false;
+    m_progressAge.start();
+    // Sequentially consistent with DeliverProgress: either the delivery on its way reads
+    // the count stored above, or this posts a new one.
+    if (!m_progressPosted.exchange(true))
+        QMetaObject::invokeMethod(this, &TAddDataThread::DeliverProgress, Qt::QueuedConnection);
+}
+
+// The last count of a stage, held back by the interval, goes out before the stage ends.
+void TAddDataThread::FlushProgress()
+{
+    if (m_progressHeld)
+        PostProgress();
+}
+
+void TAddDataThread::DeliverProgress()
+{
+    m_progressPosted.store(false);
+    if (m_stopping)
+        return;
+    // Each stage's latest count, once: the rolls' last count comes before the frames'.
+    const uint64_t rolls = m_rollProgress.load();
+    if (rolls != m_rollDelivered) {
+        m_rollDelivered = rolls;
+        Q_EMIT progress(TAddStage::Rolls, countDone(rolls), countTotal(rolls));
+    }
+    const uint64_t frames = m_frameProgress.load();
+    if (frames != m_frameDelivered) {
+        m_frameDelivered = frames;
+        Q_EMIT progress(TAddStage::Frames, countDone(frames), countTotal(frames));
+    }
+}
+
+// Runs the call on the owner's thread (where this object lives) while the adder waits.
 void TAddDataThread::BlockingCall(const std::function<void()>& call)
 {
     m_pendingCall = &call;
     m_handoff.fetch_add(1, std::memory_order_release);
     // By name, so that nothing the adder's thread frees afterwards was touched by the
-    // user-interface thread.
+    // owner's thread.
     QMetaObject::invokeMethod(this, "RunPendingCall", Qt::BlockingQueuedConnection);
     m_handoff.load(std::memory_order_acquire);
 }
@@ -303,6 +401,18 @@ void TAddDataThread::BlockingCall(const std::function<void()>& call)
 void TAddDataThread::RunPendingCall()
 {
     m_handoff.load(std::memory_order_acquire);
-    (*m_pendingCall)();
+    // Whoever stops the adder is not there to be told.
+    if (!m_stopping)
+        (*m_pendingCall)();
     m_handoff.fetch_add(1, std::memory_order_release);
+}
+
+void TAddDataThread::HandleEnd()
+{
+    if (m_destroying)
+        return;
+    wait();
+    m_ended.load(std::memory_order_acquire);  // what the body wrote is visible from here
+    const TAddResult result = m_result;
+    Q_EMIT finished(result);
 }

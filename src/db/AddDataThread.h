@@ -2,24 +2,38 @@
 
 // TAddDataThread writes one roll set into a database in the background: the roll rows
 // first, then the frame rows, each camera code turned into its database text. It skips
-// what the caller found already stored (FMinR, FMinF), reports "n/m" progress after
-// every added row, and stops at the first row the database refuses.
+// what the caller found already stored (FMinR, FMinF), reports its progress, and stops
+// at the first row the database refuses.
 //
-// Threads. Create it on the user-interface thread (the thread whose event loop runs
-// while it works). The constructor opens the thread's own connection to the tables'
-// file, so the adder never shares a connection with the view; after start() only the
-// adder's thread uses it. Progress and failure receivers run on the user-interface
-// thread while the adder waits for them; OnTerminate runs there after the body has
-// ended, always, and then the object deletes itself when asked to free on terminate.
-// The user-interface thread must keep running its event loop until then.
+// Threads. Create it on the user-interface thread (the owner: the thread whose event
+// loop runs while it works), connect to its signals, then start() it. The constructor
+// opens the thread's own connection to the tables' file, so the adder never shares a
+// connection with the view; after start() only the adder's thread uses it. Every
+// signal is emitted on the owner's thread, so receivers there are called directly:
+//   progress   often, never waiting: the adder goes on while the receiver runs, and
+//              counts that arrive faster than the owner takes them are merged into the
+//              latest one. The last count of each stage always arrives.
+//   failed     the one blocking hand-over: the adder waits until every receiver has
+//              returned, so the message can be shown before anything else happens
+//              (the database stays as the message describes it meanwhile).
+//   finished   once, after the thread body has ended, with what the add did. Nothing
+//              is read from the thread afterwards; delete it from there if wanted.
+// The owner's event loop must keep running until finished, or call stopAndWait().
+//
+// Stopping. cancel() asks the add to stop after the row being written. stopAndWait()
+// cancels and waits for the body's end, serving a pending failure hand-over meanwhile
+// without showing it; destroying a running adder does that, so it never hangs. A
+// destroyed adder emits nothing more.
 //
 // Durability. By default (TAddCommit::AsItGoes, a download) rows are grouped into short
 // transactions for speed: a group is committed when it is older than kCommitInterval,
-// before a failure is reported, and at the end. A refused row therefore leaves every
-// row before it stored; a crash loses at most the rows of the last kCommitInterval,
-// never a part of a row, and the next download of the same data adds exactly those rows
-// again. With TAddCommit::AllOrNothing (an import) the whole set is one transaction:
-// any failure, a crash or a stop rolls it back, and RollsAdded and FramesAdded are 0.
+// before a failure is reported, at a stop and at the end. A refused row or a stop
+// therefore leaves every row before it stored; a crash loses at most the rows of the
+// last kCommitInterval, never a part of a row, and the next download of the same data
+// adds exactly those rows again. A commit that fails is reported as the add's failure;
+// the result holds only committed rows, so it says what the file keeps. With
+// TAddCommit::AllOrNothing (an import) the whole set is one transaction: any failure, a
+// crash or a stop rolls it back, and nothing is counted.
 
 #include "db/AddedRows.h"
 #include "db/Connection.h"
@@ -27,11 +41,13 @@
 #include "model/DataStructures.h"
 
 #include <QElapsedTimer>
+#include <QMetaType>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,46 +56,73 @@
 // tells a later import which rows of its files are missing.
 enum class TAddCommit { AsItGoes, AllOrNothing };
 
+// The two stages of an add, in their order.
+enum class TAddStage { Rolls, Frames };
+
+// The status bar's texts of a progress report: "Adding rolls to database" or "Adding
+// frames to database", and "n/m" (the 1-based position of the row just added in the
+// roll or frame sequence of the whole set, and that sequence's length).
+QString AddStageText(TAddStage stage);
+QString AddCountText(int done, int total);
+
+// What an add did.
+struct TAddResult
+{
+    // The rows committed, so what the file keeps (nothing after an all-or-nothing add
+    // failed or was cancelled).
+    TAddedRows Added;
+    // The failure message as shown through `failed`, or "Adding stopped. ..." for an
+    // all-or-nothing add that was cancelled; empty otherwise.
+    QString Failure;
+    // The kind of the error that ended the add ("EDiskFull", ...); empty without one.
+    QString FailureKind;
+    bool Cancelled = false;  // stopped by cancel() before the end
+
+    int rollsAdded() const { return static_cast<int>(Added.Rolls.size()); }
+    int framesAdded() const { return Added.frameCount(); }
+    bool complete() const { return Failure.isEmpty() && !Cancelled; }
+};
+
+Q_DECLARE_METATYPE(TAddResult)
+
 class TAddDataThread : public QThread
 {
     Q_OBJECT
 
 public:
-    using TProgressReceiver = std::function<void(const QString& countText, const QString& stageText)>;
-    using TFailureReceiver = std::function<void(const QString& message)>;
-    using TTerminateReceiver = std::function<void(TAddDataThread& thread)>;
-
     // Copies the roll set, opens its own connection to the file of the given tables and
-    // configures its tables from them (SetRollTable, SetFrameTable). Throws
-    // EDatabaseError when that fails; nothing runs then.
-    TAddDataThread(bool createSuspended, int32_t FMinR, int32_t FMinF,
-                   TTerminateReceiver onTerminate, TProgressReceiver onProgress,
-                   const TRKRollSet& rollSet, const TDBTable& frameTable,
-                   const TDBTable& rollTable, bool freeOnTerminate);
+    // configures its tables from them (SetRollTable, SetFrameTable). Rolls numbered below
+    // FMinR, and frames of roll FMinR numbered below FMinF, are skipped; -1, -1 adds
+    // everything. Throws EDatabaseError when that fails; nothing runs then.
+    TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
+                   const TDBTable& frameTable, const TDBTable& rollTable,
+                   TAddCommit commit = TAddCommit::AsItGoes, QObject* parent = nullptr);
+    // Stops a running add and waits for its end (stopAndWait).
     ~TAddDataThread() override;
 
     // Before the start only: "Can't change dataset while adding records" once adding.
     void SetRollTable(const TDBTable& table);
     void SetFrameTable(const TDBTable& table);
 
-    // Receives the failure message on the user-interface thread while the adder waits
-    // (the program shows it; the command-line tool prints it). Set before the start.
-    void setOnFailure(TFailureReceiver onFailure) { m_onFailure = std::move(onFailure); }
-    // Before the start only.
-    void setCommit(TAddCommit commit) { m_commit = commit; }
-
     bool Adding() const { return m_adding.load(); }
 
-    // Read after the body has ended (in OnTerminate, or after wait()). The counts and
-    // Added() hold only rows that were committed, so they say what the file keeps.
-    const QString& FailureMessage() const { return m_failureMessage; }
-    // The kind of the error that ended the add ("EDiskFull", ...); empty on success.
-    const QString& FailureKind() const { return m_failureKind; }
-    int RollsAdded() const { return static_cast<int>(m_added.Rolls.size()); }
-    int FramesAdded() const { return m_added.frameCount(); }
-    const TAddedRows& Added() const { return m_added; }
+    // Any thread. The add stops after the row being written, keeping what its commit mode
+    // keeps; finished reports Cancelled.
+    void cancel();
+    // Owner's thread. Cancels and returns once the body has ended; a failure hand-over
+    // the adder waits on meanwhile is answered without emitting `failed`. finished still
+    // follows from the owner's event loop, unless the adder is destroyed first.
+    void stopAndWait();
 
     static constexpr std::chrono::milliseconds kCommitInterval{100};
+    // Progress counts are handed over at most this often (besides each stage's last).
+    static constexpr std::chrono::milliseconds kProgressInterval{40};
+
+Q_SIGNALS:
+    void progress(TAddStage stage, int done, int total);
+    void failed(const QString& message);
+    // Hides QThread::finished(), which the adder's own end handler uses.
+    void finished(const TAddResult& result);
 
 protected:
     void run() override;
@@ -89,36 +132,53 @@ private Q_SLOTS:
 
 private:
     bool Execute();
+    bool RollIsStored(const TRKRoll& roll);
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
-    void DoProgress();
+    void ReportProgress(TAddStage stage, qsizetype done, qsizetype total);
+    void PostProgress();
+    void FlushProgress();
+    void DeliverProgress();
     void Fail(const QString& message, const QString& kind);
     void BlockingCall(const std::function<void()>& call);
-    void CommitIfDue(bool force);
+    void Commit();
+    void CommitIfDue();
     void Discard();
+    void HandleEnd();
     void configure(TDBTable& own, const TDBTable& given);
 
     const int32_t FMinR;
     const int32_t FMinF;
+    const TAddCommit m_commit;
+    const TRKRollSet RollSet;
     std::atomic<bool> m_adding{false};
+
+    // Hand-overs between the two threads. The atomics mark them in a form that
+    // ThreadSanitizer follows; Qt's own queue and wait are built on primitives it cannot
+    // see.
     std::atomic<unsigned> m_handoff{0};
     const std::function<void()>* m_pendingCall = nullptr;
-    TProgressReceiver OnProgress;
-    TTerminateReceiver OnTerminate;
-    TFailureReceiver m_onFailure;
-    TAddCommit m_commit = TAddCommit::AsItGoes;
-    QString ProgressText;
-    QString StageText;
-    const TRKRollSet RollSet;
+    std::atomic<bool> m_ended{false};
+    // The latest count of each stage (done in the high half, total in the low half) and
+    // whether a delivery is on its way to the owner's thread.
+    std::atomic<uint64_t> m_rollProgress{0};
+    std::atomic<uint64_t> m_frameProgress{0};
+    std::atomic<bool> m_progressPosted{false};
 
+    // Owner's thread only.
+    uint64_t m_rollDelivered = 0;
+    uint64_t m_frameDelivered = 0;
+    bool m_stopping = false;
+    bool m_destroying = false;
+
+    // Adder's thread only, until the end of the body.
     TDBConnection m_connection{QStringLiteral("AddData")};
     TDBTable FrameTable;
     TDBTable RollTable;
     QElapsedTimer m_groupAge;
+    QElapsedTimer m_progressAge;
+    bool m_progressHeld = false;
     std::vector<TDBField> m_frameFields;
-
-    QString m_failureMessage;
-    QString m_failureKind;
-    TAddedRows m_added;
     TAddedRows m_pending;  // posted in the open transaction, not yet committed
+    TAddResult m_result;
 };

@@ -3,7 +3,6 @@
 #include "db/AddDataThread.h"
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"
-
 #include "db/Sqlite.h"
 
 #include <QEventLoop>
@@ -23,37 +22,36 @@ bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_
                                 TAddCommit commit)
 {
     if (m_adding) {
-        if (OnMessage)
-            OnMessage(QStringLiteral("Can't add two rollsets at once"));
+        Q_EMIT message(QStringLiteral("Can't add two rollsets at once"));
         return false;
     }
-    m_adding = true;
-    // The previous adder may be the one whose completion handler is running right now.
+    // The previous adder may be the one whose finished signal is being handled right now.
     if (m_thread)
         m_thread.release()->deleteLater();
     try {
-        m_thread = std::make_unique<TAddDataThread>(
-            true, FMinR, FMinF,
-            [this](TAddDataThread& done) { AddDone(done); },
-            OnProgress, rollSet, m_database.frames(), m_database.rolls(), false);
-        m_thread->setOnFailure(OnRowRefused);
-        m_thread->setCommit(commit);
-        m_thread->start();
+        m_thread = std::make_unique<TAddDataThread>(FMinR, FMinF, rollSet, m_database.frames(),
+                                                    m_database.rolls(), commit);
     } catch (const ERKError& error) {
-        m_adding = false;
-        if (OnMessage)
-            OnMessage(QStringLiteral("Failed to create thread for adding rollset: ") + error.describe());
+        Q_EMIT message(QStringLiteral("Failed to create thread for adding rollset: ") + error.describe());
         return false;
     }
+    m_adding = true;
+    connect(m_thread.get(), &TAddDataThread::progress, this, &TDatabaseAdder::progress);
+    connect(m_thread.get(), &TAddDataThread::failed, this, &TDatabaseAdder::rowRefused);
+    connect(m_thread.get(), &TAddDataThread::finished, this, &TDatabaseAdder::AddDone);
+    m_thread->start();
     return true;
 }
 
-void TDatabaseAdder::AddDone(const TAddDataThread& thread)
+void TDatabaseAdder::cancel()
+{
+    if (m_thread)
+        m_thread->cancel();
+}
+
+void TDatabaseAdder::AddDone(const TAddResult& result)
 {
     m_adding = false;
-    m_lastAdded = thread.Added();
-    m_lastFailure = thread.FailureMessage();
-    m_lastFailureKind = thread.FailureKind();
     // Reopened so that the rows the adder's connection wrote appear.
     try {
         m_database.frames().close();
@@ -61,16 +59,35 @@ void TDatabaseAdder::AddDone(const TAddDataThread& thread)
         m_database.rolls().open();
         m_database.frames().open();
     } catch (const ERKError& error) {
-        if (OnMessage)
-            OnMessage(error.describe());
+        Q_EMIT message(error.describe());
     }
-    if (OnDone)
-        OnDone();
+    Q_EMIT done(result);
 }
 
-TDownloadIntoDatabaseResult AddDownload(
-    TDatabase& database, const TRKRollSet& rollSet,
-    const std::function<void(const QString&, const QString&)>& onProgress)
+TAddResult RunAdd(TDatabase& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                  TAddCommit commit, const TAddProgress& onProgress)
+{
+    TDatabaseAdder adder(database);
+    QEventLoop loop;
+    QString refusal;
+    TAddResult result;
+    const auto refused = QObject::connect(&adder, &TDatabaseAdder::message, &adder,
+                                          [&refusal](const QString& message) { refusal = message; });
+    if (onProgress)
+        QObject::connect(&adder, &TDatabaseAdder::progress, &adder, onProgress);
+    QObject::connect(&adder, &TDatabaseAdder::done, &loop, [&](const TAddResult& done) {
+        result = done;
+        loop.quit();
+    });
+    if (!adder.AddRollSet(rollSet, FMinR, FMinF, commit))
+        throw EDatabaseError(refusal);
+    QObject::disconnect(refused);
+    loop.exec();
+    return result;
+}
+
+TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& rollSet,
+                                        const TAddProgress& onProgress)
 {
     TDownloadIntoDatabaseResult result;
     const TDownloadComparison decision =
@@ -87,22 +104,21 @@ TDownloadIntoDatabaseResult AddDownload(
 
     result.FMinR = decision.FMinR;
     result.FMinF = decision.FMinF;
-    TDatabaseAdder adder(database);
-    QEventLoop loop;
-    adder.OnProgress = onProgress;
-    adder.OnMessage = [&result](const QString& message) { result.Message = message; };
-    adder.OnDone = [&loop] { loop.quit(); };
-    if (!adder.AddRollSet(rollSet, decision.FMinR, decision.FMinF)) {
+    TAddResult added;
+    try {
+        added = RunAdd(database, rollSet, decision.FMinR, decision.FMinF, TAddCommit::AsItGoes,
+                       onProgress);
+    } catch (const EDatabaseError& error) {
         result.AddFailed = true;
+        result.Message = error.message();
         return result;
     }
-    loop.exec();
-    result.RollsAdded = adder.LastRollsAdded();
-    result.FramesAdded = adder.LastFramesAdded();
-    result.Added = adder.LastAdded();
-    if (!adder.LastFailure().isEmpty()) {
-        result.Message = adder.LastFailure();
-        result.FailureKind = adder.LastFailureKind();
+    result.RollsAdded = added.rollsAdded();
+    result.FramesAdded = added.framesAdded();
+    result.Added = added.Added;
+    if (!added.Failure.isEmpty()) {
+        result.Message = added.Failure;
+        result.FailureKind = added.FailureKind;
         result.RowRefused = true;
     }
     return result;
@@ -131,7 +147,7 @@ void makeSelfContained(const QString& fileName)
 // The add into a file of its own that becomes fileName; false when a file of that name
 // appeared meanwhile (nothing of this add is kept then).
 bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
-                         const std::function<void(const QString&, const QString&)>& onProgress,
+                         const TAddProgress& onProgress,
                          TDownloadIntoDatabaseResult& result)
 {
     QString building;
@@ -171,9 +187,9 @@ bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
 
 }  // namespace
 
-TDownloadIntoDatabaseResult DownloadIntoDatabase(
-    const TRKRollSet& rollSet, const QString& fileName, bool create,
-    const std::function<void(const QString&, const QString&)>& onProgress)
+TDownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
+                                                 const QString& fileName, bool create,
+                                                 const TAddProgress& onProgress)
 {
     if (create && !QFileInfo::exists(fileName)) {
         TDownloadIntoDatabaseResult result;

@@ -2,10 +2,10 @@
 
 // Adding a roll set to an open database in the background, as the database view does
 // it: one add at a time, the adder's progress and failures passed on, and the tables
-// reopened when it is done. The view and the command-line tool share it.
+// reopened when it is done. The view, the import and the command-line tool share it.
 //
 // Lives on the user-interface thread and needs its event loop running while an add
-// runs; every receiver runs on that thread.
+// runs; every signal is emitted on that thread.
 
 #include "db/AddDataThread.h"
 #include "db/AddedRows.h"
@@ -25,43 +25,52 @@ class TDatabaseAdder : public QObject
 
 public:
     explicit TDatabaseAdder(TDatabase& database, QObject* parent = nullptr);
+    // Stops a running add and waits for it (TAddDataThread::stopAndWait); nothing more is
+    // emitted then and the tables are not reopened.
     ~TDatabaseAdder() override;
-
-    // AddProgress: the count text "n/m" and the stage text after every added row.
-    std::function<void(const QString& countText, const QString& stageText)> OnProgress;
-    // A refused row's message ("Roll insertion failed: ..."); the adder waits for it.
-    std::function<void(const QString& message)> OnRowRefused;
-    // "Can't add two rollsets at once", "Failed to create thread for adding rollset: ...",
-    // or a failure to reopen the tables afterwards.
-    std::function<void(const QString& message)> OnMessage;
-    // AddDone, after the tables were reopened (the first roll is current again).
-    std::function<void()> OnDone;
 
     bool Adding() const { return m_adding; }
 
     // Starts the adder with the start point (-1, -1: everything), committing as given
-    // (see TAddCommit). Returns false, after OnMessage, when an add runs already or the
+    // (see TAddCommit). Returns false, after `message`, when an add runs already or the
     // adder cannot be created.
     bool AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
                     TAddCommit commit = TAddCommit::AsItGoes);
 
-    // What the last add did; read in OnDone.
-    const QString& LastFailure() const { return m_lastFailure; }
-    const QString& LastFailureKind() const { return m_lastFailureKind; }
-    int LastRollsAdded() const { return static_cast<int>(m_lastAdded.Rolls.size()); }
-    int LastFramesAdded() const { return m_lastAdded.frameCount(); }
-    const TAddedRows& LastAdded() const { return m_lastAdded; }
+    // Asks the running add to stop (TAddDataThread::cancel); done follows.
+    void cancel();
+
+Q_SIGNALS:
+    // AddProgress: the adder's counts (AddStageText and AddCountText give the texts).
+    void progress(TAddStage stage, int done, int total);
+    // A refused row's message ("Roll insertion failed: ..."), or the database failing;
+    // the adder waits until every receiver has returned.
+    void rowRefused(const QString& message);
+    // "Can't add two rollsets at once", "Failed to create thread for adding rollset: ...",
+    // or a failure to reopen the tables afterwards.
+    void message(const QString& message);
+    // AddDone, after the tables were reopened (the first roll is current again).
+    void done(const TAddResult& result);
 
 private:
-    void AddDone(const TAddDataThread& thread);
+    void AddDone(const TAddResult& result);
 
     TDatabase& m_database;
     std::unique_ptr<TAddDataThread> m_thread;
     bool m_adding = false;
-    QString m_lastFailure;
-    QString m_lastFailureKind;
-    TAddedRows m_lastAdded;
 };
+
+// Receives the counts of an add on the calling thread.
+using TAddProgress = std::function<void(TAddStage stage, int done, int total)>;
+
+// Runs one add to its end, synchronously, as the view would run it (TDatabaseAdder): the
+// calling thread's event loop runs meanwhile, onProgress is called there, and the
+// database's tables are reopened afterwards (a failure to reopen them shows at their
+// next use). A refused row or a failing database ends the add with the result's Failure.
+// Throws EDatabaseError, with the message "Failed to create thread for adding rollset:
+// ...", when the adder cannot start; nothing was written then.
+TAddResult RunAdd(TDatabase& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                  TAddCommit commit, const TAddProgress& onProgress = {});
 
 // A whole download into an open database, synchronously (the caller's event loop runs
 // until the adder is done): the decision of DecideDownload, then the add.
@@ -82,15 +91,14 @@ struct TDownloadIntoDatabaseResult
     TAddedRows Added;
 };
 
-TDownloadIntoDatabaseResult AddDownload(
-    TDatabase& database, const TRKRollSet& rollSet,
-    const std::function<void(const QString& countText, const QString& stageText)>& onProgress = {});
+TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& rollSet,
+                                        const TAddProgress& onProgress = {});
 
 // The same for a database file: opens it, creating a new one first when asked and it
 // does not exist. A new file is filled under a name of its own and gets its name only
 // with what was stored, so a failed add leaves no empty file behind, and a file that
 // another program made meanwhile is never replaced: the set goes into that one then.
 // Throws EDatabaseError when the file cannot be created or opened.
-TDownloadIntoDatabaseResult DownloadIntoDatabase(
-    const TRKRollSet& rollSet, const QString& fileName, bool create,
-    const std::function<void(const QString& countText, const QString& stageText)>& onProgress = {});
+TDownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
+                                                 const QString& fileName, bool create,
+                                                 const TAddProgress& onProgress = {});

@@ -2,10 +2,10 @@
 
 #include "db/Columns.h"
 #include "db/DatabaseAdder.h"
+#include "db/DatabaseErrors.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
 
-#include <QEventLoop>
 #include <QHash>
 
 namespace {
@@ -148,17 +148,16 @@ TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
 void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportResult& result,
                         const TImportProgress& onProgress)
 {
-    TDatabaseAdder adder(database);
-    QEventLoop loop;
-    adder.OnProgress = onProgress;
-    adder.OnMessage = [&result](const QString& message) { result.Message = message; };
-    adder.OnDone = [&loop] { loop.quit(); };
-    if (!adder.AddRollSet(rollSet, -1, -1, TAddCommit::AllOrNothing))
+    TAddResult added;
+    try {
+        added = RunAdd(database, rollSet, -1, -1, TAddCommit::AllOrNothing, onProgress);
+    } catch (const EDatabaseError& error) {
+        result.Message = error.message();
         return;
-    loop.exec();
-    result.Added = adder.LastFailure().isEmpty();
-    result.RollsAdded = adder.LastRollsAdded();
-    result.FramesAdded = adder.LastFramesAdded();
+    }
+    result.Added = added.complete();
+    result.RollsAdded = added.rollsAdded();
+    result.FramesAdded = added.framesAdded();
     if (!result.Added)
-        result.Message = adder.LastFailure();
+        result.Message = added.Failure;
 }

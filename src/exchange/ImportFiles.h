@@ -12,6 +12,7 @@
 //
 // Runs on the user-interface thread (the thread that owns the database's tables).
 
+#include "db/DatabaseAdder.h"
 #include "model/DataStructures.h"
 
 #include <QList>
@@ -84,7 +85,8 @@ enum class TBadRows {
     Skip,        // the other rows are imported; Skipped lists the bad ones
 };
 
-using TImportProgress = std::function<void(const QString& countText, const QString& stageText)>;
+// The adder's counts (AddStageText and AddCountText give the texts).
+using TImportProgress = TAddProgress;
 
 // CheckImportFiles, then the add of the good rows' roll set, waiting for the adder (the
 // caller's thread runs an event loop meanwhile). Nothing is added when no row is left.

@@ -2,9 +2,15 @@
 
 #include "db/Sqlite.h"
 #include "model/ColumnTexts.h"
+#include "ConnectionHooks.h"
 #include "TestSupport.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +23,30 @@ QString column(TDatabase& db, const QString& sql)
 int64_t count(TDatabase& db, const char* sql)
 {
     return QueryInteger(db.connection().handle(), QString::fromLatin1(sql));
+}
+
+// Whether the reports are some of the expected ones, in their order, with the last one
+// of each stage among them: counts may be merged, but never invented, reordered, or
+// lost at the end of a stage.
+::testing::AssertionResult mergedFrom(const QStringList& reports, const QStringList& expected)
+{
+    qsizetype next = 0;
+    for (const QString& report : reports) {
+        const qsizetype at = expected.indexOf(report, next);
+        if (at < 0)
+            return ::testing::AssertionFailure() << qPrintable(report) << " is not expected here in "
+                                                 << qPrintable(reports.join(QLatin1Char(',')));
+        next = at + 1;
+    }
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QString stage = expected.at(i).section(QLatin1Char('|'), 0, 0);
+        const bool lastOfStage =
+            i + 1 == expected.size() || expected.at(i + 1).section(QLatin1Char('|'), 0, 0) != stage;
+        if (lastOfStage && !reports.contains(expected.at(i)))
+            return ::testing::AssertionFailure() << qPrintable(expected.at(i)) << " is missing from "
+                                                 << qPrintable(reports.join(QLatin1Char(',')));
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class AddDataThreadTest : public ::testing::Test
@@ -43,14 +73,49 @@ TEST_F(AddDataThreadTest, StartPointSkipsWhatIsStoredAndCountsWholeSequences)
     EXPECT_TRUE(run.failure.isEmpty()) << qPrintable(run.failure);
     const QString rolls = QStringLiteral("Adding rolls to database|");
     const QString frames = QStringLiteral("Adding frames to database|");
-    EXPECT_EQ(run.progress, QStringList({rolls + QStringLiteral("3/3"), frames + QStringLiteral("7/11"),
-                                         frames + QStringLiteral("8/11"), frames + QStringLiteral("9/11"),
-                                         frames + QStringLiteral("10/11"), frames + QStringLiteral("11/11")}));
+    EXPECT_TRUE(mergedFrom(run.progress, {rolls + QStringLiteral("3/3"), frames + QStringLiteral("7/11"),
+                                          frames + QStringLiteral("8/11"), frames + QStringLiteral("9/11"),
+                                          frames + QStringLiteral("10/11"), frames + QStringLiteral("11/11")}));
     EXPECT_EQ(run.rolls, 1);
     EXPECT_EQ(run.frames, 5);
+    EXPECT_TRUE(run.result.complete());
     EXPECT_EQ(count(db, "SELECT count(*) FROM Rolls"), 3);
     EXPECT_EQ(count(db, "SELECT count(*) FROM Frames WHERE RollNumber = 3"), 6);
     EXPECT_EQ(count(db, "SELECT count(*) FROM Frames WHERE RollNumber = 4"), 3);
+}
+
+// A roll after the start point that is stored with frames is not this download's to
+// extend: the roll stage stops there and no frame is added. One stored without frames
+// is what a cut-short add leaves, and is filled in.
+TEST_F(AddDataThreadTest, StoredRollsAfterTheStartPoint)
+{
+    struct Case
+    {
+        const char* name;
+        int roll4Frames;  // stored before the add
+        QString failureStart;
+        int framesAdded;
+        int64_t roll3Frames;  // stored after the add
+    };
+    const Case cases[] = {
+        {"stored with frames", 2,
+         QStringLiteral("Roll insertion failed:  FMinR: 3 FMinF: 5 CrashR: 4\r\nEKeyViolation - "), 0, 4},
+        {"left without frames by a cut add", 0, QString(), 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rktest::TempDir caseDir;
+        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        RunAdder(fresh.database, MakeRollSet({{2, 2}, {3, 4}, {4, c.roll4Frames}}), -1, -1);
+        const AdderRun run = RunAdder(fresh.database, MakeRollSet({{2, 2}, {3, 6}, {4, 3}}), 3, 5);
+        EXPECT_TRUE(run.failure.startsWith(c.failureStart)) << qPrintable(run.failure);
+        EXPECT_EQ(run.result.Failure, run.failure);
+        EXPECT_EQ(run.rolls, 0);
+        EXPECT_EQ(run.frames, c.framesAdded);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames WHERE RollNumber = 3"), c.roll3Frames);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames WHERE RollNumber = 4"),
+                  c.failureStart.isEmpty() ? 3 : c.roll4Frames);
+    }
 }
 
 TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
@@ -126,25 +191,149 @@ TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
 TEST_F(AddDataThreadTest, TablesCannotBeReplacedOnceAdding)
 {
     QString refusal;
-    QEventLoop loop;
-    TAddDataThread* self = nullptr;
-    TAddDataThread thread(
-        true, -1, -1, [&](TAddDataThread&) { loop.quit(); },
-        [&](const QString&, const QString&) {
-            if (refusal.isEmpty()) {
-                try {
-                    self->SetRollTable(db.rolls());
-                    refusal = QStringLiteral("accepted");
-                } catch (const ERKError& error) {
-                    refusal = error.message();
-                }
+    RunAdder(db, MakeRollSet({{1, 1}}), -1, -1, TAddCommit::AsItGoes, [&](TAddDataThread& adder) {
+        QObject::connect(&adder, &TAddDataThread::progress, &adder, [&] {
+            if (!refusal.isEmpty())
+                return;
+            try {
+                adder.SetRollTable(db.rolls());
+                refusal = QStringLiteral("accepted");
+            } catch (const ERKError& error) {
+                refusal = error.message();
             }
-        },
-        MakeRollSet({{1, 1}}), db.frames(), db.rolls(), false);
-    self = &thread;
-    thread.start();
-    loop.exec();
+        });
+    });
     EXPECT_EQ(refusal, QStringLiteral("Can't change dataset while adding records"));
+}
+
+// The owner may be busy for the whole add: the adder never waits for its progress, and
+// the owner then gets the last count of each stage and the result.
+TEST_F(AddDataThreadTest, ProgressNeverWaitsForTheOwner)
+{
+    QStringList reports;
+    TAddResult result;
+    TAddDataThread adder(-1, -1, MakeRollSet({{1, 36}, {2, 12}}), db.frames(), db.rolls());
+    QObject::connect(&adder, &TAddDataThread::progress, &adder, [&](TAddStage stage, int done, int total) {
+        reports << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
+    });
+    QEventLoop loop;
+    QObject::connect(&adder, &TAddDataThread::finished, &loop, [&](const TAddResult& done) {
+        result = done;
+        loop.quit();
+    });
+    adder.start();
+    adder.wait();  // no event loop runs meanwhile
+    loop.exec();
+    EXPECT_EQ(reports, QStringList({QStringLiteral("Adding rolls to database|2/2"),
+                                    QStringLiteral("Adding frames to database|48/48")}));
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(result.framesAdded(), 48);
+}
+
+// Rolls 1 to 3 of 36 frames; the add is cancelled while frame 50 is written.
+TEST_F(AddDataThreadTest, ACancelledAddKeepsWhatItsCommitModeKeeps)
+{
+    struct Case
+    {
+        TAddCommit commit;
+        int64_t rolls;  // stored, and counted in the result
+        int64_t frames;
+        QString failure;
+    };
+    const Case cases[] = {
+        {TAddCommit::AsItGoes, 3, 50, QString()},
+        {TAddCommit::AllOrNothing, 0, 0, QStringLiteral("Adding stopped.\r\nNone of the rolls and frames were stored.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commit == TAddCommit::AsItGoes ? "as it goes" : "all or nothing");
+        rktest::TempDir caseDir;
+        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        rktest::ConnectionHooks hooks;
+        std::atomic<TAddDataThread*> running{nullptr};
+        int frames = 0;  // the adder's thread only
+        hooks.afterInsert = [&](const char* table) {
+            if (std::strcmp(table, "Frames") == 0 && ++frames == 50)
+                running.load()->cancel();
+        };
+        const AdderRun run = RunAdder(fresh.database, MakeRollSet({{1, 36}, {2, 36}, {3, 36}}), -1, -1,
+                                      c.commit, [&](TAddDataThread& adder) { running = &adder; });
+        EXPECT_TRUE(run.result.Cancelled);
+        EXPECT_EQ(run.result.Failure, c.failure);
+        EXPECT_TRUE(run.failure.isEmpty()) << "a stop is no failure to show";
+        EXPECT_EQ(run.rolls, c.rolls);
+        EXPECT_EQ(run.frames, c.frames);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Rolls"), c.rolls);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames"), c.frames);
+    }
+}
+
+// Destroying an adder that is still writing, or that waits for its failure message to
+// be seen, stops it and returns; nothing more is emitted, and what was added before the
+// stop stays.
+TEST_F(AddDataThreadTest, DestroyingARunningAdderReturns)
+{
+    for (const bool waitingOnFailure : {false, true}) {
+        SCOPED_TRACE(waitingOnFailure ? "waiting on its failure message" : "writing rows");
+        rktest::TempDir caseDir;
+        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        TRKRollSet set = MakeRollSet({{1, 36}, {2, 36}, {3, 36}});
+        set.Frames.insert(50, MakeRollSet({{9, 1}}).Frames.first());  // roll 9 is not in the set
+        rktest::ConnectionHooks hooks;
+        std::atomic<bool> reached{false};
+        std::atomic<TAddDataThread*> running{nullptr};
+        int frames = 0;  // the adder's thread only
+        if (waitingOnFailure) {
+            // The rows before the refused one are committed just before the message goes.
+            hooks.afterInsert = [&](const char* table) { frames += std::strcmp(table, "Frames") == 0; };
+            hooks.refuseCommit = [&] {
+                reached = reached || frames == 51;
+                return false;
+            };
+        } else {
+            // Holds the adder at frame 50 until it is asked to stop.
+            hooks.afterInsert = [&](const char* table) {
+                if (std::strcmp(table, "Frames") != 0 || ++frames != 50)
+                    return;
+                reached = true;
+                while (!running.load()->isInterruptionRequested())
+                    QThread::msleep(1);
+            };
+        }
+        int emitted = 0;
+        {
+            TAddDataThread adder(-1, -1, set, fresh.database.frames(), fresh.database.rolls());
+            QObject::connect(&adder, &TAddDataThread::failed, [&] { ++emitted; });
+            QObject::connect(&adder, &TAddDataThread::finished, [&] { ++emitted; });
+            running = &adder;
+            adder.start();
+            while (!reached)
+                QThread::yieldCurrentThread();
+        }
+        EXPECT_EQ(emitted, 0);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Rolls"), 3);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames"), 50);
+    }
+}
+
+// A commit that fails is the add's failure, and the result counts only what is stored:
+// at the end of a whole add, and when the rows before a refused one are committed.
+TEST_F(AddDataThreadTest, AFailedCommitIsReported)
+{
+    TRKRollSet refused = MakeRollSet({{1, 3}});
+    refused.Frames.append(MakeRollSet({{9, 1}}).Frames);  // roll 9 is not in the set
+    for (const TRKRollSet& set : {MakeRollSet({{1, 3}}), refused}) {
+        SCOPED_TRACE(set.Frames.size());
+        rktest::TempDir caseDir;
+        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        rktest::ConnectionHooks hooks;
+        hooks.refuseCommit = [] { return true; };
+        const AdderRun run = RunAdder(fresh.database, set, -1, -1);
+        EXPECT_TRUE(run.failure.contains(QLatin1String("constraint failed"))) << qPrintable(run.failure);
+        EXPECT_EQ(run.result.Failure, run.failure);
+        EXPECT_EQ(run.rolls, 0);
+        EXPECT_EQ(run.frames, 0);
+        EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames"), 0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Downloads a fixed roll set of 10,000 frames into the database file given as the only
-// argument, printing one line per added row and a last line "added ROLLS FRAMES".
+// argument, printing one line per added row (on the adder's thread, as the row is
+// written) and a last line "added ROLLS FRAMES".
 // The crash test kills it at random moments.
 
+#include "ConnectionHooks.h"
 #include "RollSets.h"
 
 #include "db/DatabaseAdder.h"
@@ -22,12 +24,14 @@ int main(int argc, char** argv)
         set.Rolls += one.Rolls;
         set.Frames += one.Frames;
     }
+    rktest::ConnectionHooks hooks;
+    hooks.afterInsert = [](const char*) {
+        std::fputs("+\n", stdout);
+        std::fflush(stdout);
+    };
     try {
-        const TDownloadIntoDatabaseResult result = DownloadIntoDatabase(
-            set, QString::fromLocal8Bit(argv[1]), false, [](const QString&, const QString&) {
-                std::fputs("+\n", stdout);
-                std::fflush(stdout);
-            });
+        const TDownloadIntoDatabaseResult result =
+            DownloadIntoDatabase(set, QString::fromLocal8Bit(argv[1]), false);
         std::printf("added %d %d %s\n", result.RollsAdded, result.FramesAdded, qPrintable(result.Message));
     } catch (const ERKError& error) {
         std::printf("failed %s\n", qPrintable(error.describe()));

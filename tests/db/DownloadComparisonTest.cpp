@@ -138,15 +138,19 @@ TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
     TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
     TDatabaseAdder adder(test.database);
     QStringList messages;
+    TAddResult result;
     QEventLoop loop;
-    adder.OnMessage = [&](const QString& message) { messages << message; };
-    adder.OnDone = [&] { loop.quit(); };
+    QObject::connect(&adder, &TDatabaseAdder::message, &adder, [&](const QString& message) { messages << message; });
+    QObject::connect(&adder, &TDatabaseAdder::done, &adder, [&](const TAddResult& done) {
+        result = done;
+        loop.quit();
+    });
     ASSERT_TRUE(adder.AddRollSet(MakeRollSet({{1, 30}}), -1, -1));
     EXPECT_FALSE(adder.AddRollSet(MakeRollSet({{2, 1}}), -1, -1));
     loop.exec();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Can't add two rollsets at once")});
     EXPECT_FALSE(adder.Adding());
-    EXPECT_EQ(adder.LastFramesAdded(), 30);
+    EXPECT_EQ(result.framesAdded(), 30);
     EXPECT_EQ(test.database.rolls().rowCount(), 1);  // reopened: the new roll shows
 
     test.database.CloseDatabase();

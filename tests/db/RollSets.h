@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -54,28 +55,38 @@ struct TestDatabase
 struct AdderRun
 {
     QStringList progress;  // "stage|n/m"
-    QString failure;
+    QString failure;       // as the failed signal gave it
     bool terminated = false;
+    TAddResult result;
     int rolls = 0;
     int frames = 0;
 };
 
-// Runs an adder on the database's tables until its completion handler has run.
-inline AdderRun RunAdder(TDatabase& database, const TRKRollSet& set, int FMinR, int FMinF)
+// Runs an adder on the database's tables until it has finished, then reopens them.
+// beforeStart may connect more receivers or hand the adder to a test's hooks.
+inline AdderRun RunAdder(TDatabase& database, const TRKRollSet& set, int FMinR, int FMinF,
+                         TAddCommit commit = TAddCommit::AsItGoes,
+                         const std::function<void(TAddDataThread&)>& beforeStart = {})
 {
     AdderRun run;
     QEventLoop loop;
-    auto thread = std::make_unique<TAddDataThread>(
-        true, FMinR, FMinF,
-        [&](TAddDataThread& done) {
-            run.terminated = true;
-            run.rolls = done.RollsAdded();
-            run.frames = done.FramesAdded();
-            loop.quit();
-        },
-        [&](const QString& count, const QString& stage) { run.progress << stage + QLatin1Char('|') + count; },
-        set, database.frames(), database.rolls(), false);
-    thread->setOnFailure([&](const QString& message) { run.failure = message; });
+    auto thread = std::make_unique<TAddDataThread>(FMinR, FMinF, set, database.frames(),
+                                                   database.rolls(), commit);
+    QObject::connect(thread.get(), &TAddDataThread::progress, thread.get(),
+                     [&](TAddStage stage, int done, int total) {
+                         run.progress << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
+                     });
+    QObject::connect(thread.get(), &TAddDataThread::failed, thread.get(),
+                     [&](const QString& message) { run.failure = message; });
+    QObject::connect(thread.get(), &TAddDataThread::finished, thread.get(), [&](const TAddResult& result) {
+        run.terminated = true;
+        run.result = result;
+        run.rolls = result.rollsAdded();
+        run.frames = result.framesAdded();
+        loop.quit();
+    });
+    if (beforeStart)
+        beforeStart(*thread);
     thread->start();
     loop.exec();
     thread.reset();

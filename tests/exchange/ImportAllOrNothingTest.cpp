@@ -133,11 +133,11 @@ struct TImportArchive
     QList<TImportRow> rows;
 };
 
-// Runs the import in a child process that stops at the given progress report, and kills
+// Runs the import in a child process that stops while writing the given row, and kills
 // it there (SIGKILL: nothing of the child runs after it).
-void killImportAt(const TImportArchive& archive, int report)
+void killImportAt(const TImportArchive& archive, int row)
 {
-    QStringList arguments{archive.database, QString::number(report)};
+    QStringList arguments{archive.database, QString::number(row)};
     for (const TImportRow& row : archive.rows)
         arguments << row.FileName + QLatin1Char('=') + QString::number(*row.RollNumber);
     QProcess child;
@@ -174,7 +174,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
 
             switch (fault) {
             case TFault::Killed:
-                // Progress comes after each roll row, then after each frame row: the roll
+                // The child stops at a row it writes: rolls first, then frames; the roll
                 // of the first file, or a frame of the last one.
                 killImportAt(archive, first ? 1 : kFiles + (kFiles - 1) * kFramesPerFile + 10);
                 break;

@@ -1,9 +1,11 @@
 // Imports files into a database and stops for good while the import is under way, so
-// that a test can kill it there. Arguments: DATABASE STOP FILE=ROLL... At the progress
-// report number STOP (1-based) it prints "stopped" and waits on its standard input,
-// inside the adder's progress call, with that row and the ones before it posted. Just
-// before, it lets the adder's commit interval pass, as the rows of a long import do. An
-// import that ends before then prints "imported ROLLS FRAMES" or "failed MESSAGE".
+// that a test can kill it there. Arguments: DATABASE STOP FILE=ROLL... At the row
+// number STOP (1-based; rolls, then frames) it prints "stopped" and waits on its
+// standard input, on the adder's thread, with that row and the ones before it written.
+// Just before, it lets the adder's commit interval pass, as the rows of a long import
+// do. An import that ends before then prints "imported ROLLS FRAMES" or "failed MESSAGE".
+
+#include "ConnectionHooks.h"
 
 #include "db/AddDataThread.h"
 #include "db/Database.h"
@@ -25,22 +27,23 @@ int main(int argc, char** argv)
     if (!database.OpenDatabase())
         return 2;
     const int stop = arguments.at(2).toInt();
-    QList<TImportRow> rows;
+    QList<TImportRow> files;
     for (const QString& argument : arguments.mid(3)) {
         const qsizetype equals = argument.lastIndexOf(QLatin1Char('='));
-        rows << TImportRow{argument.left(equals), argument.mid(equals + 1).toInt()};
+        files << TImportRow{argument.left(equals), argument.mid(equals + 1).toInt()};
     }
-    int reports = 0;
-    const TImportResult result =
-        ImportFiles(database, rows, QStringLiteral("Child"), [&](const QString&, const QString&) {
-            if (++reports == stop - 1)
-                QThread::msleep(2 * TAddDataThread::kCommitInterval.count());
-            if (reports == stop) {
-                std::puts("stopped");
-                std::fflush(stdout);
-                std::getchar();
-            }
-        });
+    int written = 0;  // the adder's thread only
+    rktest::ConnectionHooks hooks;
+    hooks.afterInsert = [&](const char*) {
+        if (++written == stop - 1)
+            QThread::msleep(2 * TAddDataThread::kCommitInterval.count());
+        if (written == stop) {
+            std::puts("stopped");
+            std::fflush(stdout);
+            std::getchar();
+        }
+    };
+    const TImportResult result = ImportFiles(database, files, QStringLiteral("Child"));
     if (result.Added)
         std::printf("imported %d %d\n", result.RollsAdded, result.FramesAdded);
     else

@@ -8,8 +8,6 @@
 
 #include <QJsonObject>
 
-#include <functional>
-
 namespace cli {
 namespace {
 
@@ -33,13 +31,12 @@ QString plainLines(const QString& message)
 int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bool create,
                           CliContext& context)
 {
-    // Without a terminal to show it on, the adder is given no receiver at all and
-    // spares itself a wait on this thread for every row.
+    // Without a terminal to show it on, progress is not even connected.
     bool progressShown = false;
-    std::function<void(const QString&, const QString&)> progress;
+    TAddProgress progress;
     if (context.errIsTerminal) {
-        progress = [&](const QString& count, const QString& stage) {
-            context.err << "\r" << stage << " " << count << "\x1b[K";
+        progress = [&](TAddStage stage, int done, int total) {
+            context.err << "\r" << AddStageText(stage) << " " << AddCountText(done, total) << "\x1b[K";
             context.err.flush();
             progressShown = true;
         };

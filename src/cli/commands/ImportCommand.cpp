@@ -151,12 +151,12 @@ private:
         return listed;
     }
 
-    static std::function<void(const QString&, const QString&)> progressPrinter(CliContext& context)
+    static TImportProgress progressPrinter(CliContext& context)
     {
         if (!context.errIsTerminal || context.json)
             return {};
-        return [&context](const QString& count, const QString& stage) {
-            context.err << "\r" << stage << " " << count;
+        return [&context](TAddStage stage, int done, int total) {
+            context.err << "\r" << AddStageText(stage) << " " << AddCountText(done, total);
             context.err.flush();
         };
     }
