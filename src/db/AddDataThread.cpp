@@ -216,7 +216,8 @@ bool TAddDataThread::RollIsStored(const TRKRoll& roll)
     const QVariantList number{roll.RollNumber};
     if (!RollTable.lookup(kRollNumber, number, kRollNumber).isValid())
         return false;
-    return roll.RollNumber == FMinR || !FrameTable.lookup(kRollNumber, number, kRollNumber).isValid();
+    const QString frameRoll = ColumnName(FrameColumn::RollNumber);
+    return roll.RollNumber == FMinR || !FrameTable.lookup(frameRoll, number, frameRoll).isValid();
 }
 
 void TAddDataThread::AddRoll(const TRKRoll& roll)
