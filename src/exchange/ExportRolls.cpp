@@ -1,9 +1,6 @@
 #include "exchange/ExportRolls.h"
 
-#include "db/Columns.h"
-#include "db/Connection.h"
 #include "db/DatabaseErrors.h"
-#include "db/Sqlite.h"
 #include "db/Table.h"
 #include "exchange/ExchangeErrors.h"
 #include "exchange/TextFile.h"
@@ -11,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <memory>
 
 namespace {
 
@@ -154,128 +149,19 @@ QString refusedFileName(const QString& fileName)
     return {};
 }
 
-// A day stored as "YYYY-MM-DD"; null when empty.
-QDate storedDate(const QString& text)
-{
-    return text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate);
-}
-
-// Reads rolls from the file of a database view's tables, with queries of its own on the
-// tables' connection: the tables themselves never move, so their controls stay still
-// and the user finds them where they were. Pending edits of the tables are posted first,
-// so that they are exported too. The whole export reads one consistent state of the file,
-// even while an adder writes to it.
-class TTableExportSource : public TExportSource
+class TReaderExportSource : public TExportSource
 {
 public:
-    TTableExportSource(TDBTable& frameTable, TDBTable& rollTable)
-        : m_connection(*rollTable.connection())
-    {
-        for (TDBTable* table : {&rollTable, &frameTable}) {
-            if (table->state() == TDBState::Edit || table->state() == TDBState::Insert)
-                table->post();
-        }
-        // Every column in stored order, so a column is read at its ColumnPosition.
-        const auto columns = [](const auto& names) {
-            QStringList quoted;
-            for (const QLatin1StringView name : names)
-                quoted << QuoteIdentifier(name);
-            return quoted.join(QStringLiteral(", "));
-        };
-        m_rolls = std::make_unique<TSqlStatement>(
-            m_connection.handle(),
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
-                .arg(columns(kRollColumnNames), QuoteIdentifier(kRollsTable),
-                     QuoteIdentifier(ColumnName(RollColumn::RollNumber))));
-        m_frames = std::make_unique<TSqlStatement>(
-            m_connection.handle(),
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 ORDER BY %4")
-                .arg(columns(kFrameColumnNames), QuoteIdentifier(kFramesTable),
-                     QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
-                     QuoteIdentifier(ColumnName(FrameColumn::FrameNumber))));
-        if (!m_connection.inTransaction()) {
-            m_connection.beginTransaction();
-            m_ownTransaction = true;
-        }
-    }
+    explicit TReaderExportSource(DatabaseReader& reader) : m_reader(reader) {}
 
-    ~TTableExportSource() override
-    {
-        m_rolls.reset();
-        m_frames.reset();
-        if (!m_ownTransaction)
-            return;
-        try {
-            m_connection.commit();  // nothing was written: this only ends the reading
-        } catch (const std::exception&) {
-        }
-    }
-
-    TTableExportSource(const TTableExportSource&) = delete;
-    TTableExportSource& operator=(const TTableExportSource&) = delete;
-
-    bool hasRoll(int32_t rollNumber) override
-    {
-        TSqlStatement& rolls = *m_rolls;
-        rolls.reset();
-        rolls.bindInteger(1, rollNumber);
-        const bool found = rolls.step();
-        rolls.reset();
-        return found;
-    }
-
+    bool hasRoll(int32_t rollNumber) override { return m_reader.hasRoll(rollNumber); }
     bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) override
     {
-        TSqlStatement& rolls = *m_rolls;
-        rolls.reset();
-        rolls.bindInteger(1, rollNumber);
-        if (!rolls.step())
-            return false;
-        roll.RollNumber = static_cast<int32_t>(rolls.integer(ColumnPosition(RollColumn::RollNumber)));
-        roll.Photographer = rolls.text(ColumnPosition(RollColumn::Photographer));
-        roll.CameraType = rolls.text(ColumnPosition(RollColumn::CameraType));
-        roll.ISO = rolls.text(ColumnPosition(RollColumn::ISO));
-        roll.Comment = rolls.text(ColumnPosition(RollColumn::Comment));
-        roll.Date = storedDate(rolls.text(ColumnPosition(RollColumn::Date)));
-        rolls.reset();
-
-        TSqlStatement& query = *m_frames;
-        query.reset();
-        query.bindInteger(1, rollNumber);
-        frames.clear();
-        while (query.step()) {
-            TExportFrame frame;
-            frame.RollNumber = static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::RollNumber)));
-            frame.FrameNumber = static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::FrameNumber)));
-            const std::pair<FrameColumn, QString*> texts[] = {
-                {FrameColumn::ShutterSpeed, &frame.ShutterSpeed},
-                {FrameColumn::Aperture, &frame.Aperture},
-                {FrameColumn::Lens, &frame.Lens},
-                {FrameColumn::Focal, &frame.Focal},
-                {FrameColumn::MaxAperture, &frame.MaxAperture},
-                {FrameColumn::ExposureMode, &frame.ExposureMode},
-                {FrameColumn::MeterMode, &frame.MeterMode},
-                {FrameColumn::ExposureValueDiff, &frame.ExposureValueDiff},
-                {FrameColumn::ExposureComp, &frame.ExposureComp},
-                {FrameColumn::FlashType, &frame.FlashType},
-                {FrameColumn::FlashMode, &frame.FlashMode},
-                {FrameColumn::FlashComp, &frame.FlashComp},
-                {FrameColumn::Comment, &frame.Comment},
-                {FrameColumn::PictureFileName, &frame.PictureFileName},
-            };
-            for (const auto& [column, text] : texts)
-                *text = query.text(ColumnPosition(column));
-            frame.Date = storedDate(query.text(ColumnPosition(FrameColumn::Date)));
-            frames << frame;
-        }
-        return true;
+        return m_reader.readRoll(rollNumber, roll, frames);
     }
 
 private:
-    TDBConnection& m_connection;
-    std::unique_ptr<TSqlStatement> m_rolls;
-    std::unique_ptr<TSqlStatement> m_frames;
-    bool m_ownTransaction = false;
+    DatabaseReader& m_reader;
 };
 
 }  // namespace
@@ -317,6 +203,13 @@ TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
 }
 
 TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+                          const QList<int32_t>& rollNumbers, DatabaseReader& reader)
+{
+    TReaderExportSource source(reader);
+    return ExportRollsFrom(fileName, format, rollNumbers, source);
+}
+
+TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, TDBTable& frameTable,
                           TDBTable& rollTable)
 {
@@ -324,6 +217,13 @@ TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
         return {};
     if (!rollTable.isOpen() || !rollTable.connection())
         throw EDatabaseError(QStringLiteral("The roll table is not open"));
-    TTableExportSource source(frameTable, rollTable);
-    return ExportRollsFrom(fileName, format, rollNumbers, source);
+    // Pending edits are posted so that the export holds what the user sees. The tables
+    // themselves never move: the reader has a connection of its own, so their controls
+    // stay still, and an add running on yet another connection never blocks the export.
+    for (TDBTable* table : {&rollTable, &frameTable}) {
+        if (table->state() == TDBState::Edit || table->state() == TDBState::Insert)
+            table->post();
+    }
+    DatabaseReader reader(rollTable.connection()->fileName());
+    return ExportRolls(fileName, format, rollNumbers, reader);
 }

@@ -12,11 +12,14 @@
 // warning that names the roll, the frame and the field. A file of the same name is
 // replaced (a failed write leaves the old file as it was).
 //
-// Runs on the thread that owns the tables. A file that cannot be created or written ends
-// the export with a Message (files written before stay, and are listed); a database
-// error of the tables passes through. Either way the tables stay on the rows they stood
-// on.
+// Runs on the thread that owns the tables. The export reads the file through a
+// DatabaseReader of its own: one snapshot, taken when it starts, so an add that runs
+// meanwhile neither blocks it nor shows in it halfway. A file that cannot be created or
+// written ends the export with a Message (files written before stay, and are listed); a
+// database error (a file that cannot be read) passes through. Either way the tables stay
+// on the rows they stood on.
 
+#include "db/DatabaseReader.h"
 #include "exchange/ExchangeFormat.h"
 
 #include <QDate>
@@ -28,25 +31,11 @@
 
 class TDBTable;
 
-// The columns an export reads, as texts; a date without its time, null when empty.
-struct TExportRoll
-{
-    int32_t RollNumber = 0;
-    QString Photographer, CameraType, ISO, Comment;
-    QDate Date;
-};
+// The columns an export reads, as the database stores them.
+using TExportRoll = StoredRoll;
+using TExportFrame = StoredFrame;
 
-struct TExportFrame
-{
-    int32_t RollNumber = 0;
-    int32_t FrameNumber = 0;
-    QString ShutterSpeed, Aperture, Lens, Focal, MaxAperture, ExposureMode, MeterMode,
-        ExposureValueDiff, ExposureComp, FlashType, FlashMode, FlashComp;
-    QDate Date;
-    QString Comment, PictureFileName;
-};
-
-// Where an export reads its rolls: the database tables, or anything else in tests.
+// Where an export reads its rolls: a database reader, or anything else in tests.
 class TExportSource
 {
 public:
@@ -68,7 +57,7 @@ struct TExportResult
 
 // Writes the rolls in the order given. rollTable and frameTable are a database view's
 // tables; their pending edits are posted, and they stay on the rows they stood on (the
-// export reads the file through queries of its own on their connection).
+// export reads their file through a reader of its own, so it exports what is committed).
 //
 // The roll list is checked first, in every format: when a given roll is not in the
 // database, or no roll is given, nothing is written and Message names the missing rolls.
@@ -85,6 +74,9 @@ struct TExportResult
 TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, TDBTable& frameTable,
                           TDBTable& rollTable);
+// The same from a reader's snapshot, made by the caller.
+TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+                          const QList<int32_t>& rollNumbers, DatabaseReader& reader);
 TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
                               const QList<int32_t>& rollNumbers, TExportSource& source);
 

@@ -1,3 +1,4 @@
+#include "db/Sqlite.h"
 #include "exchange/ExchangeErrors.h"
 #include "exchange/ExportRolls.h"
 
@@ -75,4 +76,36 @@ TEST_F(ExchangeExportDatabase, PutsTheTablesBackWhereTheyStoodEvenOnAnError)
     EXPECT_EQ(position(), std::pair(3, 3));
     EXPECT_FALSE(m_database.rolls().controlsDisabled());
     EXPECT_FALSE(m_database.frames().controlsDisabled());
+}
+
+// An add holds the write lock on a connection of its own, for a group of rows at a time
+// (a download) or for the whole roll set (an import). An export meanwhile neither waits
+// for it nor holds it up, and writes the file as it was when the export began.
+TEST_F(ExchangeExportDatabase, AnExportDuringAnAddWritesTheFileAsItWasWhenItBegan)
+{
+    TDBConnection adder(QStringLiteral("AddData"));
+    adder.open(m_database.FileName);
+    adder.beginTransaction();
+    ExecuteSql(adder.handle(), QStringLiteral("INSERT INTO Rolls (RollNumber) VALUES (20);"
+                                              "INSERT INTO Frames (RollNumber, FrameNumber) VALUES (3, 5);"
+                                              "UPDATE Rolls SET Comment = 'added' WHERE RollNumber = 3"));
+
+    const TExportResult during = exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12});
+    EXPECT_TRUE(during.Success) << during.Message.toStdString();
+    expectGolden(QStringLiteral("rolls_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
+    expectGolden(QStringLiteral("rolls_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
+    EXPECT_EQ(exportRolls(QStringLiteral("new.csv"), efCSV, {20}).MissingRolls, QList<int32_t>{20});
+
+    // The add commits while an export's snapshot is held, and the export still writes
+    // the rows as they were.
+    DatabaseReader reader(m_database.FileName);
+    adder.commit();
+    EXPECT_TRUE(ExportRolls(m_dir.path(QStringLiteral("held.csv")), efCSV, {3, 12}, reader).Success);
+    expectGolden(QStringLiteral("held_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
+    expectGolden(QStringLiteral("held_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
+
+    const TExportResult after = exportRolls(QStringLiteral("after.csv"), efCSV, {3, 20});
+    EXPECT_TRUE(after.Success);
+    EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Rolls.csv"))).contains("\"added\""));
+    EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Frames.csv"))).contains("\r\n3;5;"));
 }
