@@ -1,8 +1,50 @@
 #include "db/DatabaseReader.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
 namespace {
+
+// Where the text columns go in the records.
+const std::pair<RollColumn, QString StoredRoll::*> kRollTexts[] = {
+    {RollColumn::Photographer, &StoredRoll::Photographer},
+    {RollColumn::CameraType, &StoredRoll::CameraType},
+    {RollColumn::ISO, &StoredRoll::ISO},
+    {RollColumn::Comment, &StoredRoll::Comment}};
+
+const std::pair<FrameColumn, QString StoredFrame::*> kFrameTexts[] = {
+    {FrameColumn::ShutterSpeed, &StoredFrame::ShutterSpeed},
+    {FrameColumn::Aperture, &StoredFrame::Aperture},
+    {FrameColumn::Lens, &StoredFrame::Lens},
+    {FrameColumn::Focal, &StoredFrame::Focal},
+    {FrameColumn::MaxAperture, &StoredFrame::MaxAperture},
+    {FrameColumn::ExposureMode, &StoredFrame::ExposureMode},
+    {FrameColumn::MeterMode, &StoredFrame::MeterMode},
+    {FrameColumn::ExposureValueDiff, &StoredFrame::ExposureValueDiff},
+    {FrameColumn::ExposureComp, &StoredFrame::ExposureComp},
+    {FrameColumn::FlashType, &StoredFrame::FlashType},
+    {FrameColumn::FlashMode, &StoredFrame::FlashMode},
+    {FrameColumn::FlashComp, &StoredFrame::FlashComp},
+    {FrameColumn::Comment, &StoredFrame::Comment},
+    {FrameColumn::PictureFileName, &StoredFrame::PictureFileName}};
+
+// Every column of a table in stored order, so that a result column's index is the
+// column's position, for the rows of one roll.
+template <std::size_t N>
+QString selectOfRoll(QLatin1StringView table, const std::array<QLatin1StringView, N>& columns,
+                     QLatin1StringView rollNumber)
+{
+    QStringList names;
+    for (const QLatin1StringView column : columns)
+        names << QuoteIdentifier(column);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
+        .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(table), QuoteIdentifier(rollNumber));
+}
 
 // A day stored as "YYYY-MM-DD"; null when empty.
 QDate storedDate(const QString& text)
@@ -10,20 +52,36 @@ QDate storedDate(const QString& text)
     return text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate);
 }
 
-}  // namespace
+} // namespace
+
+QString StoredRoll::*StoredText(RollColumn column)
+{
+    for (const auto& [textColumn, member] : kRollTexts) {
+        if (textColumn == column)
+            return member;
+    }
+    return nullptr;
+}
+
+QString StoredFrame::*StoredText(FrameColumn column)
+{
+    for (const auto& [textColumn, member] : kFrameTexts) {
+        if (textColumn == column)
+            return member;
+    }
+    return nullptr;
+}
 
 DatabaseReader::DatabaseReader(const QString& fileName)
 {
     m_connection.open(fileName, TDBAccess::ReadOnly);
     sqlite3* db = m_connection.handle();
     m_roll = std::make_unique<TSqlStatement>(
-        db, QStringLiteral("SELECT RollNumber, Photographer, CameraType, ISO, Comment, Date "
-                           "FROM Rolls WHERE RollNumber = ?1"));
+        db, selectOfRoll(kRollsTable, kRollColumnNames, ColumnName(RollColumn::RollNumber)));
     m_frames = std::make_unique<TSqlStatement>(
-        db, QStringLiteral("SELECT RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, "
-                           "MaxAperture, ExposureMode, MeterMode, ExposureValueDiff, ExposureComp, "
-                           "FlashType, FlashMode, FlashComp, Date, Comment, PictureFileName "
-                           "FROM Frames WHERE RollNumber = ?1 ORDER BY FrameNumber"));
+        db, selectOfRoll(kFramesTable, kFrameColumnNames, ColumnName(FrameColumn::RollNumber)) +
+                QStringLiteral(" ORDER BY ") +
+                QuoteIdentifier(ColumnName(FrameColumn::FrameNumber)));
     // A read-only connection's transaction is deferred: it takes no lock until its first
     // read, and that read fixes the snapshot. Read now, so the snapshot is the file as
     // it is when the reader is made, not when the caller first asks.
@@ -51,12 +109,10 @@ bool DatabaseReader::readRoll(int32_t rollNumber, StoredRoll& roll, QList<Stored
     rolls.bindInteger(1, rollNumber);
     if (!rolls.step())
         return false;
-    roll.RollNumber = static_cast<int32_t>(rolls.integer(0));
-    roll.Photographer = rolls.text(1);
-    roll.CameraType = rolls.text(2);
-    roll.ISO = rolls.text(3);
-    roll.Comment = rolls.text(4);
-    roll.Date = storedDate(rolls.text(5));
+    roll.RollNumber = static_cast<int32_t>(rolls.integer(ColumnPosition(RollColumn::RollNumber)));
+    for (const auto& [column, member] : kRollTexts)
+        roll.*member = rolls.text(ColumnPosition(column));
+    roll.Date = storedDate(rolls.text(ColumnPosition(RollColumn::Date)));
     rolls.reset();
 
     TSqlStatement& query = *m_frames;
@@ -65,18 +121,13 @@ bool DatabaseReader::readRoll(int32_t rollNumber, StoredRoll& roll, QList<Stored
     frames.clear();
     while (query.step()) {
         StoredFrame& frame = frames.emplace_back();
-        frame.RollNumber = static_cast<int32_t>(query.integer(0));
-        frame.FrameNumber = static_cast<int32_t>(query.integer(1));
-        QString* const texts[] = {&frame.ShutterSpeed, &frame.Aperture, &frame.Lens,
-                                  &frame.Focal, &frame.MaxAperture, &frame.ExposureMode,
-                                  &frame.MeterMode, &frame.ExposureValueDiff,
-                                  &frame.ExposureComp, &frame.FlashType, &frame.FlashMode,
-                                  &frame.FlashComp};
-        for (int i = 0; i < 12; ++i)
-            *texts[i] = query.text(2 + i);
-        frame.Date = storedDate(query.text(14));
-        frame.Comment = query.text(15);
-        frame.PictureFileName = query.text(16);
+        frame.RollNumber =
+            static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::RollNumber)));
+        frame.FrameNumber =
+            static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::FrameNumber)));
+        for (const auto& [column, member] : kFrameTexts)
+            frame.*member = query.text(ColumnPosition(column));
+        frame.Date = storedDate(query.text(ColumnPosition(FrameColumn::Date)));
     }
     query.reset();
     return true;

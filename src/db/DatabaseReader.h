@@ -13,6 +13,7 @@
 // Threads: a reader belongs to the thread that made it. Errors: every failure throws an
 // EDatabaseError of its kind (TDBConnection::open's for a file that cannot be read).
 
+#include "db/Columns.h"
 #include "db/Connection.h"
 #include "db/Sqlite.h"
 
@@ -42,6 +43,10 @@ struct StoredFrame
     QDate Date;
     QString Comment, PictureFileName;
 };
+
+// The member of a record that holds a text column; null for a number or a date.
+QString StoredRoll::*StoredText(RollColumn column);
+QString StoredFrame::*StoredText(FrameColumn column);
 
 class DatabaseReader
 {

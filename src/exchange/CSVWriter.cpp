@@ -101,24 +101,17 @@ QString CSVFrameLine(const TExportFrame& frame)
     return line;
 }
 
+// Every text, as stored.
 TWrittenTexts CSVWrittenTexts()
 {
-    return {{{"Photographer", &TExportRoll::Photographer},
-             {"CameraType", &TExportRoll::CameraType},
-             {"ISO", &TExportRoll::ISO},
-             {"Comment", &TExportRoll::Comment}},
-            {{"ShutterSpeed", &TExportFrame::ShutterSpeed},
-             {"Aperture", &TExportFrame::Aperture},
-             {"Lens", &TExportFrame::Lens},
-             {"Focal", &TExportFrame::Focal},
-             {"MaxAperture", &TExportFrame::MaxAperture},
-             {"ExposureMode", &TExportFrame::ExposureMode},
-             {"MeterMode", &TExportFrame::MeterMode},
-             {"ExposureValueDiff", &TExportFrame::ExposureValueDiff},
-             {"ExposureComp", &TExportFrame::ExposureComp},
-             {"FlashType", &TExportFrame::FlashType},
-             {"FlashMode", &TExportFrame::FlashMode},
-             {"FlashComp", &TExportFrame::FlashComp},
-             {"Comment", &TExportFrame::Comment},
-             {"PictureFileName", &TExportFrame::PictureFileName}}};
+    TWrittenTexts texts;
+    for (int position = 0; position < kRollColumnCount; ++position) {
+        if (StoredText(RollColumn(position)))
+            texts.Roll << RollColumn(position);
+    }
+    for (int position = 0; position < kFrameColumnCount; ++position) {
+        if (StoredText(FrameColumn(position)))
+            texts.Frame << FrameColumn(position);
+    }
+    return texts;
 }

@@ -42,19 +42,19 @@ QString withSuffix(const QString& fileName, const QString& suffix)
 void warnAboutLostCharacters(const TWrittenTexts& written, const TExportRoll& roll,
                              const QList<TExportFrame>& frames, QStringList& warnings)
 {
-    const auto warn = [&](const QString& where, const char* column) {
+    const auto warn = [&](const QString& where, QLatin1StringView column) {
         warnings << QStringLiteral("%1, %2: characters that Windows-1252 cannot hold are written as \"?\"")
-                        .arg(where, QLatin1String(column));
+                        .arg(where, column);
     };
     const QString rollText = QStringLiteral("Roll %1").arg(roll.RollNumber);
-    for (const auto& [column, member] : written.Roll) {
-        if (!Windows1252CanHold(roll.*member))
-            warn(rollText, column);
+    for (const RollColumn column : written.Roll) {
+        if (!Windows1252CanHold(roll.*StoredText(column)))
+            warn(rollText, ColumnName(column));
     }
     for (const TExportFrame& frame : frames) {
-        for (const auto& [column, member] : written.Frame) {
-            if (!Windows1252CanHold(frame.*member))
-                warn(QStringLiteral("%1, frame %2").arg(rollText).arg(frame.FrameNumber), column);
+        for (const FrameColumn column : written.Frame) {
+            if (!Windows1252CanHold(frame.*StoredText(column)))
+                warn(QStringLiteral("%1, frame %2").arg(rollText).arg(frame.FrameNumber), ColumnName(column));
         }
     }
 }

@@ -127,17 +127,9 @@ QString PhotoSecretaryFileText(const TExportRoll& roll, const QList<TExportFrame
 TWrittenTexts PhotoSecretaryWrittenTexts()
 {
     // The frame comment field stays empty in this format.
-    return {{{"ISO", &TExportRoll::ISO}, {"Comment", &TExportRoll::Comment}},
-            {{"ShutterSpeed", &TExportFrame::ShutterSpeed},
-             {"Aperture", &TExportFrame::Aperture},
-             {"Focal", &TExportFrame::Focal},
-             {"Lens", &TExportFrame::Lens},
-             {"MaxAperture", &TExportFrame::MaxAperture},
-             {"MeterMode", &TExportFrame::MeterMode},
-             {"ExposureMode", &TExportFrame::ExposureMode},
-             {"FlashMode", &TExportFrame::FlashMode},
-             {"ExposureComp", &TExportFrame::ExposureComp},
-             {"ExposureValueDiff", &TExportFrame::ExposureValueDiff},
-             {"FlashComp", &TExportFrame::FlashComp},
-             {"FlashType", &TExportFrame::FlashType}}};
+    return {{RollColumn::ISO, RollColumn::Comment},
+            {FrameColumn::ShutterSpeed, FrameColumn::Aperture, FrameColumn::Focal,
+             FrameColumn::Lens, FrameColumn::MaxAperture, FrameColumn::MeterMode,
+             FrameColumn::ExposureMode, FrameColumn::FlashMode, FrameColumn::ExposureComp,
+             FrameColumn::ExposureValueDiff, FrameColumn::FlashComp, FrameColumn::FlashType}};
 }

@@ -167,21 +167,15 @@ QString SoftTALKFileText(const TExportRoll& roll, const QList<TExportFrame>& fra
 
 TWrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll)
 {
-    TWrittenTexts texts{{{"Comment", &TExportRoll::Comment}, {"ISO", &TExportRoll::ISO}}, {}};
+    TWrittenTexts texts{{RollColumn::Comment, RollColumn::ISO}, {}};
     // Only F100 rolls get frame lines with values; the metering is always SoftTALK's word.
     if (cameraCode(roll.CameraType) == 4) {
-        texts.Frame = {{"ShutterSpeed", &TExportFrame::ShutterSpeed},
-                       {"Aperture", &TExportFrame::Aperture},
-                       {"ExposureMode", &TExportFrame::ExposureMode},
-                       {"ExposureValueDiff", &TExportFrame::ExposureValueDiff},
-                       {"ExposureComp", &TExportFrame::ExposureComp},
-                       {"Focal", &TExportFrame::Focal},
-                       {"Lens", &TExportFrame::Lens},
-                       {"MaxAperture", &TExportFrame::MaxAperture},
-                       {"FlashType", &TExportFrame::FlashType},
-                       {"FlashMode", &TExportFrame::FlashMode},
-                       {"FlashComp", &TExportFrame::FlashComp},
-                       {"Comment", &TExportFrame::Comment}};
+        texts.Frame = {FrameColumn::ShutterSpeed, FrameColumn::Aperture,
+                       FrameColumn::ExposureMode, FrameColumn::ExposureValueDiff,
+                       FrameColumn::ExposureComp, FrameColumn::Focal,
+                       FrameColumn::Lens,         FrameColumn::MaxAperture,
+                       FrameColumn::FlashType,    FrameColumn::FlashMode,
+                       FrameColumn::FlashComp,    FrameColumn::Comment};
     }
     return texts;
 }

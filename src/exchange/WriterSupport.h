@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
-
 inline const QString CrLf = QStringLiteral("\r\n");
 
 // A text on one line: every line break (CR LF, or a CR or LF alone) becomes a space.
@@ -37,13 +35,13 @@ void AppendCSVRollLine(QString& out, const TExportRoll& roll);
 void AppendCSVFrameLine(QString& out, const TExportFrame& frame);
 
 // The texts of a roll and of its frames that a writer puts into its file as they stand
-// (its forms only add or drop plain ASCII around them), by column name. The export warns
+// (its forms only add or drop plain ASCII around them), in the order it writes them. The export warns
 // about those that Windows-1252 cannot hold; texts a format leaves out or replaces by
 // words of its own are not listed.
 struct TWrittenTexts
 {
-    QList<std::pair<const char*, QString TExportRoll::*>> Roll;
-    QList<std::pair<const char*, QString TExportFrame::*>> Frame;
+    QList<RollColumn> Roll;
+    QList<FrameColumn> Frame;
 };
 
 TWrittenTexts CSVWrittenTexts();
