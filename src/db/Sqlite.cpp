@@ -150,9 +150,11 @@ int64_t TSqlStatement::integer(int column) const
 
 QString TSqlStatement::text(int column) const
 {
-    const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
-    const int bytes = sqlite3_column_bytes16(m_statement, column);
-    return data ? QString::fromUtf16(data, bytes / 2) : QString();
+    // The file holds UTF-8: one conversion here, rather than SQLite's to UTF-16 into a
+    // buffer of its own and a copy of that.
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int bytes = sqlite3_column_bytes(m_statement, column);
+    return data ? QString::fromUtf8(data, bytes) : QString();
 }
 
 QVariant TSqlStatement::value(int column) const
