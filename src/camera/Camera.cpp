@@ -3,11 +3,30 @@
 #include "camera/CameraTexts.h"
 #include "camera/SerialLink.h"
 
-#include <QCoreApplication>
+#include "settings/Settings.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
 
 TCamera::TCamera()
 {
-    connect(this, &QThread::finished, this, &TCamera::HandleFinished, Qt::QueuedConnection);
+    if (::pipe2(FDoorbell, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("the camera thread's doorbell could not be made");
+    FDoorbellNotifier = std::make_unique<QSocketNotifier>(FDoorbell[0], QSocketNotifier::Read);
+    connect(FDoorbellNotifier.get(), &QSocketNotifier::activated, this,
+            &TCamera::AnswerDoorbell);
+}
+
+TCamera::TCamera(const CameraRequest& request)
+    : TCamera()
+{
+    Port = request.port;
+    Operation = request.operation;
+    Photographer = request.photographer;
 }
 
 TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
@@ -17,7 +36,9 @@ TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
     Port = port;
     Operation = operation;
     FreeOnTerminate = freeOnTerminate;
-    SettingsStore = settings;
+    // Read here, on the creating thread: the camera thread never touches the store.
+    if (settings)
+        Photographer = settings->readPhotographer();
 }
 
 TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
@@ -27,24 +48,29 @@ TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
 {
     FReceiver = receiver;
     FHasReceiver = receiver != nullptr;
-    OnProgress = std::move(onProgress);
+    if (onProgress)
+        connect(this, &TCamera::progress, receiver ? receiver : this, std::move(onProgress));
     OnTerminate = std::move(onTerminate);
 }
 
 TCamera::~TCamera()
 {
     StopAndWait();
+    FDoorbellNotifier.reset();
+    ::close(FDoorbell[0]);
+    ::close(FDoorbell[1]);
 }
 
 void TCamera::StopAndWait()
 {
-    if (!isRunning())
-        return;
-    // The thread may be waiting for a progress call on this thread: keep serving those
-    // while it winds down, or neither side would ever move.
-    Terminate();
-    while (!wait(20))
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (isRunning()) {
+        // The thread may be waiting for a progress call on this thread: keep serving
+        // those while it winds down, or neither side would ever move.
+        Terminate();
+        while (!wait(20))
+            ServeDoorbell();
+    }
+    Ended();  // whatever comes next may free what the thread wrote
 }
 
 QString TCamera::ResultMessage() const
@@ -65,7 +91,21 @@ bool TCamera::Terminated() const
 void TCamera::run()
 {
     Execute();
+    try {
+        FOutput = Output();
+    } catch (...) {
+        // No memory for a copy: the result stands, the output stays empty.
+    }
     FEnded.store(true, std::memory_order_release);
+    RingDoorbell();
+}
+
+CameraOutput TCamera::Output() const
+{
+    CameraOutput output;
+    output.rollSet = RollSet;
+    output.detail = Detail;
+    return output;
 }
 
 uint8_t TCamera::OpenPort(const QString& portName)
@@ -109,28 +149,63 @@ void TCamera::DiscardInput()
         FPortLink->discardInput();
 }
 
-// The atomic marks the hand-over both ways in a form ThreadSanitizer follows; Qt's own
-// wait is built on primitives it cannot see. The call goes by name, so nothing on this
-// thread's stack is touched by the user-interface thread.
 void TCamera::ReportProgress(uint8_t percent)
 {
+    std::unique_lock lock(FProgressLock);
     FProgress = percent;
-    FProgressHandoff.fetch_add(1, std::memory_order_release);
-    QMetaObject::invokeMethod(this, "DoProgress", Qt::BlockingQueuedConnection);
-    FProgressHandoff.load(std::memory_order_acquire);
+    FProgressPending = true;
+    RingDoorbell();
+    // The creating thread answers from its event loop, or serves the step while it
+    // waits to destroy this object.
+    FProgressAnswered.wait(lock, [this] { return !FProgressPending; });
 }
 
-void TCamera::DoProgress()
+void TCamera::RingDoorbell()
 {
-    FProgressHandoff.load(std::memory_order_acquire);
-    if (FProgressSwitch && OnProgress && (!FHasReceiver || FReceiver))
-        OnProgress(FProgress);
-    FProgressHandoff.fetch_add(1, std::memory_order_release);
+    const char ring = 0;
+    // A full pipe already holds a ring; nothing is lost.
+    [[maybe_unused]] const auto written = ::write(FDoorbell[1], &ring, 1);
 }
 
+bool TCamera::ServeDoorbell()
+{
+    char rings[64];
+    while (::read(FDoorbell[0], rings, sizeof rings) > 0) {
+    }
+    uint8_t percent = 0;
+    bool pending = false;
+    bool shown = false;
+    {
+        const std::lock_guard lock(FProgressLock);
+        pending = FProgressPending;
+        percent = FProgress;
+        shown = FProgressSwitch;
+    }
+    if (pending) {
+        if (shown)
+            Q_EMIT progress(percent);
+        {
+            const std::lock_guard lock(FProgressLock);
+            FProgressPending = false;
+        }
+        FProgressAnswered.notify_all();
+    }
+    return Ended();
+}
+
+void TCamera::AnswerDoorbell()
+{
+    if (!ServeDoorbell() || FFinishedSent)
+        return;
+    FFinishedSent = true;
+    wait();  // the body has returned; what is left of the thread ends at once
+    Q_EMIT finished(ResultCode, FOutput);
+    HandleFinished();
+}
+
+// Runs on the creating thread after the thread has ended.
 void TCamera::HandleFinished()
 {
-    Ended();  // see Ended(): the outputs are read below
     if (OnTerminate && (!FHasReceiver || FReceiver))
         OnTerminate(*this);
     if (FreeOnTerminate)

@@ -3,16 +3,23 @@
 // One camera operation on one short-lived thread.
 //
 // A TCamera object is created on the user-interface thread (the thread whose event loop
-// runs the receivers), gets every input before it starts, runs one operation on its own
-// thread, and is read only after it has ended. The serial port is created, used and
-// destroyed on the camera thread. Progress reaches the user-interface thread through a
-// call that runs there while the camera thread waits for it; completion through
-// OnTerminate, run on the user-interface thread after the thread body has ended.
+// runs the receivers), gets every input before it starts (a CameraRequest, or its fields),
+// and runs one operation on its own thread. The serial port is created, used and
+// destroyed on the camera thread. It reports through signals that carry values, both
+// emitted on the creating thread: progress(percent), while the camera thread waits for
+// it, and finished(result, output), once the camera thread has ended. A receiver needs
+// nothing else from the object.
+//
+// The camera thread never posts a Qt event. It rings a doorbell, a pipe that the
+// creating thread watches, and waits on a standard mutex for a progress step to be
+// answered: hand-overs that ThreadSanitizer can follow, where Qt's own cross-thread
+// events are ordered by locks it cannot see.
 //
 // The creating thread must keep its event loop running while the camera runs (the
 // synchronous runner in CameraOperations.h does that with a nested loop).
 
 #include "camera/CameraDetail.h"
+#include "camera/CameraRequest.h"
 #include "model/DataStructures.h"
 
 #include <QPointer>
@@ -20,10 +27,13 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class Settings;
 class SerialLink;
 
@@ -73,11 +83,9 @@ public:
     QString Port;
     uint8_t Operation = 0;
     bool FreeOnTerminate = false;
-    // Where a download reads the photographer's name; read on the camera thread while
-    // decoding. Without a store the rolls carry no name.
-    const Settings* SettingsStore = nullptr;
+    QString Photographer;  // given to the rolls of a download
 
-    // Outputs: read after the end.
+    // Outputs, also handed over in finished(): read only after the end.
     uint8_t ResultCode = 0;
     TRKRollSet RollSet;
     // What the line showed when ResultCode is not 0 (of the last attempt); empty on 0.
@@ -89,10 +97,18 @@ public:
     void Terminate();
     bool Terminated() const;
 
-    // True once the thread body has returned. Reading it after QThread::wait() or in
-    // the finished handler also makes the body's outputs visible in a form that
-    // ThreadSanitizer follows (Qt's own end-of-thread wait is invisible to it).
+    // True once the thread body has returned and handed over its output. Reading it
+    // after QThread::wait() also makes everything the thread wrote visible in a form
+    // ThreadSanitizer follows; Qt's own end-of-thread wait is invisible to it.
     bool Ended() const { return FEnded.load(std::memory_order_acquire); }
+
+Q_SIGNALS:
+    // Rising percent of the download's reply, below 100 while it comes in and 100 once
+    // it is complete; emitted on the creating thread while the camera thread waits.
+    void progress(uint8_t percent);
+    // The end of the operation, emitted once the camera thread has ended; the output is
+    // a copy. (QThread::finished, without values, is emitted on the camera thread.)
+    void finished(uint8_t result, const CameraOutput& output);
 
 protected:
     // The three forms of creation; the concrete camera's constructor starts the thread
@@ -100,6 +116,8 @@ protected:
     // 1. For the synchronous runner: no port, operation 0, no callbacks, not freed on
     //    terminate.
     TCamera();
+    // From a request: its port, operation, photographer; not freed on terminate.
+    explicit TCamera(const CameraRequest& request);
     // 2. No callbacks.
     TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
             const Settings* settings);
@@ -115,6 +133,8 @@ protected:
 
     // The thread body; leaves its result in ResultCode.
     virtual void Execute() = 0;
+    // The outputs as one value, taken on the camera thread once Execute has returned.
+    virtual CameraOutput Output() const;
 
     // Serial port layer, camera thread only. A failed open leaves its cause in Detail.
     uint8_t OpenPort(const QString& portName);
@@ -125,23 +145,35 @@ protected:
     // line noise, would otherwise be taken for the start of the next reply.
     void DiscardInput();
 
-    // Progress: stores the percent and runs DoProgress on the user-interface thread,
-    // waiting for it. The receiver is called only while the progress switch is on.
+    // Progress: hands the percent to the creating thread and waits until it has emitted
+    // progress(). Only while the progress switch is on does it reach the receivers.
     void ReportProgress(uint8_t percent);
     void SetProgressSwitch(bool on) { FProgressSwitch = on; }
 
 private:
     void run() final;
-    Q_INVOKABLE void DoProgress();
+    // Camera thread: wakes the creating thread.
+    void RingDoorbell();
+    // Creating thread: answers a waiting progress step; returns whether the body has
+    // ended since.
+    bool ServeDoorbell();
+    // Creating thread: the doorbell rang. Answers progress, and after the end emits
+    // finished() and runs the OnTerminate handler.
+    void AnswerDoorbell();
     void HandleFinished();
 
     std::unique_ptr<SerialLink> FPortLink;
     QPointer<QObject> FReceiver;
     bool FHasReceiver = false;
-    TProgressEvent OnProgress;
     TTerminateEvent OnTerminate;
-    uint8_t FProgress = 0;
     bool FProgressSwitch = false;
-    std::atomic<int> FProgressHandoff{0};
+    int FDoorbell[2] = {-1, -1};  // read end watched on the creating thread, write end
+    std::unique_ptr<QSocketNotifier> FDoorbellNotifier;
+    std::mutex FProgressLock;
+    std::condition_variable FProgressAnswered;
+    uint8_t FProgress = 0;          // guarded by FProgressLock
+    bool FProgressPending = false;  // guarded by FProgressLock
+    CameraOutput FOutput;           // written before FEnded is set, read after
+    bool FFinishedSent = false;     // creating thread only
     std::atomic<bool> FEnded{false};
 };

@@ -7,38 +7,44 @@
 #include "settings/Settings.h"
 
 #include <QEventLoop>
-#include <QTimer>
 
 #include <exception>
-#include <memory>
 #include <typeinfo>
 
 namespace {
 
-// Waits for the camera's end while running its calls onto this thread. A started camera
-// may end before the wait begins; the poll catches a finish that slipped past the signal.
-void WaitForEnd(TCamera& camera)
+// What a camera's finished signal handed over.
+struct Ending
 {
-    QEventLoop loop;
-    QObject::connect(&camera, &QThread::finished, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (camera.isFinished())
-            loop.quit();
-    });
-    poll.start(50);
-    if (!camera.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    camera.wait();
-    camera.Ended();  // the outputs are read next; see Ended()
-}
+    uint8_t result = ResultUnknownError;
+    CameraOutput output;
+};
 
-void Start(TCamera& camera)
+// Starts a suspended camera and waits for its end while running its calls onto this
+// thread (progress, when onProgress is given). The result and output come from the
+// finished signal; nothing is read from the camera object.
+Ending StartAndWait(TCamera& camera, const TCamera::TProgressEvent& onProgress = {})
 {
+    Ending ending;
+    bool arrived = false;
+    QEventLoop loop;
+    QObject::connect(&camera, &TCamera::finished, &loop,
+                     [&](uint8_t result, const CameraOutput& output) {
+                         ending = Ending{result, output};
+                         arrived = true;
+                         loop.quit();
+                     });
+    if (onProgress)
+        QObject::connect(&camera, &TCamera::progress, &loop, onProgress);
+
     camera.start();
     if (!camera.isRunning() && !camera.isFinished())
         throw std::runtime_error("the camera thread could not be started");
+    // The camera emits finished() on this thread once it has ended, whatever happened.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!arrived)
+        throw std::runtime_error("the camera thread ended without its result");
+    return ending;
 }
 
 QString FailureText(bool withKind)
@@ -66,34 +72,34 @@ uint8_t Unexpected(QString& message, CameraDetail* detail, bool withKind)
 }
 
 // What every wrapper hands back once its camera has ended.
-uint8_t Finish(const TCamera& camera, uint8_t result, QString& message, CameraDetail* detail)
+uint8_t Finish(const Ending& ending, QString& message, CameraDetail* detail)
 {
-    message = CameraResultMessage(result);
+    message = CameraResultMessage(ending.result);
     if (detail)
-        *detail = result == ResultOk ? CameraDetail() : camera.Detail;
-    return result;
+        *detail = ending.result == ResultOk ? CameraDetail() : ending.output.detail;
+    return ending.result;
 }
 
-// Runs one operation on a suspended TF100 prepared by `input` and, on 0, hands it to
-// `output`.
-template <typename Input, typename Output>
-uint8_t RunWrapped(const Settings& settings, uint8_t operation, QString& message,
-                   CameraDetail* detail, Input input, Output output, bool withKind = false)
+// Runs one operation of the request on a camera thread of its own and, on 0, hands the
+// output to `output`.
+template <typename Output>
+uint8_t RunWrapped(CameraRequest request, uint8_t operation, QString& message,
+                   CameraDetail* detail, Output output, bool withKind = false,
+                   const TCamera::TProgressEvent& onProgress = {})
 {
     try {
-        auto camera = std::make_unique<TF100>();
-        input(*camera);
-        const uint8_t result = RunCameraOperation(*camera, operation, settings);
-        if (result == ResultOk)
-            output(*camera);
-        return Finish(*camera, result, message, detail);
+        request.operation = operation;
+        TF100 camera(request);
+        const Ending ending = StartAndWait(camera, onProgress);
+        if (ending.result == ResultOk)
+            output(ending.output);
+        return Finish(ending, message, detail);
     } catch (...) {
         return Unexpected(message, detail, withKind);
     }
 }
 
-constexpr auto NoInput = [](TF100&) {};
-constexpr auto NoOutput = [](TF100&) {};
+constexpr auto NoOutput = [](const CameraOutput&) {};
 
 }  // namespace
 
@@ -102,82 +108,70 @@ uint8_t RunCameraOperation(TCamera& camera, uint8_t operation, const Settings& s
     try {
         camera.Operation = operation;
         camera.Port = settings.readPort();
-        camera.SettingsStore = &settings;
-        Start(camera);
-        WaitForEnd(camera);
-        return camera.ResultCode;
+        camera.Photographer = settings.readPhotographer();
+        return StartAndWait(camera).result;
     } catch (...) {
         return ResultUnknownError;
     }
 }
 
-uint8_t CameraReadCustomSettings(const Settings& settings, TF100CustomSettings& customSettings,
-                                 QString& message, CameraDetail* detail)
+uint8_t CameraReadCustomSettings(const CameraRequest& request,
+                                 TF100CustomSettings& customSettings, QString& message,
+                                 CameraDetail* detail)
 {
     return RunWrapped(
-        settings, OpReadCustomSettings, message, detail, NoInput,
-        [&](TF100& camera) { customSettings = camera.CustomSettings; }, true);
+        request, OpReadCustomSettings, message, detail,
+        [&](const CameraOutput& output) { customSettings = output.customSettings; }, true);
 }
 
-uint8_t CameraWriteCustomSettings(const Settings& settings,
+uint8_t CameraWriteCustomSettings(const CameraRequest& request,
                                   const TF100CustomSettings& customSettings, QString& message,
                                   CameraDetail* detail)
 {
-    return RunWrapped(
-        settings, OpWriteCustomSettings, message, detail,
-        [&](TF100& camera) { camera.CustomSettings = customSettings; }, NoOutput);
+    CameraRequest writing = request;
+    writing.customSettings = customSettings;
+    return RunWrapped(writing, OpWriteCustomSettings, message, detail, NoOutput);
 }
 
-uint8_t CameraReadDataSettings(const Settings& settings, TF100DataSettings& dataSettings,
+uint8_t CameraReadDataSettings(const CameraRequest& request, TF100DataSettings& dataSettings,
                                QString& message, CameraDetail* detail)
 {
-    return RunWrapped(settings, OpReadDataSettings, message, detail, NoInput,
-                      [&](TF100& camera) { dataSettings = camera.DataSettings; });
+    return RunWrapped(request, OpReadDataSettings, message, detail,
+                      [&](const CameraOutput& output) { dataSettings = output.dataSettings; });
 }
 
-uint8_t CameraWriteDataSettings(const Settings& settings,
+uint8_t CameraWriteDataSettings(const CameraRequest& request,
                                 const TF100DataSettings& dataSettings, QString& message,
                                 CameraDetail* detail)
 {
-    return RunWrapped(
-        settings, OpWriteDataSettings, message, detail,
-        [&](TF100& camera) { camera.DataSettings = dataSettings; }, NoOutput);
+    CameraRequest writing = request;
+    writing.dataSettings = dataSettings;
+    return RunWrapped(writing, OpWriteDataSettings, message, detail, NoOutput);
 }
 
-uint8_t CameraReadDataSize(const Settings& settings, uint16_t& dataSize, QString& message,
+uint8_t CameraReadDataSize(const CameraRequest& request, uint16_t& dataSize, QString& message,
                            CameraDetail* detail)
 {
-    return RunWrapped(settings, OpReadDataSize, message, detail, NoInput,
-                      [&](TF100& camera) { dataSize = camera.DataSize; });
+    return RunWrapped(request, OpReadDataSize, message, detail,
+                      [&](const CameraOutput& output) { dataSize = output.dataSize; });
 }
 
-uint8_t CameraDeleteShootingData(const Settings& settings, QString& message, CameraDetail* detail)
+uint8_t CameraDeleteShootingData(const CameraRequest& request, QString& message,
+                                 CameraDetail* detail)
 {
-    try {
-        const QString port = settings.readPort();
-        auto camera = std::make_unique<TF100>(false, false, port, OpDeleteShootingData);
-        WaitForEnd(*camera);
-        return Finish(*camera, camera->ResultCode, message, detail);
-    } catch (...) {
-        return Unexpected(message, detail, false);
-    }
+    return RunWrapped(request, OpDeleteShootingData, message, detail, NoOutput);
 }
 
-uint8_t CameraDownloadShootingData(const Settings& settings, TRKRollSet& rollSet,
+uint8_t CameraDownloadShootingData(const CameraRequest& request, TRKRollSet& rollSet,
                                    const TCamera::TProgressEvent& onProgress, QString& message,
                                    QByteArray* image, CameraDetail* detail)
 {
-    try {
-        auto camera = std::make_unique<TF100>(true, false, QString(), OpDownloadShootingData,
-                                              &settings, nullptr, onProgress, nullptr);
-        const uint8_t result = RunCameraOperation(*camera, OpDownloadShootingData, settings);
-        if (result == ResultOk) {
-            rollSet = camera->RollSet;
+    return RunWrapped(
+        request, OpDownloadShootingData, message, detail,
+        [&](const CameraOutput& output) {
+            rollSet = output.rollSet;
             if (image)
-                *image = camera->MemoryImage;
-        }
-        return Finish(*camera, result, message, detail);
-    } catch (...) {
-        return Unexpected(message, detail, false);
-    }
+                *image = output.memoryImage;
+        },
+        false, onProgress);
 }

@@ -25,6 +25,13 @@ bool IsRetried(uint8_t result, uint8_t operation)
 
 TF100::TF100() = default;
 
+TF100::TF100(const CameraRequest& request)
+    : TCamera(request)
+{
+    CustomSettings = request.customSettings;
+    DataSettings = request.dataSettings;
+}
+
 TF100::TF100(bool createSuspended, bool freeOnTerminate, const QString& port,
              uint8_t operation, const Settings* settings)
     : TCamera(freeOnTerminate, port, operation, settings)
@@ -73,6 +80,16 @@ void TF100::Execute()
     }
     if (ResultCode == ResultOk)
         Detail = CameraDetail();  // a download whose first query needed a second try
+}
+
+CameraOutput TF100::Output() const
+{
+    CameraOutput output = TCamera::Output();
+    output.customSettings = CustomSettings;
+    output.dataSettings = DataSettings;
+    output.dataSize = DataSize;
+    output.memoryImage = MemoryImage;
+    return output;
 }
 
 uint8_t TF100::RunOperation()

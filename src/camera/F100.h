@@ -33,6 +33,8 @@ public:
     // The three forms of creation of TCamera; the thread starts as the last step unless
     // createSuspended.
     TF100();
+    // From a request, created suspended: connect to its signals, then start().
+    explicit TF100(const CameraRequest& request);
     TF100(bool createSuspended, bool freeOnTerminate, const QString& port, uint8_t operation,
           const Settings* settings = nullptr);
     TF100(bool createSuspended, bool freeOnTerminate, const QString& port, uint8_t operation,
@@ -47,6 +49,7 @@ public:
 
 protected:
     void Execute() override;
+    CameraOutput Output() const override;
 
 private:
     // What the camera needs between the steps of an exchange.

@@ -2,7 +2,6 @@
 
 #include "camera/F100.h"
 #include "camera/ShootingData.h"
-#include "settings/Settings.h"
 
 uint8_t TF100::DownloadShootingData()
 {
@@ -49,11 +48,9 @@ uint8_t TF100::DownloadShootingData()
         return ResultReplyCutShort;
     }
 
-    // The name is read now, on this thread, so a change made meanwhile is taken.
-    const QString photographer = SettingsStore ? SettingsStore->readPhotographer() : QString();
     TRKRollSet rollSet;
     QString problem;
-    if (!DecodeShootingData(packet.Data, rollSet, photographer, &problem)) {
+    if (!DecodeShootingData(packet.Data, rollSet, Photographer, &problem)) {
         SetDetail(CameraDetail::Kind::Undecodable);
         Detail.reason = problem;
         return ResultDownloadError;  // rollSet stays empty: nothing half-decoded

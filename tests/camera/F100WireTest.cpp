@@ -181,6 +181,47 @@ TEST(F100Wire, CancelDuringTheDownloadEndsWith2AndFreesTheCamera)
     EXPECT_EQ(camera.commandNames(), QByteArray("MQ OQ LQ"));
 }
 
+// A camera made from a request hands everything back in its signals: progress by value
+// on this thread, and the result with a copy of the output once the body has ended.
+TEST(F100Wire, SignalsCarryTheProgressAndTheOutput)
+{
+    SimCamera camera(WithRolls({36, 12}));
+    ASSERT_TRUE(camera.started());
+    CameraRequest request;
+    request.operation = OpDownloadShootingData;
+    request.port = camera.port();
+    request.photographer = QStringLiteral("Request Photographer");
+
+    QList<uint8_t> percents;
+    int result = -1;
+    CameraOutput output;
+    QEventLoop loop;
+    {
+        TF100 f100(request);
+        QObject::connect(&f100, &TCamera::progress, &loop,
+                         [&](uint8_t percent) { percents << percent; });
+        QObject::connect(&f100, &TCamera::finished, &loop,
+                         [&](uint8_t code, const CameraOutput& handed) {
+                             result = code;
+                             output = handed;
+                             loop.quit();
+                         });
+        f100.start();
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }  // the camera is gone before its output is looked at
+
+    EXPECT_EQ(result, 0);
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_EQ(percents.last(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(output.memoryImage, camera.sim().memoryImage());
+    ASSERT_EQ(output.rollSet.Rolls.size(), 2);
+    EXPECT_EQ(output.rollSet.Rolls[0].Photographer, request.photographer);
+    EXPECT_EQ(output.dataSize, camera.sim().memoryImage().size() - 2);
+    EXPECT_EQ(output.detail, CameraDetail());
+}
+
 TEST(F100Wire, APulledCableEndsTheDownloadWith3)
 {
     F100SimOptions options = WithRolls({36, 36});

@@ -2,6 +2,9 @@
 
 #include "CliRunner.h"
 
+#include "cli/commands/CameraSession.h"
+#include "settings/Settings.h"
+
 #include "TestSupport.h"
 #include "f100sim/F100Simulator.h"
 
@@ -316,6 +319,35 @@ TEST(CameraCommandFailures, SayWhatWasSeen)
         const CliRun json = RunCli(common + QStringList{QStringLiteral("--json")} + c.arguments);
         EXPECT_EQ(JsonOf(json).value(QStringLiteral("detail")).toString() + QLatin1Char('\n'),
                   run.err.section(QLatin1Char('\n'), 1));
+    }
+}
+
+// --port and --demo stand for one run: they travel with the camera operations, never
+// through the settings, which a program may write back to its file.
+TEST(CameraSession, ThePortOfARunNeverReachesTheSettings)
+{
+    rktest::TempDir dir;
+    const QString settingsFile = dir.path(QStringLiteral("Rollkeeper.ini"));
+    rktest::writeFile(settingsFile, "[Program]\nPort=/dev/ttyUSB7\nPhotographer=Tess Tester\n");
+    const struct
+    {
+        const char* name;
+        QString port;
+        bool demo;
+    } cases[] = {{"--port", QStringLiteral("/dev/pts/99"), false}, {"--demo", QString(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        cli::CliContext context{outStream, errStream, settingsFile, c.port, false, c.demo};
+        cli::CameraSession session;
+        ASSERT_TRUE(session.open(context)) << err.toStdString();
+        EXPECT_EQ(session.settings().readPort(), QStringLiteral("/dev/ttyUSB7"));
+        EXPECT_EQ(session.request().photographer, QStringLiteral("Tess Tester"));
+        if (c.demo)
+            EXPECT_TRUE(session.request().port.startsWith(QStringLiteral("/dev/pts/")));
+        else
+            EXPECT_EQ(session.request().port, c.port);
     }
 }
 

@@ -19,9 +19,11 @@ bool CameraSession::open(CliContext& context)
         context.err << "Couldn't read the settings: " << error.describe() << "\n";
         return false;
     }
-    // Both stand for this run only: the settings file keeps its own Port.
+    // Both stand for this run only and travel in the request: the settings keep their
+    // own Port, so nothing that writes them back can store a simulator's pty.
+    m_request = CameraRequest(*m_settings);
     if (!context.port.isEmpty())
-        m_settings->writePort(context.port);
+        m_request.port = context.port;
     if (context.demo) {
         QString error;
         m_demo = DemoCamera::start(&error);
@@ -29,7 +31,7 @@ bool CameraSession::open(CliContext& context)
             context.err << "Couldn't start the simulated camera: " << error << "\n";
             return false;
         }
-        m_settings->writePort(m_demo->port());
+        m_request.port = m_demo->port();
     }
     return true;
 }

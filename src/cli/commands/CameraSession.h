@@ -5,6 +5,7 @@
 // operation's result.
 
 #include "camera/CameraDetail.h"
+#include "camera/CameraRequest.h"
 #include "cli/Command.h"
 
 #include <QJsonObject>
@@ -30,9 +31,13 @@ public:
     bool open(CliContext& context);
 
     Settings& settings() { return *m_settings; }
+    // What the camera operations run with: the settings' photographer, and the port of
+    // --port or --demo over the Port setting. The settings store keeps its own Port.
+    const CameraRequest& request() const { return m_request; }
 
 private:
     std::unique_ptr<Settings> m_settings;
+    CameraRequest m_request;
     std::unique_ptr<DemoCamera> m_demo;
 };
 

@@ -129,7 +129,7 @@ public:
         QString message;
         CameraDetail detail;
         const uint8_t result =
-            CameraReadCustomSettings(session.settings(), settings, message, &detail);
+            CameraReadCustomSettings(session.request(), settings, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (context.json) {
@@ -213,7 +213,7 @@ public:
             settings = TextToCustomSettings(text);
         } else {
             const uint8_t result =
-                CameraReadCustomSettings(session.settings(), settings, message, &detail);
+                CameraReadCustomSettings(session.request(), settings, message, &detail);
             if (result != 0)
                 return cameraResult(result, message, detail, context);
         }
@@ -223,7 +223,7 @@ public:
         }
 
         const uint8_t result =
-            CameraWriteCustomSettings(session.settings(), settings, message, &detail);
+            CameraWriteCustomSettings(session.request(), settings, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (context.json) {

@@ -43,14 +43,14 @@ public:
         QString message;
         CameraDetail detail;
         const uint8_t result =
-            CameraReadDataSettings(session.settings(), settings, message, &detail);
+            CameraReadDataSettings(session.request(), settings, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
 
         // Without the size the data is just "present": that failure is not shown.
         uint16_t size = 0;
         QString sizeMessage;
-        const bool sized = CameraReadDataSize(session.settings(), size, sizeMessage) == 0;
+        const bool sized = CameraReadDataSize(session.request(), size, sizeMessage) == 0;
         const std::optional<TRollFrameCount> counts =
             sized ? EstimateRollsAndFrames(size, settings.RecordingMode == 1) : std::nullopt;
         const QString status = ShootingDataStatusText(settings.ShootingDataPresent != 0, counts);
@@ -138,7 +138,7 @@ public:
         TF100DataSettings settings;
         QString message;
         CameraDetail detail;
-        uint8_t result = CameraReadDataSettings(session.settings(), settings, message, &detail);
+        uint8_t result = CameraReadDataSettings(session.request(), settings, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         uint8_t* fields[] = {&settings.MemoryFullAction, &settings.RecordShootingData,
@@ -147,7 +147,7 @@ public:
             if (parser.isSet(choices[i].option))
                 *fields[i] = parser.value(choices[i].option) == choices[i].one ? 1 : 0;
 
-        result = CameraWriteDataSettings(session.settings(), settings, message, &detail);
+        result = CameraWriteDataSettings(session.request(), settings, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (context.json) {
@@ -182,7 +182,7 @@ public:
         uint16_t size = 0;
         QString message;
         CameraDetail detail;
-        const uint8_t result = CameraReadDataSize(session.settings(), size, message, &detail);
+        const uint8_t result = CameraReadDataSize(session.request(), size, message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (context.json) {
@@ -223,7 +223,7 @@ public:
             return Failure;
         QString message;
         CameraDetail detail;
-        const uint8_t result = CameraDeleteShootingData(session.settings(), message, &detail);
+        const uint8_t result = CameraDeleteShootingData(session.request(), message, &detail);
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (context.json)

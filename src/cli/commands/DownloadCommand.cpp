@@ -99,7 +99,7 @@ public:
                 context.err.flush();
             }
         };
-        const uint8_t result = CameraDownloadShootingData(session.settings(), rollSet, progress,
+        const uint8_t result = CameraDownloadShootingData(session.request(), rollSet, progress,
                                                           message, &image, &detail);
         if (showProgress) {
             context.err << "\n";
