@@ -70,7 +70,8 @@ void TCamera::StopAndWait()
         while (!wait(20))
             ServeDoorbell();
     }
-    Ended();  // whatever comes next may free what the thread wrote
+    wait();
+    Ended();  // the doorbell is closed next: see the thread's last ring as done
 }
 
 QString TCamera::ResultMessage() const
@@ -98,6 +99,7 @@ void TCamera::run()
     }
     FEnded.store(true, std::memory_order_release);
     RingDoorbell();
+    FLeft.store(true, std::memory_order_release);
 }
 
 CameraOutput TCamera::Output() const
@@ -190,7 +192,7 @@ bool TCamera::ServeDoorbell()
         }
         FProgressAnswered.notify_all();
     }
-    return Ended();
+    return FEnded.load(std::memory_order_acquire);
 }
 
 void TCamera::AnswerDoorbell()
@@ -199,6 +201,7 @@ void TCamera::AnswerDoorbell()
         return;
     FFinishedSent = true;
     wait();  // the body has returned; what is left of the thread ends at once
+    Ended();
     Q_EMIT finished(ResultCode, FOutput);
     HandleFinished();
 }

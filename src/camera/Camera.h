@@ -97,10 +97,11 @@ public:
     void Terminate();
     bool Terminated() const;
 
-    // True once the thread body has returned and handed over its output. Reading it
-    // after QThread::wait() also makes everything the thread wrote visible in a form
-    // ThreadSanitizer follows; Qt's own end-of-thread wait is invisible to it.
-    bool Ended() const { return FEnded.load(std::memory_order_acquire); }
+    // True once the thread body has returned, handed over its output and rung for the
+    // last time. Reading it after QThread::wait() also makes everything the thread did
+    // visible in a form ThreadSanitizer follows; Qt's own end-of-thread wait is
+    // invisible to it.
+    bool Ended() const { return FLeft.load(std::memory_order_acquire); }
 
 Q_SIGNALS:
     // Rising percent of the download's reply, below 100 while it comes in and 100 once
@@ -175,5 +176,6 @@ private:
     bool FProgressPending = false;  // guarded by FProgressLock
     CameraOutput FOutput;           // written before FEnded is set, read after
     bool FFinishedSent = false;     // creating thread only
-    std::atomic<bool> FEnded{false};
+    std::atomic<bool> FEnded{false};  // the output is ready
+    std::atomic<bool> FLeft{false};   // and the last ring is done
 };
