@@ -1,3 +1,4 @@
+#include "db/DatabaseAdder.h"
 #include "db/Sqlite.h"
 #include "exchange/ExchangeErrors.h"
 #include "exchange/ExportRolls.h"
@@ -108,4 +109,41 @@ TEST_F(ExchangeExportDatabase, AnExportDuringAnAddWritesTheFileAsItWasWhenItBega
     EXPECT_TRUE(after.Success);
     EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Rolls.csv"))).contains("\"added\""));
     EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Frames.csv"))).contains("\r\n3;5;"));
+}
+
+// The real adder, as an import runs it: the whole set in one transaction, so it holds
+// the write lock from its first row to its last. Exports made whenever it reports
+// progress write the rolls stored before it without waiting for its end, and the add
+// goes through untouched.
+TEST_F(ExchangeExportDatabase, ExportsWhileTheAdderRunsNeitherWaitNorHoldItUp)
+{
+    constexpr int FirstRoll = 100;
+    constexpr int LastRoll = 249;
+    TRKRollSet set;
+    for (int roll = FirstRoll; roll <= LastRoll; ++roll) {
+        TRKRoll r;
+        r.RollNumber = roll;
+        r.CameraType = QStringLiteral("F100");
+        set.Rolls << r;
+        for (int frame = 1; frame <= 36; ++frame) {
+            TRKFrame f;
+            f.RollNumber = roll;
+            f.FrameNumber = static_cast<uint8_t>(frame);
+            f.ShutterSpeed = 40;
+            set.Frames << f;
+        }
+    }
+    int exportsBeforeTheCommit = 0;
+    const TAddResult added = RunAdd(m_database, set, -1, -1, TAddCommit::AllOrNothing, [&](TAddStage, int, int) {
+        const TExportResult result = exportRolls(QStringLiteral("during.csv"), efCSV, {3, 12});
+        EXPECT_TRUE(result.Success) << result.Message.toStdString();
+        expectGolden(QStringLiteral("during_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
+        expectGolden(QStringLiteral("during_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
+        // An export that waited for the add's lock would end only after its commit.
+        if (!DatabaseReader(m_database.FileName).hasRoll(LastRoll))
+            ++exportsBeforeTheCommit;
+    });
+    EXPECT_GT(exportsBeforeTheCommit, 0);
+    EXPECT_TRUE(added.complete()) << added.Failure.toStdString();
+    EXPECT_EQ(added.framesAdded(), (LastRoll - FirstRoll + 1) * 36);
 }
