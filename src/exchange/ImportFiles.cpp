@@ -115,7 +115,7 @@ TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& row
                 result.Problems[i] = TImportRowProblem::NotRecognised;
         } catch (const ERKError& failure) {
             result.Problems[i] = TImportRowProblem::Unreadable;
-            error = failure.describe();
+            error = failure.message();
         }
         result.ReadErrors << error;
         if (goodRows && result.Problems.at(i) == TImportRowProblem::None) {

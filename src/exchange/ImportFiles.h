@@ -64,7 +64,7 @@ TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photogr
 struct TImportResult
 {
     QList<TImportRowProblem> Problems;  // of every row
-    QStringList ReadErrors;  // of every row: the reader's error ("kind - message") or empty
+    QStringList ReadErrors;  // of every row: the reader's error message (it names the file) or empty
     QList<qsizetype> Skipped;  // the rows left out under TBadRows::Skip
     bool Added = false;  // every row not skipped is stored
     // Why the add failed or could not start; nothing of the import was stored then.

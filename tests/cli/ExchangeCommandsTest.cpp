@@ -207,8 +207,8 @@ TEST(ExchangeImportCommand, AFileThatCannotBeReadAddsNothing)
     rktest::writeFile(bad, "Film speed,Film number,Camera ID\r\n100,51,___\r\nFrame number\r\nx\r\n");
     const CliRun result = archive.import({good, bad});
     EXPECT_EQ(result.exitCode, cli::Failure);
-    EXPECT_TRUE(result.err.contains(QStringLiteral("EFileFormatError - ")));
-    EXPECT_TRUE(result.err.contains(QStringLiteral("line 4")));
+    EXPECT_TRUE(result.err.contains(QLatin1Char('"') + bad + QStringLiteral("\", line 4"))) << qPrintable(result.err);
+    EXPECT_FALSE(result.err.contains(QStringLiteral("Error - "))) << qPrintable(result.err);
     const CliRun rolls = RunCli({QStringLiteral("--json"), QStringLiteral("db"), QStringLiteral("rolls"), archive.database});
     EXPECT_EQ(QJsonDocument::fromJson(rolls.out.toUtf8()).array().size(), 2);
 }

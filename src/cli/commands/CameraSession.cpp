@@ -1,5 +1,6 @@
 #include "cli/commands/CameraSession.h"
 
+#include "cli/ErrorOutput.h"
 #include "cli/commands/DemoCamera.h"
 #include "model/Errors.h"
 #include "settings/Settings.h"
@@ -16,7 +17,8 @@ bool CameraSession::open(CliContext& context)
     try {
         m_settings = Settings::open(context.settingsFile);
     } catch (const ERKError& error) {
-        context.err << "Couldn't read the settings: " << error.describe() << "\n";
+        // The message names the settings file.
+        printError(context, errorText(error));
         return false;
     }
     // Both stand for this run only and travel in the request: the settings keep their

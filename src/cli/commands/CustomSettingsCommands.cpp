@@ -1,6 +1,7 @@
 // camera custom-settings read|write and camera presets list|show|save|delete.
 
 #include "cli/Command.h"
+#include "cli/ErrorOutput.h"
 #include "cli/commands/CameraSession.h"
 
 #include "camera/CameraOperations.h"
@@ -281,7 +282,8 @@ public:
             settings = Settings::open(context.settingsFile);
             return Run(*settings, action, words.value(1), parser.value(preset), context);
         } catch (const ERKError& error) {
-            context.err << "Couldn't change the presets: " << error.describe() << "\n";
+            // The message names the settings file or the name that cannot be stored.
+            printError(context, errorText(error));
             return Failure;
         }
     }

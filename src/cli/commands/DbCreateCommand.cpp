@@ -1,11 +1,11 @@
 // db create FILE [--force]: a new, empty database file.
 
 #include "cli/Command.h"
+#include "cli/ErrorOutput.h"
 #include "cli/commands/CameraSession.h"
 
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"
-
 
 namespace cli {
 namespace {
@@ -35,7 +35,7 @@ public:
             CreateDatabaseFile(kNativeDatabaseFormat, file,
                                parser.isSet(force) ? TCreateMode::Replace : TCreateMode::NewOnly);
         } catch (const EDatabaseError& error) {
-            QString reason = error.reason();
+            QString reason = errorText(error);
             if (dynamic_cast<const EDatabaseExists*>(&error))
                 reason += QStringLiteral(" (--force replaces its whole content)");
             context.err << "Couldn't create \"" << file << "\": " << reason << "\n";

@@ -1,7 +1,6 @@
 #include "cli/commands/DbOutput.h"
 
-#include "db/Database.h"
-#include "db/DatabaseErrors.h"
+#include "db/Table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,28 +21,6 @@ QString escapedCell(QString text)
 }
 
 }  // namespace
-
-void printOpenFailure(const QString& fileName, const ERKError& error, CliContext& context)
-{
-    const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
-    QString reason = databaseError ? databaseError->reason() : error.message();
-    reason.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    context.err << "Can't open " << fileName << ": " << reason << "\n";
-}
-
-bool openDatabaseFile(TDatabase& database, const QString& fileName, CliContext& context,
-                      TDBAccess access)
-{
-    database.FileName = fileName;
-    try {
-        if (database.OpenDatabase(access))
-            return true;
-        context.err << "Can't open " << fileName << ": The file does not exist\n";
-    } catch (const ERKError& error) {
-        printOpenFailure(fileName, error, context);
-    }
-    return false;
-}
 
 void printRows(TDBTable& table, CliContext& context)
 {

@@ -1,82 +1,76 @@
 // db rolls FILE and db frames FILE --roll N: the stored rows, every column as stored.
 
-#include "cli/Command.h"
+#include "cli/DatabaseCommand.h"
 #include "cli/commands/DbOutput.h"
 
 #include "db/Columns.h"
 #include "db/Database.h"
-#include "db/DatabaseErrors.h"
 
 namespace cli {
 namespace {
 
-class DbRollsCommand : public Command
+class DbRollsCommand : public DatabaseCommand
 {
 public:
     QString name() const override { return QStringLiteral("db rolls"); }
     QString description() const override { return QStringLiteral("List the rolls of a database file."); }
 
-    int execute(const QStringList& arguments, CliContext& context) override
+protected:
+    void addArguments(QCommandLineParser& parser) const override
     {
-        QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The database file."));
-        int exitCode = Success;
-        if (!parseArguments(parser, arguments, context, exitCode))
-            return exitCode;
-        if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one database file.\n\n" << commandHelp(parser);
-            return UsageError;
-        }
-        TDatabase database;
-        if (!openDatabaseFile(database, parser.positionalArguments().first(), context, TDBAccess::ReadOnly))
-            return Failure;
-        try {
-            printRows(database.rolls(), context);
-        } catch (const ERKError& error) {
-            context.err << error.describe() << "\n";
-            return Failure;
-        }
+    }
+    QString usageProblem(const QCommandLineParser& parser) const override
+    {
+        return parser.positionalArguments().size() == 1 ? QString() : QStringLiteral("Give one database file.");
+    }
+    QString databaseFile(const QCommandLineParser& parser) const override
+    {
+        return parser.positionalArguments().first();
+    }
+    TDBAccess access(const QCommandLineParser&) const override { return TDBAccess::ReadOnly; }
+
+    int executeWithDatabase(TDatabase& database, const QCommandLineParser&, CliContext& context) override
+    {
+        printRows(database.rolls(), context);
         return Success;
     }
 };
 
-class DbFramesCommand : public Command
+class DbFramesCommand : public DbRollsCommand
 {
 public:
     QString name() const override { return QStringLiteral("db frames"); }
     QString description() const override { return QStringLiteral("List the frames of one roll of a database file."); }
 
-    int execute(const QStringList& arguments, CliContext& context) override
+protected:
+    void addArguments(QCommandLineParser& parser) const override
     {
-        QCommandLineParser parser;
-        parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The database file."));
-        const QCommandLineOption roll(QStringLiteral("roll"), QStringLiteral("The roll number."),
-                                      QStringLiteral("N"));
-        parser.addOption(roll);
-        int exitCode = Success;
-        if (!parseArguments(parser, arguments, context, exitCode))
-            return exitCode;
+        DbRollsCommand::addArguments(parser);
+        parser.addOption(m_roll);
+    }
+    QString usageProblem(const QCommandLineParser& parser) const override
+    {
         bool numeric = false;
-        const int number = parser.value(roll).toInt(&numeric);
-        if (parser.positionalArguments().size() != 1 || !numeric) {
-            context.err << "Give one database file and --roll N.\n\n" << commandHelp(parser);
-            return UsageError;
-        }
-        TDatabase database;
-        if (!openDatabaseFile(database, parser.positionalArguments().first(), context, TDBAccess::ReadOnly))
-            return Failure;
-        try {
-            if (!database.rolls().locate(ColumnName(RollColumn::RollNumber), {number})) {
-                context.err << "The database holds no roll " << number << "\n";
-                return Failure;
-            }
-            printRows(database.frames(), context);
-        } catch (const ERKError& error) {
-            context.err << error.describe() << "\n";
+        parser.value(m_roll).toInt(&numeric);
+        return parser.positionalArguments().size() == 1 && numeric
+                   ? QString()
+                   : QStringLiteral("Give one database file and --roll N.");
+    }
+
+    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    {
+        const int number = parser.value(m_roll).toInt();
+        if (!database.rolls().locate(ColumnName(RollColumn::RollNumber), {number})) {
+            context.err << "The database holds no roll " << number << "\n";
             return Failure;
         }
+        printRows(database.frames(), context);
         return Success;
     }
+
+private:
+    const QCommandLineOption m_roll{QStringLiteral("roll"), QStringLiteral("The roll number."), QStringLiteral("N")};
 };
 
 }  // namespace

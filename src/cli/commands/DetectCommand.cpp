@@ -4,6 +4,7 @@
 // the others are still examined.
 
 #include "cli/Command.h"
+#include "cli/ErrorOutput.h"
 #include "exchange/FileFilters.h"
 #include "model/Errors.h"
 
@@ -51,9 +52,9 @@ public:
                     context.out << file << "\t" << ExchangeFormatName(format) << "\t" << rollNumber << "\n";
                 }
             } catch (const ERKError& error) {
-                context.err << error.message() << "\n";
+                printError(context, errorText(error));
                 if (context.json)
-                    rows.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("error"), error.message()}});
+                    rows.append(QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("error"), errorText(error)}});
                 exitCode = Failure;
             }
         }

@@ -3,6 +3,8 @@
 // database.
 
 #include "cli/Command.h"
+#include "cli/ErrorOutput.h"
+#include "cli/ProgressLine.h"
 #include "cli/commands/CameraSession.h"
 #include "cli/commands/DownloadToDatabase.h"
 #include "cli/commands/MemoryImageFile.h"
@@ -84,7 +86,7 @@ public:
         try {
             session.settings().readPhotographer();
         } catch (const ERKError& error) {
-            context.err << error.message() << "\n";
+            printError(context, errorText(error));
             return Failure;
         }
 
@@ -92,19 +94,13 @@ public:
         QByteArray image;
         QString message;
         CameraDetail detail;
-        const bool showProgress = context.errIsTerminal && !context.json;
+        ProgressLine progressLine(context);
         const auto progress = [&](uint8_t percent) {
-            if (showProgress) {
-                context.err << "\rDownloading " << percent << "%";
-                context.err.flush();
-            }
+            progressLine.show(QStringLiteral("Downloading %1%").arg(percent));
         };
         const uint8_t result = CameraDownloadShootingData(session.request(), rollSet, progress,
                                                           message, &image, &detail);
-        if (showProgress) {
-            context.err << "\n";
-            context.err.flush();
-        }
+        progressLine.end();
         if (result != 0)
             return cameraResult(result, message, detail, context);
         if (parser.isSet(imageOut) && !SaveImage(image, parser.value(imageOut), context))

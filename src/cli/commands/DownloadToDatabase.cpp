@@ -1,7 +1,9 @@
 #include "cli/commands/DownloadToDatabase.h"
 
 #include "cli/commands/CameraSession.h"
-#include "cli/commands/DbOutput.h"
+#include "cli/DatabaseCommand.h"
+#include "cli/ErrorOutput.h"
+#include "cli/ProgressLine.h"
 
 #include "db/DatabaseAdder.h"
 #include "db/DatabaseErrors.h"
@@ -32,24 +34,34 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
                           CliContext& context)
 {
     // Without a terminal to show it on, progress is not even connected.
-    bool progressShown = false;
-    TAddProgress progress;
-    if (context.errIsTerminal) {
-        progress = [&](TAddStage stage, int done, int total) {
-            context.err << "\r" << AddStageText(stage) << " " << AddCountText(done, total) << "\x1b[K";
-            context.err.flush();
-            progressShown = true;
-        };
-    }
+    ProgressLine progressLine(context);
+    const TAddProgress progress = addProgressPrinter(progressLine);
     TDownloadIntoDatabaseResult result;
-    try {
-        result = DownloadIntoDatabase(rollSet, fileName, create, progress);
-    } catch (const ERKError& error) {
-        printOpenFailure(fileName, error, context);
-        return Failure;
+    if (create) {
+        // A new file has a path of its own: it is filled under a name of its own first.
+        try {
+            result = DownloadIntoDatabase(rollSet, fileName, create, progress);
+        } catch (const ERKError& error) {
+            progressLine.end();
+            printOpenFailure(fileName, error, context);
+            return Failure;
+        }
+    } else {
+        TDatabase database;
+        const QString openFailure = openDatabaseFile(database, fileName, TDBAccess::ReadWrite);
+        if (!openFailure.isEmpty()) {
+            printError(context, openFailure);
+            return Failure;
+        }
+        try {
+            result = AddDownload(database, rollSet, progress);
+        } catch (const ERKError& error) {
+            progressLine.end();
+            printError(context, databaseFailureText(error, fileName));
+            return Failure;
+        }
     }
-    if (progressShown)
-        context.err << "\n";
+    progressLine.end();
 
     const bool failed = result.RowRefused || result.AddFailed;
     // A failure of the file as a whole (read-only, full, locked, damaged) is the

@@ -6,13 +6,12 @@
 // listed on stdout (with --json one object: success, files, warnings, missingRolls, and
 // error when it failed); warnings and errors go to stderr.
 
-#include "cli/Command.h"
-#include "cli/commands/DbOutput.h"
+#include "cli/DatabaseCommand.h"
+#include "cli/ErrorOutput.h"
 
 #include "db/Columns.h"
 #include "db/Database.h"
 #include "exchange/ExportRolls.h"
-#include "model/Errors.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -41,36 +40,47 @@ std::optional<QList<int32_t>> parseRolls(const QString& text, TDBTable& rolls)
     return numbers;
 }
 
+QStringList nativeNames(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files)
+        names << QDir::toNativeSeparators(file);
+    return names;
+}
+
+// One object: success, files, warnings, missingRolls, and error when it failed.
+void printJson(const TExportResult& result, CliContext& context)
+{
+    QJsonArray missing;
+    for (const int32_t number : result.MissingRolls)
+        missing.append(number);
+    QJsonObject object{{QStringLiteral("success"), result.Success},
+                       {QStringLiteral("files"), QJsonArray::fromStringList(nativeNames(result.Files))},
+                       {QStringLiteral("warnings"), QJsonArray::fromStringList(result.Warnings)},
+                       {QStringLiteral("missingRolls"), missing}};
+    if (!result.Success)
+        object.insert(QStringLiteral("error"), oneLine(result.Message));
+    context.out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
+}
+
 // Every file written is listed, also when the export stopped part-way: those files stay.
 void printResult(const TExportResult& result, CliContext& context)
 {
-    QStringList files;
-    for (const QString& file : result.Files)
-        files << QDir::toNativeSeparators(file);
     for (const QString& warning : result.Warnings)
-        context.err << "Warning: " << warning << "\n";
+        printError(context, QStringLiteral("Warning: ") + warning);
     if (!result.Success)
-        context.err << result.Message << "\n";
+        printError(context, result.Message);
     if (context.json) {
-        QJsonArray missing;
-        for (const int32_t number : result.MissingRolls)
-            missing.append(number);
-        QJsonObject object{{QStringLiteral("success"), result.Success},
-                           {QStringLiteral("files"), QJsonArray::fromStringList(files)},
-                           {QStringLiteral("warnings"), QJsonArray::fromStringList(result.Warnings)},
-                           {QStringLiteral("missingRolls"), missing}};
-        if (!result.Success)
-            object.insert(QStringLiteral("error"), result.Message);
-        context.out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
+        printJson(result, context);
         return;
     }
-    for (const QString& file : files)
+    for (const QString& file : nativeNames(result.Files))
         context.out << file << "\n";
     if (result.Success)
         context.out << "Data exported successfully\n";
 }
 
-class ExportCommand : public Command
+class ExportCommand : public DatabaseCommand
 {
 public:
     QString name() const override { return QStringLiteral("export"); }
@@ -79,53 +89,54 @@ public:
         return QStringLiteral("Export rolls of a database as PhotoSecretary, SoftTALK or CSV files");
     }
 
-    int execute(const QStringList& arguments, CliContext& context) override
+protected:
+    void addArguments(QCommandLineParser& parser) const override
     {
-        QCommandLineParser parser;
-        const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The database file."),
-                                    QStringLiteral("DB"));
-        const QCommandLineOption format(QStringLiteral("format"),
-                                        QStringLiteral("photosecretary, softtalk or csv."),
-                                        QStringLiteral("FORMAT"));
-        const QCommandLineOption rolls(QStringLiteral("rolls"),
-                                       QStringLiteral("Roll numbers separated by commas, or all."),
-                                       QStringLiteral("ROLLS"));
-        const QCommandLineOption out(QStringLiteral("out"),
-                                     QStringLiteral("File name; %n stands for the roll number."),
-                                     QStringLiteral("PATTERN"));
-        for (const QCommandLineOption* option : {&db, &format, &rolls, &out})
+        for (const QCommandLineOption* option : {&m_db, &m_format, &m_rolls, &m_out})
             parser.addOption(*option);
-        int exitCode = Success;
-        if (!parseArguments(parser, arguments, context, exitCode))
-            return exitCode;
+    }
+    QString usageProblem(const QCommandLineParser& parser) const override
+    {
+        const TExchangeFormat format = ExchangeFormatFromName(parser.value(m_format));
+        if (!parser.isSet(m_db) || !parser.isSet(m_rolls) || parser.value(m_out).isEmpty()
+            || (format != efPhotoSecretary && format != efSoftTALK && format != efCSV))
+            return QStringLiteral("Give --db, --format photosecretary|softtalk|csv, --rolls and --out.");
+        return {};
+    }
+    QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
+    TDBAccess access(const QCommandLineParser&) const override { return TDBAccess::ReadOnly; }
 
-        const TExchangeFormat exchangeFormat = ExchangeFormatFromName(parser.value(format));
-        if (!parser.isSet(db) || !parser.isSet(rolls) || parser.value(out).isEmpty()
-            || (exchangeFormat != efPhotoSecretary && exchangeFormat != efSoftTALK && exchangeFormat != efCSV)) {
-            context.err << "Give --db, --format photosecretary|softtalk|csv, --rolls and --out.\n\n"
-                        << commandHelp(parser);
+    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    {
+        const std::optional<QList<int32_t>> numbers = parseRolls(parser.value(m_rolls), database.rolls());
+        if (!numbers) {
+            context.err << "Not a list of roll numbers: " << parser.value(m_rolls) << "\n";
             return UsageError;
         }
-
-        TDatabase database;
-        if (!openDatabaseFile(database, parser.value(db), context, TDBAccess::ReadOnly))
-            return Failure;
-        try {
-            const std::optional<QList<int32_t>> numbers = parseRolls(parser.value(rolls), database.rolls());
-            if (!numbers) {
-                context.err << "Not a list of roll numbers: " << parser.value(rolls) << "\n";
-                return UsageError;
-            }
-            const QString fileName = QDir::current().absoluteFilePath(parser.value(out));
-            const TExportResult result =
-                ExportRolls(fileName, exchangeFormat, *numbers, database.frames(), database.rolls());
-            printResult(result, context);
-            return result.Success ? Success : Failure;
-        } catch (const ERKError& error) {
-            context.err << "Export failed: " << error.message() << "\n";
-            return Failure;
-        }
+        const QString fileName = QDir::current().absoluteFilePath(parser.value(m_out));
+        const TExportResult result = ExportRolls(fileName, ExchangeFormatFromName(parser.value(m_format)), *numbers,
+                                                 database.frames(), database.rolls());
+        printResult(result, context);
+        return result.Success ? Success : Failure;
     }
+
+    void reportFailure(const QString& error, const QCommandLineParser&, CliContext& context) override
+    {
+        TExportResult result;
+        result.Success = false;
+        result.Message = error;
+        if (context.json)
+            printJson(result, context);
+    }
+
+private:
+    const QCommandLineOption m_db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("DB")};
+    const QCommandLineOption m_format{QStringLiteral("format"), QStringLiteral("photosecretary, softtalk or csv."),
+                                      QStringLiteral("FORMAT")};
+    const QCommandLineOption m_rolls{QStringLiteral("rolls"), QStringLiteral("Roll numbers separated by commas, or all."),
+                                     QStringLiteral("ROLLS")};
+    const QCommandLineOption m_out{QStringLiteral("out"), QStringLiteral("File name; %n stands for the roll number."),
+                                   QStringLiteral("PATTERN")};
 };
 
 }  // namespace

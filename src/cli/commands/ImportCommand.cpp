@@ -6,9 +6,10 @@
 // others instead. Without --yes the rows are only shown; with it they are read into one
 // roll set and added as one transaction: all of it is stored, or none of it.
 
-#include "cli/Command.h"
+#include "cli/DatabaseCommand.h"
+#include "cli/ErrorOutput.h"
+#include "cli/ProgressLine.h"
 #include "cli/commands/CameraSession.h"
-#include "cli/commands/DbOutput.h"
 
 #include "db/Database.h"
 #include "exchange/FileFilters.h"
@@ -47,7 +48,7 @@ QString rollText(const TImportRow& row)
     return row.RollNumber ? QString::number(*row.RollNumber) : QStringLiteral("?");
 }
 
-class ImportCommand : public Command
+class ImportCommand : public DatabaseCommand
 {
 public:
     QString name() const override { return QStringLiteral("import"); }
@@ -56,42 +57,35 @@ public:
         return QStringLiteral("Import SoftTALK, PhotoSecretary, F90 and MV-1 files into a database");
     }
 
-    int execute(const QStringList& arguments, CliContext& context) override
+protected:
+    void addArguments(QCommandLineParser& parser) const override
     {
-        QCommandLineParser parser;
-        const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The database file."),
-                                    QStringLiteral("DB"));
-        const QCommandLineOption yes(QStringLiteral("yes"),
-                                     QStringLiteral("Import; without it the rows are only shown."));
-        const QCommandLineOption skipBad(
-            QStringLiteral("skip-bad"),
-            QStringLiteral("Import the files that can be imported and skip the others."));
-        parser.addOptions({db, yes, skipBad});
+        parser.addOptions({m_db, m_yes, m_skipBad});
         parser.addPositionalArgument(QStringLiteral("FILE[=ROLL]"),
                                      QStringLiteral("Files, each with the roll number to import it as."),
                                      QStringLiteral("FILE[=ROLL]..."));
-        int exitCode = Success;
-        if (!parseArguments(parser, arguments, context, exitCode))
-            return exitCode;
-        if (!parser.isSet(db) || parser.positionalArguments().isEmpty()) {
-            context.err << "Give --db DB and at least one file.\n\n" << commandHelp(parser);
-            return UsageError;
-        }
+    }
+    QString usageProblem(const QCommandLineParser& parser) const override
+    {
+        return parser.isSet(m_db) && !parser.positionalArguments().isEmpty()
+                   ? QString()
+                   : QStringLiteral("Give --db DB and at least one file.");
+    }
+    QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
+    // Without --yes the rows are only checked against the database.
+    TDBAccess access(const QCommandLineParser& parser) const override
+    {
+        return parser.isSet(m_yes) ? TDBAccess::ReadWrite : TDBAccess::ReadOnly;
+    }
 
-        TImportRun run{listFiles(parser.positionalArguments()), parser.isSet(yes), parser.isSet(skipBad)};
-        TDatabase database;
-        {
-            // Kept for --json as well.
-            QTextStream capture(&run.error);
-            CliContext quiet{context.out, capture};
-            if (!openDatabaseFile(database, parser.value(db), quiet))
-                return run.fail(context);
-        }
+    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    {
+        TImportRun run = startRun(parser);
         QString photographer;
         try {
             photographer = Settings::open(context.settingsFile)->readPhotographer();
         } catch (const ERKError& error) {
-            run.error = error.describe();
+            run.error = errorText(error);
             return run.fail(context);
         }
 
@@ -100,13 +94,22 @@ public:
             rows << file.Row;
         if (run.yes) {
             const auto badRows = run.skipBad ? TBadRows::Skip : TBadRows::StopImport;
-            run.result = ImportFiles(database, rows, photographer, progressPrinter(context), badRows);
-            if (context.errIsTerminal && !context.json)
-                context.err << "\n";
+            ProgressLine progress(context);
+            run.result = ImportFiles(database, rows, photographer, addProgressPrinter(progress), badRows);
         } else {
             run.result = CheckImportFiles(database, rows, photographer);
         }
         return run.report(context);
+    }
+
+    // With --json the rows are still listed, with the error.
+    void reportFailure(const QString& error, const QCommandLineParser& parser, CliContext& context) override
+    {
+        if (!context.json)
+            return;
+        TImportRun run = startRun(parser);
+        run.error = error;
+        run.printJson(context);
     }
 
 private:
@@ -151,20 +154,20 @@ private:
         return listed;
     }
 
-    static TImportProgress progressPrinter(CliContext& context)
+    TImportRun startRun(const QCommandLineParser& parser) const
     {
-        if (!context.errIsTerminal || context.json)
-            return {};
-        return [&context](TAddStage stage, int done, int total) {
-            context.err << "\r" << AddStageText(stage) << " " << AddCountText(done, total);
-            context.err.flush();
-        };
+        return TImportRun{listFiles(parser.positionalArguments()), parser.isSet(m_yes), parser.isSet(m_skipBad)};
     }
+
+    const QCommandLineOption m_db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("DB")};
+    const QCommandLineOption m_yes{QStringLiteral("yes"), QStringLiteral("Import; without it the rows are only shown.")};
+    const QCommandLineOption m_skipBad{
+        QStringLiteral("skip-bad"), QStringLiteral("Import the files that can be imported and skip the others.")};
 };
 
 int ImportCommand::TImportRun::fail(CliContext& context)
 {
-    context.err << error.trimmed() << "\n";
+    printError(context, error);
     if (context.json)
         printJson(context);
     return Failure;
@@ -209,7 +212,7 @@ void ImportCommand::TImportRun::printJson(CliContext& context) const
         rows.append(object);
     }
     QJsonArray errors;
-    for (const QString& each : {error.trimmed(), QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n"))}) {
+    for (const QString& each : {error, oneLine(result.Message)}) {
         if (!each.isEmpty())
             errors.append(each);
     }
@@ -243,7 +246,7 @@ int ImportCommand::TImportRun::report(CliContext& context)
     for (const qsizetype i : bad) {
         const TImportRowProblem problem = result.Problems.at(i);
         if (problem == TImportRowProblem::Unreadable)
-            context.err << result.ReadErrors.at(i) << "\n";
+            printError(context, result.ReadErrors.at(i));
         else
             context.err << listed.at(i).Row.FileName << ": " << ImportRowProblemText(problem) << "\n";
         if (problem == TImportRowProblem::NotRecognised || problem == TImportRowProblem::Unreadable)
@@ -270,7 +273,7 @@ int ImportCommand::TImportRun::report(CliContext& context)
         return Success;
     }
     if (!result.Added) {
-        context.err << QString(result.Message).replace(QLatin1String("\r\n"), QLatin1String("\n")) << "\n";
+        printError(context, result.Message);
         return Refused;
     }
     if (!context.json)

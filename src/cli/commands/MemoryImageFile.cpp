@@ -1,5 +1,7 @@
 #include "cli/commands/MemoryImageFile.h"
 
+#include "cli/ErrorOutput.h"
+
 #include "camera/ShootingData.h"
 #include "model/BoundedFile.h"
 #include "model/Errors.h"
@@ -12,7 +14,7 @@ bool decodeMemoryImageFile(const QString& fileName, CliContext& context, TRKRoll
     QByteArray image;
     QString error;
     if (!ReadBoundedFile(fileName, MaxMemoryImageSize, QStringLiteral("a memory image of the camera"), image, error)) {
-        context.err << error << "\n";
+        printError(context, error);
         return false;
     }
 
@@ -20,7 +22,7 @@ bool decodeMemoryImageFile(const QString& fileName, CliContext& context, TRKRoll
     try {
         photographer = Settings::open(context.settingsFile)->readPhotographer();
     } catch (const ERKError& error) {
-        context.err << error.message() << "\n";
+        printError(context, errorText(error));
         return false;
     }
     QString problem;
