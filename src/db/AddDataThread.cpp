@@ -5,7 +5,6 @@
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace {
@@ -57,14 +56,10 @@ TAddDataThread::TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& r
 {
     SetRollTable(rollTable);
     SetFrameTable(frameTable);
-    // QThread::finished comes from the adder's thread; this object lives on the owner's,
-    // so the handler runs there, after the body.
-    connect(this, &QThread::finished, this, &TAddDataThread::HandleEnd);
 }
 
 TAddDataThread::~TAddDataThread()
 {
-    m_destroying = true;
     stopAndWait();
 }
 
@@ -105,16 +100,23 @@ void TAddDataThread::cancel()
     requestInterruption();
 }
 
+// The adder may be waiting for its failure message to be shown on this thread. It is
+// answered here directly, unshown, instead of by running the queued call: the events
+// the adder posted are then freed only once its end is seen below, and nothing shows a
+// message while its owner goes away.
 void TAddDataThread::stopAndWait()
 {
     if (!isRunning())
         return;
-    // The adder may be waiting for its failure hand-over on this thread: keep serving
-    // it while the body winds down, or neither side would ever move.
     m_stopping = true;
     cancel();
-    while (!wait(20))
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    {
+        const std::lock_guard lock(m_failureMutex);
+        m_stopRequested = true;
+    }
+    m_failureAnswered.notify_all();
+    wait();
+    m_ended.load(std::memory_order_acquire);
 }
 
 void TAddDataThread::run()
@@ -143,6 +145,9 @@ void TAddDataThread::run()
     RollTable.close();
     Discard();
     m_connection.close();
+    // Posted by the body itself rather than connected to QThread::finished, which Qt
+    // sends after this point, beyond what m_ended orders.
+    QMetaObject::invokeMethod(this, &TAddDataThread::HandleEnd, Qt::QueuedConnection);
     m_ended.store(true, std::memory_order_release);
 }
 
@@ -337,7 +342,7 @@ void TAddDataThread::Fail(const QString& message, const QString& kind)
             m_result.FailureKind = error.kind();
         }
     }
-    BlockingCall([this] { Q_EMIT failed(m_result.Failure); });
+    ShowFailure();
 }
 
 // A count goes to the owner's thread as the latest of its stage. A delivery is posted at
@@ -388,30 +393,41 @@ void TAddDataThread::DeliverProgress()
     }
 }
 
-// Runs the call on the owner's thread (where this object lives) while the adder waits.
-void TAddDataThread::BlockingCall(const std::function<void()>& call)
+// Shows the failure message on the owner's thread (where this object lives) and waits
+// until it has been seen, or until the owner stops the adder.
+void TAddDataThread::ShowFailure()
 {
-    m_pendingCall = &call;
-    m_handoff.fetch_add(1, std::memory_order_release);
-    // By name, so that nothing the adder's thread frees afterwards was touched by the
-    // owner's thread.
-    QMetaObject::invokeMethod(this, "RunPendingCall", Qt::BlockingQueuedConnection);
-    m_handoff.load(std::memory_order_acquire);
+    {
+        const std::lock_guard lock(m_failureMutex);
+        m_failurePending = true;
+    }
+    QMetaObject::invokeMethod(this, &TAddDataThread::DeliverFailure, Qt::QueuedConnection);
+    std::unique_lock lock(m_failureMutex);
+    m_failureAnswered.wait(lock, [this] { return !m_failurePending || m_stopRequested; });
+    m_failurePending = false;  // a delivery still on its way shows nothing
 }
 
-void TAddDataThread::RunPendingCall()
+void TAddDataThread::DeliverFailure()
 {
-    m_handoff.load(std::memory_order_acquire);
-    // Whoever stops the adder is not there to be told.
+    QString message;
+    {
+        const std::lock_guard lock(m_failureMutex);
+        if (!m_failurePending)
+            return;
+        // A copy: a receiver that stops the adder lets it go on meanwhile.
+        message = m_result.Failure;
+    }
     if (!m_stopping)
-        (*m_pendingCall)();
-    m_handoff.fetch_add(1, std::memory_order_release);
+        Q_EMIT failed(message);
+    {
+        const std::lock_guard lock(m_failureMutex);
+        m_failurePending = false;
+    }
+    m_failureAnswered.notify_all();
 }
 
 void TAddDataThread::HandleEnd()
 {
-    if (m_destroying)
-        return;
     wait();
     m_ended.load(std::memory_order_acquire);  // what the body wrote is visible from here
     const TAddResult result = m_result;

@@ -21,9 +21,10 @@
 // The owner's event loop must keep running until finished, or call stopAndWait().
 //
 // Stopping. cancel() asks the add to stop after the row being written. stopAndWait()
-// cancels and waits for the body's end, serving a pending failure hand-over meanwhile
-// without showing it; destroying a running adder does that, so it never hangs. A
-// destroyed adder emits nothing more.
+// cancels and waits for the body's end, answering a failure hand-over the adder waits
+// on without showing it; destroying a running adder does that, so it never hangs. A
+// destroyed adder emits nothing more. Delete it from a receiver of `failed` only with
+// deleteLater().
 //
 // Durability. By default (TAddCommit::AsItGoes, a download) rows are grouped into short
 // transactions for speed: a group is committed when it is older than kCommitInterval,
@@ -47,8 +48,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
-#include <functional>
+#include <mutex>
 #include <vector>
 
 // How an add is committed. A download commits as it goes, since the download comparison
@@ -109,9 +111,10 @@ public:
     // Any thread. The add stops after the row being written, keeping what its commit mode
     // keeps; finished reports Cancelled.
     void cancel();
-    // Owner's thread. Cancels and returns once the body has ended; a failure hand-over
-    // the adder waits on meanwhile is answered without emitting `failed`. finished still
-    // follows from the owner's event loop, unless the adder is destroyed first.
+    // Owner's thread (also from a receiver of `failed`). Cancels and returns once the
+    // body has ended; a failure hand-over the adder waits on is answered without
+    // emitting `failed`. finished still follows from the owner's event loop, unless the
+    // adder is destroyed first.
     void stopAndWait();
 
     static constexpr std::chrono::milliseconds kCommitInterval{100};
@@ -121,14 +124,11 @@ public:
 Q_SIGNALS:
     void progress(TAddStage stage, int done, int total);
     void failed(const QString& message);
-    // Hides QThread::finished(), which the adder's own end handler uses.
+    // Hides QThread::finished(); connect to this one.
     void finished(const TAddResult& result);
 
 protected:
     void run() override;
-
-private Q_SLOTS:
-    void RunPendingCall();
 
 private:
     bool Execute();
@@ -140,7 +140,8 @@ private:
     void FlushProgress();
     void DeliverProgress();
     void Fail(const QString& message, const QString& kind);
-    void BlockingCall(const std::function<void()>& call);
+    void ShowFailure();
+    void DeliverFailure();
     void Commit();
     void CommitIfDue();
     void Discard();
@@ -153,11 +154,14 @@ private:
     const TRKRollSet RollSet;
     std::atomic<bool> m_adding{false};
 
-    // Hand-overs between the two threads. The atomics mark them in a form that
-    // ThreadSanitizer follows; Qt's own queue and wait are built on primitives it cannot
-    // see.
-    std::atomic<unsigned> m_handoff{0};
-    const std::function<void()>* m_pendingCall = nullptr;
+    // Hand-overs between the two threads, on primitives ThreadSanitizer follows (Qt's own
+    // queue and waits are built on ones it cannot see). The failure message waits under
+    // the mutex until the owner has shown it or stops the adder; m_ended is set as the
+    // body's last step, after every event it posted.
+    std::mutex m_failureMutex;
+    std::condition_variable m_failureAnswered;
+    bool m_failurePending = false;
+    bool m_stopRequested = false;
     std::atomic<bool> m_ended{false};
     // The latest count of each stage (done in the high half, total in the low half) and
     // whether a delivery is on its way to the owner's thread.
@@ -169,7 +173,6 @@ private:
     uint64_t m_rollDelivered = 0;
     uint64_t m_frameDelivered = 0;
     bool m_stopping = false;
-    bool m_destroying = false;
 
     // Adder's thread only, until the end of the body.
     TDBConnection m_connection{QStringLiteral("AddData")};
