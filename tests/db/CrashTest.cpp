@@ -90,7 +90,8 @@ TEST(AdderCrash, KilledAddsLeaveAWholeDatabaseThatTheNextDownloadCompletes)
     EXPECT_EQ(after.rolls, kRolls);
     EXPECT_EQ(after.frames, kFrames);
     if (before.frames < kFrames)
-        EXPECT_EQ(last, QStringLiteral("added %1 %2 ").arg(kRolls - before.rolls).arg(kFrames - before.frames));
+        // The child ends its line with the (empty) message; the output is trimmed.
+        EXPECT_EQ(last, QStringLiteral("added %1 %2").arg(kRolls - before.rolls).arg(kFrames - before.frames));
     else
         EXPECT_TRUE(last.contains(QLatin1String("There doesn't appear"))) << qPrintable(last);
 }
