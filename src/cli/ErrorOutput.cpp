@@ -8,17 +8,23 @@ namespace cli {
 
 QString errorText(const ERKError& error)
 {
-    const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
-    return oneLine(databaseError ? databaseError->reason() : error.message());
+    return oneLine(ErrorReason(error));
 }
 
 QString oneLine(const QString& text)
 {
-    QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = line.trimmed();
-    lines.removeAll(QString());
-    return lines.join(QLatin1Char(' '));
+    QString line;
+    for (const QString& part : text.split(QLatin1Char('\n'))) {
+        const QString words = part.simplified();
+        if (words.isEmpty())
+            continue;
+        // A line that ends a sentence or opens a list is followed as a sentence would be;
+        // any other line was a part of its own, such as the row an error is about.
+        if (!line.isEmpty())
+            line += QString(QStringLiteral(".:!?")).contains(line.back()) ? QStringLiteral(" ") : QStringLiteral("; ");
+        line += words;
+    }
+    return line;
 }
 
 void printError(CliContext& context, const QString& text)

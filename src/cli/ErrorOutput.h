@@ -18,7 +18,8 @@ namespace cli {
 // reason alone, without the stages ("Error while opening roll table: ...").
 QString errorText(const ERKError& error);
 
-// A text of several lines (CR LF or LF) as one line, the lines joined by a space.
+// A text of several lines as one line: a line after one that ends a sentence (or a
+// colon) follows it after a space, any other after "; ".
 QString oneLine(const QString& text);
 
 // Prints the text to err as one line.

@@ -2,6 +2,7 @@
 
 #include "db/Columns.h"
 #include "db/DatabaseErrors.h"
+#include "db/DbTexts.h"
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
@@ -15,7 +16,10 @@ constexpr char kAddingFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding frames 
 const QString kRollNumber = ColumnName(RollColumn::RollNumber);
 
 // Ends the failure message of an all-or-nothing add.
-const QString kNothingStored = QStringLiteral("\r\nNone of the rolls and frames were stored.");
+QString nothingStored()
+{
+    return QLatin1Char('\n') + RKText(rktext::NothingStored);
+}
 
 // A count as one atomic value: done in the high half, total in the low half.
 uint64_t packCount(qsizetype done, qsizetype total)
@@ -133,12 +137,13 @@ void TAddDataThread::run()
         } else if (m_result.Failure.isEmpty()) {
             // Stopped before the end: a part of the set must not look like the whole.
             Discard();
-            m_result.Failure = QStringLiteral("Adding stopped.") + kNothingStored;
+            m_result.Failure = RKText(rktext::AddingStopped) + nothingStored();
+            m_result.PlainFailure = m_result.Failure;
         }
     } catch (const ERKError& error) {
         // Not a refused row (those end the stages) but the database itself failing, for
         // example a full disk; what was committed stays (nothing, when all or nothing).
-        Fail(QStringLiteral("Adding failed: ") + error.describe(), error.kind());
+        Fail(RKText(rktext::AddingFailed), error);
     }
     FlushProgress();
     FrameTable.close();
@@ -170,12 +175,11 @@ bool TAddDataThread::Execute()
         } catch (const ERKError& error) {
             RollTable.cancel();
             FlushProgress();
-            Fail(QStringLiteral("Roll insertion failed: ") + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3\r\n")
+            Fail(RKText(rktext::RollInsertionFailed) + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3\n")
                                                                .arg(FMinR)
                                                                .arg(FMinF)
-                                                               .arg(roll.RollNumber)
-                     + error.describe(),
-                 error.kind());
+                                                               .arg(roll.RollNumber),
+                 error);
             return false;
         }
         ReportProgress(TAddStage::Rolls, i + 1, rollCount);
@@ -194,14 +198,13 @@ bool TAddDataThread::Execute()
         } catch (const ERKError& error) {
             FrameTable.cancel();
             FlushProgress();
-            Fail(QStringLiteral("Frame insertion failed: ")
-                 + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3 CrashF: %4\r\n")
+            Fail(RKText(rktext::FrameInsertionFailed)
+                 + QStringLiteral(" FMinR: %1 FMinF: %2 CrashR: %3 CrashF: %4\n")
                        .arg(FMinR)
                        .arg(FMinF)
                        .arg(frame.RollNumber)
-                       .arg(frame.FrameNumber)
-                     + error.describe(),
-                 error.kind());
+                       .arg(frame.FrameNumber),
+                 error);
             return false;
         }
         ReportProgress(TAddStage::Frames, i + 1, frameCount);
@@ -321,15 +324,17 @@ void TAddDataThread::Discard()
     m_pending = {};
 }
 
-void TAddDataThread::Fail(const QString& message, const QString& kind)
+void TAddDataThread::Fail(const QString& text, const ERKError& error)
 {
-    m_result.Failure = message;
-    m_result.FailureKind = kind;
+    m_result.Failure = text + error.describe();
+    m_result.PlainFailure = text + ErrorReason(error);
+    m_result.FailureKind = error.kind();
     if (m_commit == TAddCommit::AllOrNothing) {
         // Undone before anyone is told, so the write lock is not held while the message
         // is shown.
         Discard();
-        m_result.Failure += kNothingStored;
+        m_result.Failure += nothingStored();
+        m_result.PlainFailure += nothingStored();
     } else {
         // The rows before the refused one are posted; make them durable before anyone is
         // told, so they stay whatever happens while the message is shown.
@@ -337,8 +342,9 @@ void TAddDataThread::Fail(const QString& message, const QString& kind)
             Commit();
         } catch (const ERKError& error) {
             // The file failing (a full disk) says more about what to do than the row.
-            m_result.Failure +=
-                QStringLiteral("\r\nThe rows added just before were not stored: ") + error.describe();
+            const QString notStored = QLatin1Char('\n') + RKText(rktext::RowsBeforeNotStored);
+            m_result.Failure += notStored + error.describe();
+            m_result.PlainFailure += notStored + ErrorReason(error);
             m_result.FailureKind = error.kind();
         }
     }

@@ -40,6 +40,7 @@
 #include "db/Connection.h"
 #include "db/Table.h"
 #include "model/DataStructures.h"
+#include "model/Errors.h"
 
 #include <QElapsedTimer>
 #include <QMetaType>
@@ -76,6 +77,9 @@ struct TAddResult
     // The failure message as shown through `failed`, or "Adding stopped. ..." for an
     // all-or-nothing add that was cancelled; empty otherwise.
     QString Failure;
+    // The same without the error kinds, each error in its own words: what a terminal
+    // prints.
+    QString PlainFailure;
     // The kind of the error that ended the add ("EDiskFull", ...); empty without one.
     QString FailureKind;
     bool Cancelled = false;  // stopped by cancel() before the end
@@ -139,7 +143,8 @@ private:
     void PostProgress();
     void FlushProgress();
     void DeliverProgress();
-    void Fail(const QString& message, const QString& kind);
+    // Ends the add with the text (which ends where the error goes) and the error.
+    void Fail(const QString& text, const ERKError& error);
     void ShowFailure();
     void DeliverFailure();
     void Commit();

@@ -2,6 +2,7 @@
 
 #include "db/AddDataThread.h"
 #include "db/DatabaseErrors.h"
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
@@ -22,7 +23,7 @@ bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_
                                 TAddCommit commit)
 {
     if (m_adding) {
-        Q_EMIT message(QStringLiteral("Can't add two rollsets at once"));
+        Q_EMIT message(RKText(rktext::TwoAddsAtOnce));
         return false;
     }
     // The previous adder may be the one whose finished signal is being handled right now.
@@ -32,7 +33,7 @@ bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_
         m_thread = std::make_unique<TAddDataThread>(FMinR, FMinF, rollSet, m_database.frames(),
                                                     m_database.rolls(), commit);
     } catch (const ERKError& error) {
-        Q_EMIT message(QStringLiteral("Failed to create thread for adding rollset: ") + error.describe());
+        Q_EMIT message(RKText(rktext::AdderNotCreated) + error.describe());
         return false;
     }
     m_adding = true;
@@ -94,11 +95,11 @@ TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& r
         DecideDownload(rollSet, database.connection());
     result.Outcome = decision.Outcome;
     if (decision.Outcome == TComparisonOutcome::NothingNew) {
-        result.Message = NothingNewMessage();
+        result.Message = result.PlainMessage = NothingNewMessage();
         return result;
     }
     if (decision.Outcome == TComparisonOutcome::DifferentCamera) {
-        result.Message = DifferentCameraMessage();
+        result.Message = result.PlainMessage = DifferentCameraMessage();
         return result;
     }
 
@@ -110,7 +111,7 @@ TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& r
                        onProgress);
     } catch (const EDatabaseError& error) {
         result.AddFailed = true;
-        result.Message = error.message();
+        result.Message = result.PlainMessage = error.message();
         return result;
     }
     result.RollsAdded = added.rollsAdded();
@@ -118,6 +119,7 @@ TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& r
     result.Added = added.Added;
     if (!added.Failure.isEmpty()) {
         result.Message = added.Failure;
+        result.PlainMessage = added.PlainFailure;
         result.FailureKind = added.FailureKind;
         result.RowRefused = true;
     }
@@ -175,7 +177,8 @@ bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
         makeSelfContained(building);
     } catch (const EDatabaseError& error) {
         // What was added cannot be kept.
-        result.Message = error.describe() + QStringLiteral("\r\n") + result.Message;
+        result.Message = error.describe() + QLatin1Char('\n') + result.Message;
+        result.PlainMessage = ErrorReason(error) + QLatin1Char('\n') + result.PlainMessage;
         result.FailureKind = error.kind();
         result.RowRefused = true;
         result.Added = {};

@@ -78,6 +78,7 @@ struct TDownloadIntoDatabaseResult
 {
     TComparisonOutcome Outcome = TComparisonOutcome::NothingNew;
     QString Message;   // the outcome's message, or the refused row's; empty on success
+    QString PlainMessage;  // the same without the error kinds (TAddResult::PlainFailure)
     bool RowRefused = false;
     bool AddFailed = false;  // the adder could not start; Message says why
     // The kind of the error that stopped the add ("EDiskFull", "EValueRejected", ...);

@@ -1,5 +1,7 @@
 #include "DatabaseErrors.h"
 
+#include "db/DbTexts.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -45,22 +47,27 @@ void RethrowWithStage(const EDatabaseError& error, const QString& stage)
     throwKind<EDatabaseError>(message, reason, setReason);
 }
 
+QString ErrorReason(const ERKError& error)
+{
+    const auto* databaseError = dynamic_cast<const EDatabaseError*>(&error);
+    return databaseError ? databaseError->reason() : error.message();
+}
+
 QString DatabaseFailureCause(const QString& kind, const QString& fileName)
 {
     if (kind == QLatin1String("EDatabaseReadOnly"))
-        return QStringLiteral("The database file is read-only");
+        return RKText(rktext::DatabaseReadOnly);
     if (kind == QLatin1String("EDiskFull"))
-        return QStringLiteral("The disk is full");
+        return RKText(rktext::DiskFull);
     if (kind == QLatin1String("EDatabaseBusy"))
-        return QStringLiteral("The database is locked by another program");
+        return RKText(rktext::DatabaseLocked);
     if (kind == QLatin1String("EDatabaseCorrupt"))
     {
         // Quoted for a shell when the name needs it, so the command can be copied as shown.
         QString file = QDir::toNativeSeparators(fileName);
         if (file.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_./\\\\:+-]"))))
             file = QLatin1Char('"') + file + QLatin1Char('"');
-        return QStringLiteral("The database file is damaged (run `sqlite3 %1 'pragma integrity_check'`)")
-            .arg(file);
+        return RKText(rktext::DatabaseDamaged).arg(file);
     }
     return {};
 }

@@ -65,6 +65,11 @@ RK_DECLARE_ERROR(EDatabaseCorrupt, EDatabaseError)
 // A new database file was to be made where a file of that name exists.
 RK_DECLARE_ERROR(EDatabaseExists, EDatabaseError)
 
+// The failure in its own words, without its kind: a database error's reason (without the
+// stage texts put before it on the way up), any other error's message. What a terminal
+// prints where a window shows "kind - message".
+QString ErrorReason(const ERKError& error);
+
 // The plain sentence that names what happened to the database as a whole, for the kinds
 // that are not about one row: "The database file is read-only", "The disk is full", "The
 // database is locked by another program", "The database file is damaged (run ...)". Empty

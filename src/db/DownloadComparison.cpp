@@ -3,18 +3,11 @@
 #include "db/Columns.h"
 #include "db/Connection.h"
 #include "db/Sqlite.h"
-#include "model/Texts.h"
+#include "db/DbTexts.h"
 
 #include <optional>
 
 namespace {
-
-constexpr char kNothingNew[] =
-    QT_TRANSLATE_NOOP("Rollkeeper", "There doesn't appear to be any new rolls/frames to add.");
-constexpr char kDifferentCamera[] = QT_TRANSLATE_NOOP(
-    "Rollkeeper",
-    "This appears to be shooting data from a different camera.\r\nPlease create a new "
-    "database to store this shooting data in.");
 
 // What the database holds of the rolls of a download, read by query, so the view's
 // tables (and the lists on them) never move while a download is compared.
@@ -50,12 +43,12 @@ private:
 
 QString NothingNewMessage()
 {
-    return RKText(kNothingNew);
+    return RKText(rktext::NothingNew);
 }
 
 QString DifferentCameraMessage()
 {
-    return RKText(kDifferentCamera);
+    return RKText(rktext::DifferentCamera);
 }
 
 TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& connection)

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "db/DbTexts.h"
 #include "db/Sqlite.h"
 
 
@@ -212,17 +213,11 @@ QString EngineTestMessage(TEngineTestResult result)
     case TEngineTestResult::Ok:
         return {};
     case TEngineTestResult::NothingWorks:
-        return QStringLiteral("SQLite %1 or later and a working SQLite engine are not "
-                              "available.\r\nPlease download and install them from\r\n").arg(version)
-               + kDownloadAddress;
+        return RKText(rktext::EngineNothingWorks).arg(version) + kDownloadAddress;
     case TEngineTestResult::LibraryTooOld:
-        return QStringLiteral("SQLite %1 or later not available, please download and\r\n"
-                              "install it from ").arg(version)
-               + kDownloadAddress;
+        return RKText(rktext::EngineTooOld).arg(version) + kDownloadAddress;
     case TEngineTestResult::SchemaFails:
-        return QStringLiteral("The SQLite engine can't create a database, please download "
-                              "and\r\ninstall SQLite from ")
-               + kDownloadAddress;
+        return RKText(rktext::EngineSchemaFails) + kDownloadAddress;
     }
     return {};
 }

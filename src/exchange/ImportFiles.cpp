@@ -152,12 +152,14 @@ void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportR
     try {
         added = RunAdd(database, rollSet, -1, -1, TAddCommit::AllOrNothing, onProgress);
     } catch (const EDatabaseError& error) {
-        result.Message = error.message();
+        result.Message = result.PlainMessage = error.message();
         return;
     }
     result.Added = added.complete();
     result.RollsAdded = added.rollsAdded();
     result.FramesAdded = added.framesAdded();
-    if (!result.Added)
+    if (!result.Added) {
         result.Message = added.Failure;
+        result.PlainMessage = added.PlainFailure;
+    }
 }

@@ -69,6 +69,7 @@ struct TImportResult
     bool Added = false;  // every row not skipped is stored
     // Why the add failed or could not start; nothing of the import was stored then.
     QString Message;
+    QString PlainMessage;  // the same without the error kinds (TAddResult::PlainFailure)
     int RollsAdded = 0;
     int FramesAdded = 0;
 };

@@ -17,6 +17,10 @@
 // The translated text of one of the source texts below.
 QString RKText(const char* sourceText);
 
+// A text of the program as a window shows it. The texts break lines with "\n"; the
+// message texts of the windows break them with CR LF, so every "\n" becomes "\r\n".
+QString WindowText(const QString& text);
+
 namespace rktext {
 
 // Stands for a code or value that has no entry in its table. Not translated: it is the

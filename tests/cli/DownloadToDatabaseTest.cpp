@@ -55,7 +55,7 @@ TEST(DownloadToDatabase, OutcomesAndExitCodes)
         {"fewer frames than stored", MakeRollSet({{10, 30}}), false, cli::Refused, "",
          "This appears to be shooting data from a different camera.\nPlease create"},
         {"a frame twice", duplicateFrame, false, cli::Refused, "Added 1 rolls and 4 frames",
-         "Frame insertion failed:  FMinR: 11 FMinF: 13 CrashR: 12 CrashF: 2\nEKeyViolation - "},
+         "Frame insertion failed: FMinR: 11 FMinF: 13 CrashR: 12 CrashF: 2; "},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -64,6 +64,7 @@ TEST(DownloadToDatabase, OutcomesAndExitCodes)
         EXPECT_TRUE(run.out.contains(QLatin1String(step.outPart))) << qPrintable(run.out);
         EXPECT_TRUE(run.err.contains(QLatin1String(step.errPart))) << qPrintable(run.err);
         EXPECT_FALSE(run.err.contains(QLatin1Char('\r')));  // not a terminal: no progress
+        EXPECT_FALSE(run.err.contains(QStringLiteral("Violation - "))) << qPrintable(run.err);
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(AddDataThreadTest, StoredRollsAfterTheStartPoint)
     };
     const Case cases[] = {
         {"stored with frames", 2,
-         QStringLiteral("Roll insertion failed:  FMinR: 3 FMinF: 5 CrashR: 4\r\nEKeyViolation - "), 0, 4},
+         QStringLiteral("Roll insertion failed:  FMinR: 3 FMinF: 5 CrashR: 4\nEKeyViolation - "), 0, 4},
         {"left without frames by a cut add", 0, QString(), 5, 6},
     };
     for (const Case& c : cases) {
@@ -132,9 +132,9 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
     orphan.Frames.append(MakeRollSet({{8, 3}}).Frames.last());
     const Case cases[] = {
         {"all rolls exist", MakeRollSet({{2, 2}, {3, 4}}),
-         QStringLiteral("Roll insertion failed:  FMinR: -1 FMinF: -1 CrashR: 2\r\nEKeyViolation - "), 6},
+         QStringLiteral("Roll insertion failed:  FMinR: -1 FMinF: -1 CrashR: 2\nEKeyViolation - "), 6},
         {"frame without its roll", orphan,
-         QStringLiteral("Frame insertion failed:  FMinR: -1 FMinF: -1 CrashR: 9 CrashF: 1\r\n"
+         QStringLiteral("Frame insertion failed:  FMinR: -1 FMinF: -1 CrashR: 9 CrashF: 1\n"
                         "ERelationshipViolation - "),
          8},
     };
@@ -146,6 +146,10 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
         const AdderRun run = RunAdder(fresh.database, c.second, -1, -1);
         EXPECT_TRUE(run.terminated);
         EXPECT_TRUE(run.failure.startsWith(c.failureStart)) << qPrintable(run.failure);
+        // A terminal gets the same in the error's own words, without its kind.
+        EXPECT_TRUE(run.result.PlainFailure.startsWith(c.failureStart.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')))
+            << qPrintable(run.result.PlainFailure);
+        EXPECT_FALSE(run.result.PlainFailure.contains(QStringLiteral("Violation"))) << qPrintable(run.result.PlainFailure);
         EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames"), c.frames);
     }
 }
@@ -242,7 +246,7 @@ TEST_F(AddDataThreadTest, ACancelledAddKeepsWhatItsCommitModeKeeps)
     };
     const Case cases[] = {
         {TAddCommit::AsItGoes, 3, 50, QString()},
-        {TAddCommit::AllOrNothing, 0, 0, QStringLiteral("Adding stopped.\r\nNone of the rolls and frames were stored.")},
+        {TAddCommit::AllOrNothing, 0, 0, QStringLiteral("Adding stopped.\nNone of the rolls and frames were stored.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commit == TAddCommit::AsItGoes ? "as it goes" : "all or nothing");

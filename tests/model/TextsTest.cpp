@@ -80,3 +80,11 @@ TEST(Texts, UntranslatedSourceTexts)
     EXPECT_EQ(RKText(rktext::CameraF100), "F100");
     EXPECT_EQ(RKText(""), "");
 }
+
+// The program's texts break lines with "\n"; a window's message breaks them with CR LF,
+// also where a text was already given so.
+TEST(Texts, WindowTextBreaksLinesWithCrLf)
+{
+    EXPECT_EQ(WindowText(QStringLiteral("a\nb\r\nc\n")), QStringLiteral("a\r\nb\r\nc\r\n"));
+    EXPECT_EQ(WindowText(QStringLiteral("one line")), QStringLiteral("one line"));
+}

@@ -23,11 +23,6 @@ QString outcomeName(TComparisonOutcome outcome)
     return {};
 }
 
-QString plainLines(const QString& message)
-{
-    return QString(message).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
 }  // namespace
 
 int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bool create,
@@ -86,8 +81,8 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
             object.insert(QStringLiteral("cause"), cause);
         if (!kept.isEmpty())
             object.insert(QStringLiteral("kept"), kept);
-        if (!result.Message.isEmpty())
-            object.insert(QStringLiteral("message"), plainLines(result.Message));
+        if (!result.PlainMessage.isEmpty())
+            object.insert(QStringLiteral("message"), oneLine(result.PlainMessage));
         printJson(object, context);
     }
 
@@ -97,7 +92,7 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
             context.out << result.Message << "\n";
         return exitCode;
     case TComparisonOutcome::DifferentCamera:
-        context.err << plainLines(result.Message) << "\n";
+        context.err << result.PlainMessage << "\n";
         return exitCode;
     case TComparisonOutcome::NewData:
         break;
@@ -110,7 +105,7 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
             context.err << cause << "\n";
         if (!kept.isEmpty())
             context.err << kept << "\n";
-        context.err << plainLines(result.Message) << "\n";
+        printError(context, result.PlainMessage);
     }
     return exitCode;
 }

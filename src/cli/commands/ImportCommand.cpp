@@ -212,7 +212,7 @@ void ImportCommand::TImportRun::printJson(CliContext& context) const
         rows.append(object);
     }
     QJsonArray errors;
-    for (const QString& each : {error, oneLine(result.Message)}) {
+    for (const QString& each : {error, oneLine(result.PlainMessage)}) {
         if (!each.isEmpty())
             errors.append(each);
     }
@@ -273,7 +273,7 @@ int ImportCommand::TImportRun::report(CliContext& context)
         return Success;
     }
     if (!result.Added) {
-        printError(context, result.Message);
+        printError(context, result.PlainMessage);
         return Refused;
     }
     if (!context.json)

@@ -1,0 +1,56 @@
+#pragma once
+
+// The messages of the database layer that a user sees: the outcomes of a download
+// comparison, the adder's failures, the causes of a database file failing as a whole and
+// the engine check at start-up. Like the model's texts they are translatable sources of
+// the "Rollkeeper" context; call RKText() for the text and fill in its %1, %2, ...
+//
+// Line breaks are "\n". The program's windows, whose message texts break lines with
+// CR LF, convert with WindowText(); a terminal prints them as they are.
+
+#include "model/Texts.h"
+
+namespace rktext {
+
+inline constexpr char NothingNew[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "There doesn't appear to be any new rolls/frames to add.");
+inline constexpr char DifferentCamera[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper",
+    "This appears to be shooting data from a different camera.\nPlease create a new "
+    "database to store this shooting data in.");
+
+// The adder. A failure is one of the first three texts (the two insertion texts
+// followed by their numbers), a line break, the error's kind, " - " and its message.
+inline constexpr char AddingFailed[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding failed: ");
+inline constexpr char RollInsertionFailed[] = QT_TRANSLATE_NOOP("Rollkeeper", "Roll insertion failed: ");
+inline constexpr char FrameInsertionFailed[] = QT_TRANSLATE_NOOP("Rollkeeper", "Frame insertion failed: ");
+inline constexpr char AddingStopped[] = QT_TRANSLATE_NOOP("Rollkeeper", "Adding stopped.");
+// Ends the failure of an all-or-nothing add, on a line of its own.
+inline constexpr char NothingStored[] = QT_TRANSLATE_NOOP("Rollkeeper", "None of the rolls and frames were stored.");
+// On a line of its own after a refused row's failure, followed by the error's kind and message.
+inline constexpr char RowsBeforeNotStored[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The rows added just before were not stored: ");
+inline constexpr char TwoAddsAtOnce[] = QT_TRANSLATE_NOOP("Rollkeeper", "Can't add two rollsets at once");
+inline constexpr char AdderNotCreated[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Failed to create thread for adding rollset: ");
+
+// A database file failing as a whole.
+inline constexpr char DatabaseReadOnly[] = QT_TRANSLATE_NOOP("Rollkeeper", "The database file is read-only");
+inline constexpr char DiskFull[] = QT_TRANSLATE_NOOP("Rollkeeper", "The disk is full");
+inline constexpr char DatabaseLocked[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The database is locked by another program");
+// %1: the file, quoted for a shell when it needs it.
+inline constexpr char DatabaseDamaged[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The database file is damaged (run `sqlite3 %1 'pragma integrity_check'`)");
+
+// The engine check; %1 is the SQLite version the program needs, and the engine's
+// download address follows each text.
+inline constexpr char EngineNothingWorks[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper",
+    "SQLite %1 or later and a working SQLite engine are not available.\nPlease download and install them from\n");
+inline constexpr char EngineTooOld[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "SQLite %1 or later not available, please download and\ninstall it from ");
+inline constexpr char EngineSchemaFails[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "The SQLite engine can't create a database, please download and\ninstall SQLite from ");
+
+}  // namespace rktext
