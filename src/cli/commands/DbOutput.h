@@ -3,7 +3,6 @@
 // Printing the rows of a table object, every column as stored.
 
 #include "cli/Command.h"
-#include "cli/ErrorOutput.h"
 
 class TDBTable;
 
