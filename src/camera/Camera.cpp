@@ -5,21 +5,22 @@
 
 #include "settings/Settings.h"
 
-#include <QSocketNotifier>
+#include <QCoreApplication>
+#include <QEvent>
 
-#include <fcntl.h>
-#include <unistd.h>
+namespace {
 
-#include <stdexcept>
-
-TCamera::TCamera()
+// The event type of the camera thread's wake-ups: it carries nothing, what is pending is
+// read under the state lock.
+QEvent::Type WakeEventType()
 {
-    if (::pipe2(FDoorbell, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("the camera thread's doorbell could not be made");
-    FDoorbellNotifier = std::make_unique<QSocketNotifier>(FDoorbell[0], QSocketNotifier::Read);
-    connect(FDoorbellNotifier.get(), &QSocketNotifier::activated, this,
-            &TCamera::AnswerDoorbell);
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
+
+}  // namespace
+
+TCamera::TCamera() = default;
 
 TCamera::TCamera(const CameraRequest& request)
     : TCamera()
@@ -55,10 +56,9 @@ TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
 
 TCamera::~TCamera()
 {
+    // Wake-ups still queued for this object are dropped by QObject's destructor, on this
+    // thread; StopAndWait has ordered their making before that.
     StopAndWait();
-    FDoorbellNotifier.reset();
-    ::close(FDoorbell[0]);
-    ::close(FDoorbell[1]);
 }
 
 void TCamera::StopAndWait()
@@ -68,10 +68,19 @@ void TCamera::StopAndWait()
         // those while it winds down, or neither side would ever move.
         Terminate();
         while (!wait(20))
-            ServeDoorbell();
+            ServeProgress();
     }
     wait();
-    Ended();  // the doorbell is closed next: see the thread's last ring as done
+    // The thread posts nothing after it has returned. Taking its lock once more orders
+    // all it did, the wake-ups it left queued included, before this object and those
+    // events are freed.
+    Ended();
+}
+
+bool TCamera::Ended() const
+{
+    const std::lock_guard lock(FStateLock);
+    return FEnded;
 }
 
 QString TCamera::ResultMessage() const
@@ -97,9 +106,9 @@ void TCamera::run()
     } catch (...) {
         // No memory for a copy: the result stands, the output stays empty.
     }
-    FEnded.store(true, std::memory_order_release);
-    RingDoorbell();
-    FLeft.store(true, std::memory_order_release);
+    // The last thing the thread does with this object: nothing may touch it once the
+    // creating thread may free it.
+    Wake([this] { FEnded = true; });
 }
 
 CameraOutput TCamera::Output() const
@@ -153,57 +162,71 @@ void TCamera::DiscardInput()
 
 void TCamera::ReportProgress(uint8_t percent)
 {
-    std::unique_lock lock(FProgressLock);
-    FProgress = percent;
-    FProgressPending = true;
-    RingDoorbell();
+    Wake([this, percent] {
+        FProgress = percent;
+        FProgressPending = true;
+    });
     // The creating thread answers from its event loop, or serves the step while it
     // waits to destroy this object.
+    std::unique_lock lock(FStateLock);
     FProgressAnswered.wait(lock, [this] { return !FProgressPending; });
 }
 
-void TCamera::RingDoorbell()
+template <typename Mark>
+void TCamera::Wake(Mark mark)
 {
-    const char ring = 0;
-    // A full pipe already holds a ring; nothing is lost.
-    [[maybe_unused]] const auto written = ::write(FDoorbell[1], &ring, 1);
+    // Made here, before the unlock, so the creating thread's lock orders it before Qt
+    // delivers or drops (and frees) it.
+    auto event = std::make_unique<QEvent>(WakeEventType());
+    {
+        const std::lock_guard lock(FStateLock);
+        mark();
+    }
+    QCoreApplication::postEvent(this, event.release());
 }
 
-bool TCamera::ServeDoorbell()
+void TCamera::customEvent(QEvent* event)
 {
-    char rings[64];
-    while (::read(FDoorbell[0], rings, sizeof rings) > 0) {
+    // Nothing of the event is read before the lock is taken: it was made on the camera
+    // thread.
+    {
+        const std::lock_guard lock(FStateLock);
     }
+    if (event->type() != WakeEventType()) {
+        QThread::customEvent(event);
+        return;
+    }
+    if (!ServeProgress() || FFinishedSent)
+        return;
+    FFinishedSent = true;
+    wait();  // the body has returned; what is left of the thread ends at once
+    Q_EMIT finished(ResultCode, FOutput);
+    HandleFinished();
+}
+
+bool TCamera::ServeProgress()
+{
     uint8_t percent = 0;
     bool pending = false;
     bool shown = false;
+    bool ended = false;
     {
-        const std::lock_guard lock(FProgressLock);
+        const std::lock_guard lock(FStateLock);
         pending = FProgressPending;
         percent = FProgress;
         shown = FProgressSwitch;
+        ended = FEnded;
     }
     if (pending) {
         if (shown)
             Q_EMIT progress(percent);
         {
-            const std::lock_guard lock(FProgressLock);
+            const std::lock_guard lock(FStateLock);
             FProgressPending = false;
         }
         FProgressAnswered.notify_all();
     }
-    return FEnded.load(std::memory_order_acquire);
-}
-
-void TCamera::AnswerDoorbell()
-{
-    if (!ServeDoorbell() || FFinishedSent)
-        return;
-    FFinishedSent = true;
-    wait();  // the body has returned; what is left of the thread ends at once
-    Ended();
-    Q_EMIT finished(ResultCode, FOutput);
-    HandleFinished();
+    return ended;
 }
 
 // Runs on the creating thread after the thread has ended.

@@ -10,10 +10,12 @@
 // it, and finished(result, output), once the camera thread has ended. A receiver needs
 // nothing else from the object.
 //
-// The camera thread never posts a Qt event. It rings a doorbell, a pipe that the
-// creating thread watches, and waits on a standard mutex for a progress step to be
-// answered: hand-overs that ThreadSanitizer can follow, where Qt's own cross-thread
-// events are ordered by locks it cannot see.
+// The camera thread wakes the creating thread with an event it allocates itself and
+// posts only after it has recorded, under a standard mutex, what is pending; the
+// creating thread takes that mutex before it looks at the event. ThreadSanitizer cannot
+// see the locks inside Qt's event queue, but it sees the mutex, so everything the camera
+// thread wrote (the event included) is ordered before the creating thread reads it and
+// before Qt frees the event.
 //
 // The creating thread must keep its event loop running while the camera runs (the
 // synchronous runner in CameraOperations.h does that with a nested loop).
@@ -26,14 +28,12 @@
 #include <QString>
 #include <QThread>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
 class Settings;
 class SerialLink;
 
@@ -97,11 +97,10 @@ public:
     void Terminate();
     bool Terminated() const;
 
-    // True once the thread body has returned, handed over its output and rung for the
-    // last time. Reading it after QThread::wait() also makes everything the thread did
-    // visible in a form ThreadSanitizer follows; Qt's own end-of-thread wait is
-    // invisible to it.
-    bool Ended() const { return FLeft.load(std::memory_order_acquire); }
+    // True once the thread body has returned and handed over its output. Reading it
+    // after QThread::wait() also makes everything the thread did visible in a form
+    // ThreadSanitizer follows; Qt's own end-of-thread wait is invisible to it.
+    bool Ended() const;
 
 Q_SIGNALS:
     // Rising percent of the download's reply, below 100 while it comes in and 100 once
@@ -153,14 +152,16 @@ protected:
 
 private:
     void run() final;
-    // Camera thread: wakes the creating thread.
-    void RingDoorbell();
+    // The creating thread takes the camera thread's wake-ups here.
+    void customEvent(QEvent* event) override;
+    // Camera thread: marks what is pending (under FStateLock) and wakes the creating
+    // thread.
+    template <typename Mark>
+    void Wake(Mark mark);
     // Creating thread: answers a waiting progress step; returns whether the body has
     // ended since.
-    bool ServeDoorbell();
-    // Creating thread: the doorbell rang. Answers progress, and after the end emits
-    // finished() and runs the OnTerminate handler.
-    void AnswerDoorbell();
+    bool ServeProgress();
+    // Creating thread: after the end emits finished() and runs the OnTerminate handler.
     void HandleFinished();
 
     std::unique_ptr<SerialLink> FPortLink;
@@ -168,14 +169,11 @@ private:
     bool FHasReceiver = false;
     TTerminateEvent OnTerminate;
     bool FProgressSwitch = false;
-    int FDoorbell[2] = {-1, -1};  // read end watched on the creating thread, write end
-    std::unique_ptr<QSocketNotifier> FDoorbellNotifier;
-    std::mutex FProgressLock;
+    mutable std::mutex FStateLock;
     std::condition_variable FProgressAnswered;
-    uint8_t FProgress = 0;          // guarded by FProgressLock
-    bool FProgressPending = false;  // guarded by FProgressLock
+    uint8_t FProgress = 0;          // guarded by FStateLock
+    bool FProgressPending = false;  // guarded by FStateLock
+    bool FEnded = false;            // guarded by FStateLock; FOutput is ready
     CameraOutput FOutput;           // written before FEnded is set, read after
     bool FFinishedSent = false;     // creating thread only
-    std::atomic<bool> FEnded{false};  // the output is ready
-    std::atomic<bool> FLeft{false};   // and the last ring is done
 };

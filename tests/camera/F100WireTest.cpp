@@ -58,6 +58,14 @@ QList<uint8_t> DownloadProgress(SimCamera& camera, uint8_t expectedResult = 0)
     return percents;
 }
 
+CameraRequest DownloadRequest(const SimCamera& camera)
+{
+    CameraRequest request;
+    request.operation = OpDownloadShootingData;
+    request.port = camera.port();
+    return request;
+}
+
 }  // namespace
 
 TEST(F100Wire, WakeByteAPauseThenTheFrameAndItsPayload)
@@ -181,15 +189,43 @@ TEST(F100Wire, CancelDuringTheDownloadEndsWith2AndFreesTheCamera)
     EXPECT_EQ(camera.commandNames(), QByteArray("MQ OQ LQ"));
 }
 
+// Destroying a camera whose thread waits on this one, with its wake-up still queued,
+// cancels it and returns; the queued wake-up goes with the camera, so nothing is
+// delivered to it afterwards.
+TEST(F100Wire, DestroyingARunningCameraWithAWakeUpQueuedReturns)
+{
+    SimCamera camera(WithRolls({36, 36}));
+    ASSERT_TRUE(camera.started());
+
+    QList<uint8_t> percents;
+    bool finished = false;
+    {
+        TF100 f100(DownloadRequest(camera));
+        QObject::connect(&f100, &TCamera::progress, [&](uint8_t percent) { percents << percent; });
+        QObject::connect(&f100, &TCamera::finished, [&] { finished = true; });
+        f100.start();
+        QEventLoop loop;
+        QObject::connect(&f100, &TCamera::progress, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_EQ(percents.size(), 1);
+        // No event loop runs now: the thread reads the next part of the reply, wakes
+        // this thread and waits for the answer.
+        QThread::msleep(300);
+    }
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_FALSE(finished);
+    EXPECT_LE(percents.size(), 2);  // at most the step it was waiting on, served on the way out
+}
+
 // A camera made from a request hands everything back in its signals: progress by value
 // on this thread, and the result with a copy of the output once the body has ended.
 TEST(F100Wire, SignalsCarryTheProgressAndTheOutput)
 {
     SimCamera camera(WithRolls({36, 12}));
     ASSERT_TRUE(camera.started());
-    CameraRequest request;
-    request.operation = OpDownloadShootingData;
-    request.port = camera.port();
+    CameraRequest request = DownloadRequest(camera);
     request.photographer = QStringLiteral("Request Photographer");
 
     QList<uint8_t> percents;
