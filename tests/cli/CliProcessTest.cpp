@@ -185,7 +185,7 @@ TEST(CliProcesses, AFullDiskSaysSoAndWhatWasKept)
     const QString settings = dir.path(QStringLiteral("Rollkeeper.ini"));
     rktest::writeFile(settings, "[Program]\nPhotographer=Tess\n");
     QList<TSimRoll> many;
-    for (int roll = 1; roll <= 30; ++roll)
+    for (uint16_t roll = 1; roll <= 30; ++roll)
         many.append(TSimRoll{roll, 36, 100});
     const QString image = writeImage(dir, "many.bin", many);
     const QString small = dir.path(QStringLiteral("small"));
