@@ -114,11 +114,8 @@ void TAddDataThread::stopAndWait()
         return;
     m_stopping = true;
     cancel();
-    {
-        const std::lock_guard lock(m_failureMutex);
-        m_stopRequested = true;
-    }
-    m_failureAnswered.notify_all();
+    m_failureState.fetch_or(kStopRequested);
+    m_failureState.notify_all();
     wait();
     m_ended.load(std::memory_order_acquire);
 }
@@ -403,33 +400,24 @@ void TAddDataThread::DeliverProgress()
 // until it has been seen, or until the owner stops the adder.
 void TAddDataThread::ShowFailure()
 {
-    {
-        const std::lock_guard lock(m_failureMutex);
-        m_failurePending = true;
-    }
+    m_failureState.fetch_or(kFailurePending);  // publishes m_result to DeliverFailure
     QMetaObject::invokeMethod(this, &TAddDataThread::DeliverFailure, Qt::QueuedConnection);
-    std::unique_lock lock(m_failureMutex);
-    m_failureAnswered.wait(lock, [this] { return !m_failurePending || m_stopRequested; });
-    m_failurePending = false;  // a delivery still on its way shows nothing
+    for (unsigned state = m_failureState.load();
+         (state & kFailurePending) && !(state & kStopRequested); state = m_failureState.load())
+        m_failureState.wait(state);
+    m_failureState.fetch_and(~kFailurePending);  // a delivery still on its way shows nothing
 }
 
 void TAddDataThread::DeliverFailure()
 {
-    QString message;
-    {
-        const std::lock_guard lock(m_failureMutex);
-        if (!m_failurePending)
-            return;
-        // A copy: a receiver that stops the adder lets it go on meanwhile.
-        message = m_result.Failure;
-    }
+    if (!(m_failureState.load() & kFailurePending))
+        return;
+    // A copy: a receiver that stops the adder lets it go on meanwhile.
+    const QString message = m_result.Failure;
     if (!m_stopping)
         Q_EMIT failed(message);
-    {
-        const std::lock_guard lock(m_failureMutex);
-        m_failurePending = false;
-    }
-    m_failureAnswered.notify_all();
+    m_failureState.fetch_and(~kFailurePending);
+    m_failureState.notify_all();
 }
 
 void TAddDataThread::HandleEnd()

@@ -17,13 +17,13 @@
 //              returned, so the message can be shown before anything else happens
 //              (the database stays as the message describes it meanwhile).
 //   finished   once, after the thread body has ended, with what the add did. Nothing
-//              is read from the thread afterwards; delete it from there if wanted.
+//              is read from the thread afterwards.
 // The owner's event loop must keep running until finished, or call stopAndWait().
 //
 // Stopping. cancel() asks the add to stop after the row being written. stopAndWait()
 // cancels and waits for the body's end, answering a failure hand-over the adder waits
 // on without showing it; destroying a running adder does that, so it never hangs. A
-// destroyed adder emits nothing more. Delete it from a receiver of `failed` only with
+// destroyed adder emits nothing more. From its own receivers, delete it only with
 // deleteLater().
 //
 // Durability. By default (TAddCommit::AsItGoes, a download) rows are grouped into short
@@ -49,9 +49,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 // How an add is committed. A download commits as it goes, since the download comparison
@@ -159,14 +157,13 @@ private:
     const TRKRollSet RollSet;
     std::atomic<bool> m_adding{false};
 
-    // Hand-overs between the two threads, on primitives ThreadSanitizer follows (Qt's own
-    // queue and waits are built on ones it cannot see). The failure message waits under
-    // the mutex until the owner has shown it or stops the adder; m_ended is set as the
-    // body's last step, after every event it posted.
-    std::mutex m_failureMutex;
-    std::condition_variable m_failureAnswered;
-    bool m_failurePending = false;
-    bool m_stopRequested = false;
+    // Hand-overs between the two threads, on atomics ThreadSanitizer follows (Qt's own
+    // queue and waits are built on primitives it cannot see). The adder waits on
+    // m_failureState while kFailurePending is set and kStopRequested is not; m_ended is
+    // set as the body's last step, after every event it posted.
+    static constexpr unsigned kFailurePending = 1;
+    static constexpr unsigned kStopRequested = 2;
+    std::atomic<unsigned> m_failureState{0};
     std::atomic<bool> m_ended{false};
     // The latest count of each stage (done in the high half, total in the low half) and
     // whether a delivery is on its way to the owner's thread.
