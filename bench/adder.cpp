@@ -58,7 +58,7 @@ QString newDatabase(const QTemporaryDir& dir, const char* name)
 // Milliseconds for the adder to write the set, progress receiver included.
 double timeAdder(const QString& file, const TRKRollSet& set)
 {
-    TDatabase database;
+    Database database;
     database.FileName = file;
     database.OpenDatabase();
     QString shownCount;
@@ -67,7 +67,7 @@ double timeAdder(const QString& file, const TRKRollSet& set)
     QElapsedTimer timer;
     timer.start();
     TAddDataThread thread(-1, -1, set, database.frames(), database.rolls());
-    QObject::connect(&thread, &TAddDataThread::progress, &thread, [&](TAddStage stage, int done, int total) {
+    QObject::connect(&thread, &TAddDataThread::progress, &thread, [&](AddStage stage, int done, int total) {
         // What the view's status bar does: change a panel only when its text differs.
         const QString count = AddCountText(done, total);
         const QString stageText = AddStageText(stage);
@@ -91,7 +91,7 @@ double timeRaw(const QString& file, const TRKRollSet& set)
     struct Row
     {
         int roll, frame;
-        TFrameColumnTexts texts;
+        FrameRowTexts texts;
         QString date;
     };
     QList<Row> rows;
@@ -105,7 +105,7 @@ double timeRaw(const QString& file, const TRKRollSet& set)
     timer.start();
     ExecuteSql(db, QStringLiteral("BEGIN"));
     {
-        TSqlStatement rolls(db, QStringLiteral("INSERT INTO Rolls (RollNumber, Photographer, CameraType, ISO, Comment, Date) VALUES (?,?,?,?,?,?)"));
+        SqlStatement rolls(db, QStringLiteral("INSERT INTO Rolls (RollNumber, Photographer, CameraType, ISO, Comment, Date) VALUES (?,?,?,?,?,?)"));
         for (const TRKRoll& r : set.Rolls) {
             rolls.bindInteger(1, r.RollNumber);
             rolls.bindText(2, r.Photographer);
@@ -116,12 +116,12 @@ double timeRaw(const QString& file, const TRKRollSet& set)
             rolls.step();
             rolls.reset();
         }
-        TSqlStatement frames(db, QStringLiteral(
+        SqlStatement frames(db, QStringLiteral(
             "INSERT INTO Frames (RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, MaxAperture, "
             "ExposureMode, MeterMode, ExposureValueDiff, ExposureComp, FlashType, FlashMode, FlashComp, Date, "
             "Comment, PictureFileName) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
         for (const Row& row : rows) {
-            const TFrameColumnTexts& t = row.texts;
+            const FrameRowTexts& t = row.texts;
             int i = 1;
             frames.bindInteger(i++, row.roll);
             frames.bindInteger(i++, row.frame);

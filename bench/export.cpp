@@ -72,12 +72,12 @@ QList<int32_t> allRolls()
 double timeExport(const QString& databaseFile, TExchangeFormat format, const QString& out,
                   qsizetype expectedFiles)
 {
-    TDatabase database;
+    Database database;
     database.FileName = databaseFile;
     database.OpenDatabase();
     QElapsedTimer timer;
     timer.start();
-    const TExportResult result = ExportRolls(out, format, allRolls(), database.frames(), database.rolls());
+    const ExportResult result = ExportRolls(out, format, allRolls(), database.frames(), database.rolls());
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     if (!result.Success || result.Files.size() != expectedFiles)
         std::fprintf(stderr, "the export failed or wrote %lld files\n", static_cast<long long>(result.Files.size()));
@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
-    const TDownloadIntoDatabaseResult added = DownloadIntoDatabase(archive(), databaseFile, true);
+    const DownloadIntoDatabaseResult added = DownloadIntoDatabase(archive(), databaseFile, true);
     if (added.FramesAdded != RollCount * FramesPerRoll) {
         std::fprintf(stderr, "the archive could not be built: %s\n", qPrintable(added.Message));
         return 1;

@@ -14,9 +14,9 @@
 
 namespace rkfuzz {
 
-inline TSourceFile source(const uint8_t* data, size_t size)
+inline SourceFile source(const uint8_t* data, size_t size)
 {
-    return TSourceFile{QStringLiteral("/fuzz/Roll 12.txt"),
+    return SourceFile{QStringLiteral("/fuzz/Roll 12.txt"),
                        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
                        QDateTime(QDate(2004, 5, 6), QTime(7, 8, 9))};
 }

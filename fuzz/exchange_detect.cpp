@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TSourceFile file = rkfuzz::source(data, size);
+    const SourceFile file = rkfuzz::source(data, size);
     try {
         const TExchangeFormat format = DetectFormat(file.Data);
         rkfuzz::check(format == efSoftTALK || format == efPhotoSecretary || format == efF90

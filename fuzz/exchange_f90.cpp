@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TSourceFile file = rkfuzz::source(data, size);
+    const SourceFile file = rkfuzz::source(data, size);
     const TRKRollSet set = rkfuzz::runReader([&](TRKRollSet& s) { ReadF90Data(file, s, 3); });
     rkfuzz::check(set.Rolls.size() <= 1 && set.Frames.size() <= 255);
     for (const TRKFrame& frame : set.Frames)

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TSourceFile file = rkfuzz::source(data, size);
+    const SourceFile file = rkfuzz::source(data, size);
     const TRKRollSet set = rkfuzz::runReader(
         [&](TRKRollSet& s) { ReadMV1Data(file, s, 5, QStringLiteral("P")); });
     rkfuzz::check(set.Rolls.size() <= 1);

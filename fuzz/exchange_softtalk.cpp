@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TSourceFile file = rkfuzz::source(data, size);
+    const SourceFile file = rkfuzz::source(data, size);
     for (const int32_t rollNumber : {-1, 7}) {
         const TRKRollSet set = rkfuzz::runReader(
             [&](TRKRollSet& s) { ReadSoftTALKData(file, s, rollNumber, QStringLiteral("P")); });

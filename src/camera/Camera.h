@@ -38,7 +38,7 @@ class Settings;
 class SerialLink;
 
 // Operation codes.
-enum TCameraOperation : uint8_t {
+enum CameraOperation : uint8_t {
     OpReadCustomSettings = 0,
     OpWriteCustomSettings = 1,
     OpReadDataSettings = 2,
@@ -49,7 +49,7 @@ enum TCameraOperation : uint8_t {
 };
 
 // Result codes; CameraResultMessage() gives their texts.
-enum TCameraResult : uint8_t {
+enum CameraResult : uint8_t {
     ResultOk = 0,
     ResultCouldNotOpenPort = 1,
     ResultCancelled = 2,

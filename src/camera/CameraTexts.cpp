@@ -49,7 +49,7 @@ QString CameraDetailText(const CameraDetail& detail)
 }
 
 QString ShootingDataStatusText(bool shootingDataPresent,
-                               const std::optional<TRollFrameCount>& counts)
+                               const std::optional<RollFrameCount>& counts)
 {
     if (!shootingDataPresent)
         return RKText(rktext::ShootingDataNotPresent);

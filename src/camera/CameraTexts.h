@@ -67,16 +67,16 @@ inline constexpr char RollsFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", " (%u roll
 QString CameraResultMessage(uint8_t resultCode);
 
 // Rolls and frames estimated from the size of the camera's shooting data.
-struct TRollFrameCount
+struct RollFrameCount
 {
     uint16_t Rolls = 0;
     uint16_t Frames = 0;
 
-    friend bool operator==(const TRollFrameCount&, const TRollFrameCount&) = default;
+    friend bool operator==(const RollFrameCount&, const RollFrameCount&) = default;
 };
 
 // What the camera's data memory holds, as the data settings show it: "Shooting data not
 // present", "Shooting data present", or the latter with the estimated counts when they
 // are known, e.g. "Shooting data present (1 roll, 36 frames)".
 QString ShootingDataStatusText(bool shootingDataPresent,
-                               const std::optional<TRollFrameCount>& counts);
+                               const std::optional<RollFrameCount>& counts);

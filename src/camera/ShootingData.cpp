@@ -154,16 +154,16 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
     return true;
 }
 
-std::optional<TRollFrameCount> EstimateRollsAndFrames(uint16_t dataSize, bool detailed)
+std::optional<RollFrameCount> EstimateRollsAndFrames(uint16_t dataSize, bool detailed)
 {
     if (dataSize < 5)
-        return TRollFrameCount{};
+        return RollFrameCount{};
     const int recordSize = detailed ? DetailedRecordSize : SimpleRecordSize;
     int rolls = 1;
     int rest = dataSize - 5;
     while (rest >= 0) {
         if (rest % recordSize == 0 && (rest / recordSize) / rolls < 40)
-            return TRollFrameCount{static_cast<uint16_t>(rolls),
+            return RollFrameCount{static_cast<uint16_t>(rolls),
                                    static_cast<uint16_t>(rest / recordSize)};
         rest -= 5;
         ++rolls;

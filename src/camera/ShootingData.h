@@ -46,4 +46,4 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
 // splits into 5 bytes of header and trailer per roll and whole frame records, with fewer
 // than 40 frames a roll on average. Sizes below 5 give no rolls and no frames; a size
 // that fits no combination (the camera never reports one) gives no counts.
-std::optional<TRollFrameCount> EstimateRollsAndFrames(uint16_t dataSize, bool detailed);
+std::optional<RollFrameCount> EstimateRollsAndFrames(uint16_t dataSize, bool detailed);

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-QString openDatabaseFile(TDatabase& database, const QString& fileName, TDBAccess access)
+QString openDatabaseFile(Database& database, const QString& fileName, DbAccess access)
 {
     database.FileName = fileName;
     QString reason = QStringLiteral("The file does not exist");
@@ -45,7 +45,7 @@ int DatabaseCommand::execute(const QStringList& arguments, CliContext& context)
     }
 
     const QString fileName = databaseFile(parser);
-    TDatabase database;
+    Database database;
     const QString openFailure = openDatabaseFile(database, fileName, access(parser));
     if (!openFailure.isEmpty()) {
         printError(context, openFailure);

@@ -16,13 +16,13 @@
 #include <QString>
 
 class ERKError;
-class TDatabase;
+class Database;
 
 namespace cli {
 
 // Opens the file as a database view opens it. Returns an empty text when it is open,
 // else the line "Can't open FILE: reason". The one opening path of the database commands.
-QString openDatabaseFile(TDatabase& database, const QString& fileName, TDBAccess access);
+QString openDatabaseFile(Database& database, const QString& fileName, DbAccess access);
 
 // A failure while working on an open database file, as one line: the cause for a failure
 // of the file as a whole ("The database file is damaged (run ...)"), else "FILE: reason";
@@ -43,9 +43,9 @@ protected:
     // The database file the arguments name.
     virtual QString databaseFile(const QCommandLineParser& parser) const = 0;
     // ReadOnly unless the command changes the file.
-    virtual TDBAccess access(const QCommandLineParser& parser) const = 0;
+    virtual DbAccess access(const QCommandLineParser& parser) const = 0;
     // The command itself, on the open database. The database is closed after it returns.
-    virtual int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser,
+    virtual int executeWithDatabase(Database& database, const QCommandLineParser& parser,
                                     CliContext& context) = 0;
     // Called after a failure of the base (the file cannot be opened, or the body threw)
     // was printed to err, for a command whose --json output reports failures too.

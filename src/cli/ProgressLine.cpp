@@ -38,7 +38,7 @@ TAddProgress addProgressPrinter(ProgressLine& line)
 {
     if (!line.enabled())
         return {};
-    return [&line](TAddStage stage, int done, int total) {
+    return [&line](AddStage stage, int done, int total) {
         line.show(AddStageText(stage) + QLatin1Char(' ') + AddCountText(done, total));
     };
 }

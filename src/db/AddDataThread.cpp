@@ -39,9 +39,9 @@ int countTotal(uint64_t count)
 
 }  // namespace
 
-QString AddStageText(TAddStage stage)
+QString AddStageText(AddStage stage)
 {
-    return RKText(stage == TAddStage::Rolls ? kAddingRolls : kAddingFrames);
+    return RKText(stage == AddStage::Rolls ? kAddingRolls : kAddingFrames);
 }
 
 QString AddCountText(int done, int total)
@@ -50,8 +50,8 @@ QString AddCountText(int done, int total)
 }
 
 TAddDataThread::TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
-                               const TDBTable& frameTable, const TDBTable& rollTable,
-                               TAddCommit commit, QObject* parent)
+                               const DbTable& frameTable, const DbTable& rollTable,
+                               AddCommit commit, QObject* parent)
     : QThread(parent)
     , FMinR(FMinR)
     , FMinF(FMinF)
@@ -67,19 +67,19 @@ TAddDataThread::~TAddDataThread()
     stopAndWait();
 }
 
-void TAddDataThread::SetRollTable(const TDBTable& table)
+void TAddDataThread::SetRollTable(const DbTable& table)
 {
     configure(RollTable, table);
 }
 
-void TAddDataThread::SetFrameTable(const TDBTable& table)
+void TAddDataThread::SetFrameTable(const DbTable& table)
 {
     configure(FrameTable, table);
 }
 
 // Takes the table's file, name and sort order, not its master: the adder's frame table
 // spans all frames. Insert-only, so nothing of a large archive is read.
-void TAddDataThread::configure(TDBTable& own, const TDBTable& given)
+void TAddDataThread::configure(DbTable& own, const DbTable& given)
 {
     if (m_adding)
         throw EDatabaseError(QStringLiteral("Can't change dataset while adding records"));
@@ -95,7 +95,7 @@ void TAddDataThread::configure(TDBTable& own, const TDBTable& given)
     own.setConnection(&m_connection);
     own.setTableName(given.tableName());
     own.setSort(given.sort());
-    own.setOpenMode(TDBOpenMode::InsertOnly);
+    own.setOpenMode(DbOpenMode::InsertOnly);
     own.open();
 }
 
@@ -126,10 +126,10 @@ void TAddDataThread::run()
     try {
         // BEGIN IMMEDIATE also takes the write lock before the first row: once the set has
         // begun, no other program can claim one of its roll numbers.
-        if (m_commit == TAddCommit::AllOrNothing)
+        if (m_commit == AddCommit::AllOrNothing)
             m_connection.beginTransaction();
         const bool whole = Execute();
-        if (whole || m_commit == TAddCommit::AsItGoes) {
+        if (whole || m_commit == AddCommit::AsItGoes) {
             Commit();
         } else if (m_result.Failure.isEmpty()) {
             // Stopped before the end: a part of the set must not look like the whole.
@@ -179,7 +179,7 @@ bool TAddDataThread::Execute()
                  error);
             return false;
         }
-        ReportProgress(TAddStage::Rolls, i + 1, rollCount);
+        ReportProgress(AddStage::Rolls, i + 1, rollCount);
     }
     FlushProgress();
 
@@ -204,7 +204,7 @@ bool TAddDataThread::Execute()
                  error);
             return false;
         }
-        ReportProgress(TAddStage::Frames, i + 1, frameCount);
+        ReportProgress(AddStage::Frames, i + 1, frameCount);
     }
     return true;
 }
@@ -246,10 +246,10 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
         for (const QLatin1StringView name : kFrameColumnNames)
             m_frameFields.push_back(FrameTable.field(name));
     }
-    const auto field = [this](FrameColumn column) -> TDBField& {
+    const auto field = [this](FrameColumn column) -> DbField& {
         return m_frameFields[ColumnPosition(column)];
     };
-    const TFrameColumnTexts texts = FrameColumnTexts(frame);
+    const FrameRowTexts texts = FrameColumnTexts(frame);
     CommitIfDue();
     FrameTable.insert();
     field(FrameColumn::RollNumber).setInteger(frame.RollNumber);
@@ -298,7 +298,7 @@ void TAddDataThread::Commit()
 // committed at its end.
 void TAddDataThread::CommitIfDue()
 {
-    if (m_commit == TAddCommit::AllOrNothing)
+    if (m_commit == AddCommit::AllOrNothing)
         return;
     if (m_connection.inTransaction() && m_groupAge.hasExpired(kCommitInterval.count()))
         Commit();
@@ -326,7 +326,7 @@ void TAddDataThread::Fail(const QString& text, const ERKError& error)
     m_result.Failure = text + error.describe();
     m_result.PlainFailure = text + ErrorReason(error);
     m_result.FailureKind = error.kind();
-    if (m_commit == TAddCommit::AllOrNothing) {
+    if (m_commit == AddCommit::AllOrNothing) {
         // Undone before anyone is told, so the write lock is not held while the message
         // is shown.
         Discard();
@@ -351,9 +351,9 @@ void TAddDataThread::Fail(const QString& text, const ERKError& error)
 // A count goes to the owner's thread as the latest of its stage. A delivery is posted at
 // most every kProgressInterval, and only when none is on its way: the adder never waits
 // for the owner, and the owner's queue never fills with counts it would skip anyway.
-void TAddDataThread::ReportProgress(TAddStage stage, qsizetype done, qsizetype total)
+void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype total)
 {
-    (stage == TAddStage::Rolls ? m_rollProgress : m_frameProgress).store(packCount(done, total));
+    (stage == AddStage::Rolls ? m_rollProgress : m_frameProgress).store(packCount(done, total));
     if (m_progressAge.isValid() && !m_progressAge.hasExpired(kProgressInterval.count())) {
         m_progressHeld = true;
         return;
@@ -387,12 +387,12 @@ void TAddDataThread::DeliverProgress()
     const uint64_t rolls = m_rollProgress.load();
     if (rolls != m_rollDelivered) {
         m_rollDelivered = rolls;
-        Q_EMIT progress(TAddStage::Rolls, countDone(rolls), countTotal(rolls));
+        Q_EMIT progress(AddStage::Rolls, countDone(rolls), countTotal(rolls));
     }
     const uint64_t frames = m_frameProgress.load();
     if (frames != m_frameDelivered) {
         m_frameDelivered = frames;
-        Q_EMIT progress(TAddStage::Frames, countDone(frames), countTotal(frames));
+        Q_EMIT progress(AddStage::Frames, countDone(frames), countTotal(frames));
     }
 }
 
@@ -424,6 +424,6 @@ void TAddDataThread::HandleEnd()
 {
     wait();
     m_ended.load(std::memory_order_acquire);  // what the body wrote is visible from here
-    const TAddResult result = m_result;
+    const AddResult result = m_result;
     Q_EMIT finished(result);
 }

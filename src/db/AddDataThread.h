@@ -26,14 +26,14 @@
 // destroyed adder emits nothing more. From its own receivers, delete it only with
 // deleteLater().
 //
-// Durability. By default (TAddCommit::AsItGoes, a download) rows are grouped into short
+// Durability. By default (AddCommit::AsItGoes, a download) rows are grouped into short
 // transactions for speed: a group is committed when it is older than kCommitInterval,
 // before a failure is reported, at a stop and at the end. A refused row or a stop
 // therefore leaves every row before it stored; a crash loses at most the rows of the
 // last kCommitInterval, never a part of a row, and the next download of the same data
 // adds exactly those rows again. A commit that fails is reported as the add's failure;
 // the result holds only committed rows, so it says what the file keeps. With
-// TAddCommit::AllOrNothing (an import) the whole set is one transaction: any failure, a
+// AddCommit::AllOrNothing (an import) the whole set is one transaction: any failure, a
 // crash or a stop rolls it back, and nothing is counted.
 
 #include "db/AddedRows.h"
@@ -55,23 +55,23 @@
 // How an add is committed. A download commits as it goes, since the download comparison
 // finds where a cut-short add ended. An import is stored whole or not at all: nothing
 // tells a later import which rows of its files are missing.
-enum class TAddCommit { AsItGoes, AllOrNothing };
+enum class AddCommit { AsItGoes, AllOrNothing };
 
 // The two stages of an add, in their order.
-enum class TAddStage { Rolls, Frames };
+enum class AddStage { Rolls, Frames };
 
 // The status bar's texts of a progress report: "Adding rolls to database" or "Adding
 // frames to database", and "n/m" (the 1-based position of the row just added in the
 // roll or frame sequence of the whole set, and that sequence's length).
-QString AddStageText(TAddStage stage);
+QString AddStageText(AddStage stage);
 QString AddCountText(int done, int total);
 
 // What an add did.
-struct TAddResult
+struct AddResult
 {
     // The rows committed, so what the file keeps (nothing after an all-or-nothing add
     // failed or was cancelled).
-    TAddedRows Added;
+    AddedRows Added;
     // The failure message as shown through `failed`, or "Adding stopped. ..." for an
     // all-or-nothing add that was cancelled; empty otherwise.
     QString Failure;
@@ -87,7 +87,7 @@ struct TAddResult
     bool complete() const { return Failure.isEmpty() && !Cancelled; }
 };
 
-Q_DECLARE_METATYPE(TAddResult)
+Q_DECLARE_METATYPE(AddResult)
 
 class TAddDataThread : public QThread
 {
@@ -99,14 +99,14 @@ public:
     // FMinR, and frames of roll FMinR numbered below FMinF, are skipped; -1, -1 adds
     // everything. Throws EDatabaseError when that fails; nothing runs then.
     TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
-                   const TDBTable& frameTable, const TDBTable& rollTable,
-                   TAddCommit commit = TAddCommit::AsItGoes, QObject* parent = nullptr);
+                   const DbTable& frameTable, const DbTable& rollTable,
+                   AddCommit commit = AddCommit::AsItGoes, QObject* parent = nullptr);
     // Stops a running add and waits for its end (stopAndWait).
     ~TAddDataThread() override;
 
     // Before the start only: "Can't change dataset while adding records" once adding.
-    void SetRollTable(const TDBTable& table);
-    void SetFrameTable(const TDBTable& table);
+    void SetRollTable(const DbTable& table);
+    void SetFrameTable(const DbTable& table);
 
     bool Adding() const { return m_adding.load(); }
 
@@ -124,10 +124,10 @@ public:
     static constexpr std::chrono::milliseconds kProgressInterval{40};
 
 Q_SIGNALS:
-    void progress(TAddStage stage, int done, int total);
+    void progress(AddStage stage, int done, int total);
     void failed(const QString& message);
     // Hides QThread::finished(); connect to this one.
-    void finished(const TAddResult& result);
+    void finished(const AddResult& result);
 
 protected:
     void run() override;
@@ -137,7 +137,7 @@ private:
     bool RollIsStored(const TRKRoll& roll);
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
-    void ReportProgress(TAddStage stage, qsizetype done, qsizetype total);
+    void ReportProgress(AddStage stage, qsizetype done, qsizetype total);
     void PostProgress();
     void FlushProgress();
     void DeliverProgress();
@@ -149,11 +149,11 @@ private:
     void CommitIfDue();
     void Discard();
     void HandleEnd();
-    void configure(TDBTable& own, const TDBTable& given);
+    void configure(DbTable& own, const DbTable& given);
 
     const int32_t FMinR;
     const int32_t FMinF;
-    const TAddCommit m_commit;
+    const AddCommit m_commit;
     const TRKRollSet RollSet;
     std::atomic<bool> m_adding{false};
 
@@ -177,13 +177,13 @@ private:
     bool m_stopping = false;
 
     // Adder's thread only, until the end of the body.
-    TDBConnection m_connection{QStringLiteral("AddData")};
-    TDBTable FrameTable;
-    TDBTable RollTable;
+    DbConnection m_connection{QStringLiteral("AddData")};
+    DbTable FrameTable;
+    DbTable RollTable;
     QElapsedTimer m_groupAge;
     QElapsedTimer m_progressAge;
     bool m_progressHeld = false;
-    std::vector<TDBField> m_frameFields;
-    TAddedRows m_pending;  // posted in the open transaction, not yet committed
-    TAddResult m_result;
+    std::vector<DbField> m_frameFields;
+    AddedRows m_pending;  // posted in the open transaction, not yet committed
+    AddResult m_result;
 };

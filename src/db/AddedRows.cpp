@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-int TAddedRows::frameCount() const
+int AddedRows::frameCount() const
 {
     int count = 0;
     for (const int frames : Frames)
@@ -10,7 +10,7 @@ int TAddedRows::frameCount() const
     return count;
 }
 
-void TAddedRows::append(const TAddedRows& other)
+void AddedRows::append(const AddedRows& other)
 {
     Rolls += other.Rolls;
     for (auto it = other.Frames.cbegin(); it != other.Frames.cend(); ++it)
@@ -43,7 +43,7 @@ QString rollsText(const QList<int32_t>& numbers)
 }  // namespace
 
 QString KeptRowsText(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                     const TAddedRows& added)
+                     const AddedRows& added)
 {
     if (added.isEmpty())
         return QStringLiteral("Nothing was stored");

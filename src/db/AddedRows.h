@@ -12,14 +12,14 @@
 
 #include <cstdint>
 
-struct TAddedRows
+struct AddedRows
 {
     QList<int32_t> Rolls;         // roll rows, in the order added
     QMap<int32_t, int> Frames;    // frame rows added, per roll number
 
     int frameCount() const;
     bool isEmpty() const { return Rolls.isEmpty() && Frames.isEmpty(); }
-    void append(const TAddedRows& other);
+    void append(const AddedRows& other);
 };
 
 // For each roll of the set the add was to store (from FMinR on, FMinF within it; -1
@@ -27,4 +27,4 @@ struct TAddedRows
 // not at all; "Nothing was stored" when nothing was. Rolls before the start point are
 // not mentioned: they were stored before.
 QString KeptRowsText(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                     const TAddedRows& added);
+                     const AddedRows& added);

@@ -8,9 +8,9 @@
 
 #include <sqlite3.h>
 
-TDBConnection::TDBConnection(QString name) : m_name(std::move(name)) {}
+DbConnection::DbConnection(QString name) : m_name(std::move(name)) {}
 
-TDBConnection::~TDBConnection()
+DbConnection::~DbConnection()
 {
     close();
 }
@@ -19,7 +19,7 @@ namespace {
 
 // SQLite would create a missing file, and would open a read-only file for writing
 // without a word, failing only at the first row; a connection says so first.
-void checkFile(const QFileInfo& info, TDBAccess access)
+void checkFile(const QFileInfo& info, DbAccess access)
 {
     if (info.isDir())
         throw EDatabaseError(QStringLiteral("It is a directory"));
@@ -27,7 +27,7 @@ void checkFile(const QFileInfo& info, TDBAccess access)
         throw EDatabaseError(QStringLiteral("The file does not exist"));
     if (!info.isFile())
         throw EDatabaseError(QStringLiteral("It is not a regular file"));
-    if (access == TDBAccess::ReadOnly)
+    if (access == DbAccess::ReadOnly)
         return;
     if (!info.isWritable())
         throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
@@ -43,15 +43,15 @@ sqlite3* openHandle(const QByteArray& name, int flags)
                                    nullptr);
     if (rc != SQLITE_OK) {
         // Closed after the error has read the handle's message.
-        struct TCloser
+        struct Closer
         {
             sqlite3* db;
-            ~TCloser() { sqlite3_close_v2(db); }
+            ~Closer() { sqlite3_close_v2(db); }
         } closer{db};
         ThrowSqliteError(db, rc);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, TDBConnection::kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, DbConnection::kBusyTimeoutMs);
     return db;
 }
 
@@ -68,13 +68,13 @@ bool readableAsImmutable(const QFileInfo& info)
 
 }  // namespace
 
-void TDBConnection::open(const QString& fileName, TDBAccess access)
+void DbConnection::open(const QString& fileName, DbAccess access)
 {
     close();
     const QFileInfo info(fileName);
     checkFile(info, access);
 
-    const bool reading = access == TDBAccess::ReadOnly;
+    const bool reading = access == DbAccess::ReadOnly;
     sqlite3* db = openHandle(fileName.toUtf8(), reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
         try {
@@ -109,7 +109,7 @@ void TDBConnection::open(const QString& fileName, TDBAccess access)
     ++m_generation;
 }
 
-void TDBConnection::close()
+void DbConnection::close()
 {
     if (!m_db)
         return;
@@ -119,25 +119,25 @@ void TDBConnection::close()
     ++m_generation;
 }
 
-void TDBConnection::beginTransaction()
+void DbConnection::beginTransaction()
 {
     // IMMEDIATE takes the write lock now, so a busy database fails here (after the
     // time-out) and not halfway through the rows. A reader's transaction is one snapshot
     // and takes no lock it could not have.
-    ExecuteSql(m_db, m_access == TDBAccess::ReadOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    ExecuteSql(m_db, m_access == DbAccess::ReadOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-void TDBConnection::commit()
+void DbConnection::commit()
 {
     ExecuteSql(m_db, QStringLiteral("COMMIT"));
 }
 
-void TDBConnection::rollback()
+void DbConnection::rollback()
 {
     ExecuteSql(m_db, QStringLiteral("ROLLBACK"));
 }
 
-bool TDBConnection::inTransaction() const
+bool DbConnection::inTransaction() const
 {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
 }

@@ -13,15 +13,15 @@ struct sqlite3;
 
 // ReadOnly opens a file without any write to it, its folder or its header: for commands
 // that only read, and for a view of a file that cannot be written.
-enum class TDBAccess { ReadWrite, ReadOnly };
+enum class DbAccess { ReadWrite, ReadOnly };
 
-class TDBConnection
+class DbConnection
 {
 public:
-    explicit TDBConnection(QString name = QStringLiteral("DB"));
-    ~TDBConnection();
-    TDBConnection(const TDBConnection&) = delete;
-    TDBConnection& operator=(const TDBConnection&) = delete;
+    explicit DbConnection(QString name = QStringLiteral("DB"));
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
 
     const QString& name() const { return m_name; }
 
@@ -32,11 +32,11 @@ public:
     // ReadWrite fails with EDatabaseReadOnly when the file or its folder cannot be
     // written, before anything is changed. ReadOnly leaves the file byte for byte as it
     // was (a rollback-journal file stays one) and works in a read-only folder.
-    void open(const QString& fileName, TDBAccess access = TDBAccess::ReadWrite);
+    void open(const QString& fileName, DbAccess access = DbAccess::ReadWrite);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     const QString& fileName() const { return m_fileName; }
-    TDBAccess access() const { return m_access; }
+    DbAccess access() const { return m_access; }
 
     // Transactions group posts for speed; outside one every post commits on its own. On
     // a ReadOnly connection a transaction is a read snapshot.
@@ -55,7 +55,7 @@ public:
 private:
     QString m_name;
     QString m_fileName;
-    TDBAccess m_access = TDBAccess::ReadWrite;
+    DbAccess m_access = DbAccess::ReadWrite;
     sqlite3* m_db = nullptr;
     quint64 m_generation = 0;
 };

@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-TDatabase::TDatabase()
+Database::Database()
 {
     m_rolls.setConnection(&m_connection);
     m_rolls.setTableName(kRollsTable);
@@ -16,12 +16,12 @@ TDatabase::TDatabase()
     m_frames.setMaster(&m_rolls, ColumnName(FrameColumn::RollNumber));
 }
 
-TDatabase::~TDatabase()
+Database::~Database()
 {
     CloseDatabase();
 }
 
-bool TDatabase::OpenDatabase(TDBAccess access)
+bool Database::OpenDatabase(DbAccess access)
 {
     if (m_connection.isOpen() || !QFileInfo::exists(FileName))
         return false;
@@ -42,7 +42,7 @@ bool TDatabase::OpenDatabase(TDBAccess access)
     return true;
 }
 
-void TDatabase::CloseDatabase()
+void Database::CloseDatabase()
 {
     m_frames.cancel();
     m_rolls.cancel();

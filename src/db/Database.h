@@ -10,13 +10,13 @@
 
 #include <QString>
 
-class TDatabase
+class Database
 {
 public:
-    TDatabase();
-    ~TDatabase();
-    TDatabase(const TDatabase&) = delete;
-    TDatabase& operator=(const TDatabase&) = delete;
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     // Full path of the database file; set before OpenDatabase.
     QString FileName;
@@ -28,17 +28,17 @@ public:
     // ("Error while opening database connection: ", "... roll table: ", "... frame
     // table: ") followed by the underlying "kind - message", and whose reason() is the
     // underlying message alone.
-    bool OpenDatabase(TDBAccess access = TDBAccess::ReadWrite);
+    bool OpenDatabase(DbAccess access = DbAccess::ReadWrite);
     // Drops pending edits, closes the frame table, the roll table, the connection.
     void CloseDatabase();
     bool isOpen() const { return m_connection.isOpen(); }
 
-    TDBConnection& connection() { return m_connection; }
-    TDBTable& rolls() { return m_rolls; }
-    TDBTable& frames() { return m_frames; }
+    DbConnection& connection() { return m_connection; }
+    DbTable& rolls() { return m_rolls; }
+    DbTable& frames() { return m_frames; }
 
 private:
-    TDBConnection m_connection{QStringLiteral("DB")};
-    TDBTable m_rolls;
-    TDBTable m_frames;
+    DbConnection m_connection{QStringLiteral("DB")};
+    DbTable m_rolls;
+    DbTable m_frames;
 };

@@ -12,15 +12,15 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
-TDatabaseAdder::TDatabaseAdder(TDatabase& database, QObject* parent)
+DatabaseAdder::DatabaseAdder(Database& database, QObject* parent)
     : QObject(parent), m_database(database)
 {
 }
 
-TDatabaseAdder::~TDatabaseAdder() = default;
+DatabaseAdder::~DatabaseAdder() = default;
 
-bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                                TAddCommit commit)
+bool DatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                                AddCommit commit)
 {
     if (m_adding) {
         Q_EMIT message(RKText(rktext::TwoAddsAtOnce));
@@ -37,20 +37,20 @@ bool TDatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_
         return false;
     }
     m_adding = true;
-    connect(m_thread.get(), &TAddDataThread::progress, this, &TDatabaseAdder::progress);
-    connect(m_thread.get(), &TAddDataThread::failed, this, &TDatabaseAdder::rowRefused);
-    connect(m_thread.get(), &TAddDataThread::finished, this, &TDatabaseAdder::AddDone);
+    connect(m_thread.get(), &TAddDataThread::progress, this, &DatabaseAdder::progress);
+    connect(m_thread.get(), &TAddDataThread::failed, this, &DatabaseAdder::rowRefused);
+    connect(m_thread.get(), &TAddDataThread::finished, this, &DatabaseAdder::AddDone);
     m_thread->start();
     return true;
 }
 
-void TDatabaseAdder::cancel()
+void DatabaseAdder::cancel()
 {
     if (m_thread)
         m_thread->cancel();
 }
 
-void TDatabaseAdder::AddDone(const TAddResult& result)
+void DatabaseAdder::AddDone(const AddResult& result)
 {
     m_adding = false;
     // Reopened so that the rows the adder's connection wrote appear.
@@ -65,18 +65,18 @@ void TDatabaseAdder::AddDone(const TAddResult& result)
     Q_EMIT done(result);
 }
 
-TAddResult RunAdd(TDatabase& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                  TAddCommit commit, const TAddProgress& onProgress)
+AddResult RunAdd(Database& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                  AddCommit commit, const TAddProgress& onProgress)
 {
-    TDatabaseAdder adder(database);
+    DatabaseAdder adder(database);
     QEventLoop loop;
     QString refusal;
-    TAddResult result;
-    const auto refused = QObject::connect(&adder, &TDatabaseAdder::message, &adder,
+    AddResult result;
+    const auto refused = QObject::connect(&adder, &DatabaseAdder::message, &adder,
                                           [&refusal](const QString& message) { refusal = message; });
     if (onProgress)
-        QObject::connect(&adder, &TDatabaseAdder::progress, &adder, onProgress);
-    QObject::connect(&adder, &TDatabaseAdder::done, &loop, [&](const TAddResult& done) {
+        QObject::connect(&adder, &DatabaseAdder::progress, &adder, onProgress);
+    QObject::connect(&adder, &DatabaseAdder::done, &loop, [&](const AddResult& done) {
         result = done;
         loop.quit();
     });
@@ -87,27 +87,27 @@ TAddResult RunAdd(TDatabase& database, const TRKRollSet& rollSet, int32_t FMinR,
     return result;
 }
 
-TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& rollSet,
+DownloadIntoDatabaseResult AddDownload(Database& database, const TRKRollSet& rollSet,
                                         const TAddProgress& onProgress)
 {
-    TDownloadIntoDatabaseResult result;
-    const TDownloadComparison decision =
+    DownloadIntoDatabaseResult result;
+    const DownloadComparison decision =
         DecideDownload(rollSet, database.connection());
     result.Outcome = decision.Outcome;
-    if (decision.Outcome == TComparisonOutcome::NothingNew) {
+    if (decision.Outcome == ComparisonOutcome::NothingNew) {
         result.Message = result.PlainMessage = NothingNewMessage();
         return result;
     }
-    if (decision.Outcome == TComparisonOutcome::DifferentCamera) {
+    if (decision.Outcome == ComparisonOutcome::DifferentCamera) {
         result.Message = result.PlainMessage = DifferentCameraMessage();
         return result;
     }
 
     result.FMinR = decision.FMinR;
     result.FMinF = decision.FMinF;
-    TAddResult added;
+    AddResult added;
     try {
-        added = RunAdd(database, rollSet, decision.FMinR, decision.FMinF, TAddCommit::AsItGoes,
+        added = RunAdd(database, rollSet, decision.FMinR, decision.FMinF, AddCommit::AsItGoes,
                        onProgress);
     } catch (const EDatabaseError& error) {
         result.AddFailed = true;
@@ -138,7 +138,7 @@ void removeDatabaseFiles(const QString& fileName)
 // before it gets a second name.
 void makeSelfContained(const QString& fileName)
 {
-    TDBConnection connection(QStringLiteral("Publish"));
+    DbConnection connection(QStringLiteral("Publish"));
     connection.open(fileName);
     ExecuteSql(connection.handle(), QStringLiteral("PRAGMA journal_mode = DELETE"));
     connection.close();
@@ -150,14 +150,14 @@ void makeSelfContained(const QString& fileName)
 // appeared meanwhile (nothing of this add is kept then).
 bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
                          const TAddProgress& onProgress,
-                         TDownloadIntoDatabaseResult& result)
+                         DownloadIntoDatabaseResult& result)
 {
     QString building;
     for (int attempt = 0; building.isEmpty(); ++attempt) {
         const QString name = fileName + QStringLiteral(".adding-%1")
                                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         try {
-            CreateDatabaseFile(kNativeDatabaseFormat, name, TCreateMode::NewOnly);
+            CreateDatabaseFile(kNativeDatabaseFormat, name, CreateMode::NewOnly);
             building = name;
         } catch (const EDatabaseExists&) {
             if (attempt >= 100)
@@ -166,7 +166,7 @@ bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
     }
     const auto removeBuilding = qScopeGuard([&building] { removeDatabaseFiles(building); });
     {
-        TDatabase database;
+        Database database;
         database.FileName = building;
         database.OpenDatabase();
         result = AddDownload(database, rollSet, onProgress);
@@ -190,16 +190,16 @@ bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
 
 }  // namespace
 
-TDownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
+DownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
                                                  const QString& fileName, bool create,
                                                  const TAddProgress& onProgress)
 {
     if (create && !QFileInfo::exists(fileName)) {
-        TDownloadIntoDatabaseResult result;
+        DownloadIntoDatabaseResult result;
         if (downloadIntoNewFile(rollSet, fileName, onProgress, result))
             return result;
     }
-    TDatabase database;
+    Database database;
     database.FileName = fileName;
     if (!database.OpenDatabase())
         throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName));

@@ -19,30 +19,30 @@
 #include <functional>
 #include <memory>
 
-class TDatabaseAdder : public QObject
+class DatabaseAdder : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TDatabaseAdder(TDatabase& database, QObject* parent = nullptr);
+    explicit DatabaseAdder(Database& database, QObject* parent = nullptr);
     // Stops a running add and waits for it (TAddDataThread::stopAndWait); nothing more is
     // emitted then and the tables are not reopened.
-    ~TDatabaseAdder() override;
+    ~DatabaseAdder() override;
 
     bool Adding() const { return m_adding; }
 
     // Starts the adder with the start point (-1, -1: everything), committing as given
-    // (see TAddCommit). Returns false, after `message`, when an add runs already or the
+    // (see AddCommit). Returns false, after `message`, when an add runs already or the
     // adder cannot be created.
     bool AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                    TAddCommit commit = TAddCommit::AsItGoes);
+                    AddCommit commit = AddCommit::AsItGoes);
 
     // Asks the running add to stop (TAddDataThread::cancel); done follows.
     void cancel();
 
 Q_SIGNALS:
     // AddProgress: the adder's counts (AddStageText and AddCountText give the texts).
-    void progress(TAddStage stage, int done, int total);
+    void progress(AddStage stage, int done, int total);
     // A refused row's message ("Roll insertion failed: ..."), or the database failing;
     // the adder waits until every receiver has returned.
     void rowRefused(const QString& message);
@@ -50,35 +50,35 @@ Q_SIGNALS:
     // or a failure to reopen the tables afterwards.
     void message(const QString& message);
     // AddDone, after the tables were reopened (the first roll is current again).
-    void done(const TAddResult& result);
+    void done(const AddResult& result);
 
 private:
-    void AddDone(const TAddResult& result);
+    void AddDone(const AddResult& result);
 
-    TDatabase& m_database;
+    Database& m_database;
     std::unique_ptr<TAddDataThread> m_thread;
     bool m_adding = false;
 };
 
 // Receives the counts of an add on the calling thread.
-using TAddProgress = std::function<void(TAddStage stage, int done, int total)>;
+using TAddProgress = std::function<void(AddStage stage, int done, int total)>;
 
-// Runs one add to its end, synchronously, as the view would run it (TDatabaseAdder): the
+// Runs one add to its end, synchronously, as the view would run it (DatabaseAdder): the
 // calling thread's event loop runs meanwhile, onProgress is called there, and the
 // database's tables are reopened afterwards (a failure to reopen them shows at their
 // next use). A refused row or a failing database ends the add with the result's Failure.
 // Throws EDatabaseError, with the message "Failed to create thread for adding rollset:
 // ...", when the adder cannot start; nothing was written then.
-TAddResult RunAdd(TDatabase& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
-                  TAddCommit commit, const TAddProgress& onProgress = {});
+AddResult RunAdd(Database& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
+                  AddCommit commit, const TAddProgress& onProgress = {});
 
 // A whole download into an open database, synchronously (the caller's event loop runs
 // until the adder is done): the decision of DecideDownload, then the add.
-struct TDownloadIntoDatabaseResult
+struct DownloadIntoDatabaseResult
 {
-    TComparisonOutcome Outcome = TComparisonOutcome::NothingNew;
+    ComparisonOutcome Outcome = ComparisonOutcome::NothingNew;
     QString Message;   // the outcome's message, or the refused row's; empty on success
-    QString PlainMessage;  // the same without the error kinds (TAddResult::PlainFailure)
+    QString PlainMessage;  // the same without the error kinds (AddResult::PlainFailure)
     bool RowRefused = false;
     bool AddFailed = false;  // the adder could not start; Message says why
     // The kind of the error that stopped the add ("EDiskFull", "EValueRejected", ...);
@@ -89,10 +89,10 @@ struct TDownloadIntoDatabaseResult
     // The adder's start point and the committed rows, for KeptRowsText.
     int32_t FMinR = -1;
     int32_t FMinF = -1;
-    TAddedRows Added;
+    AddedRows Added;
 };
 
-TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& rollSet,
+DownloadIntoDatabaseResult AddDownload(Database& database, const TRKRollSet& rollSet,
                                         const TAddProgress& onProgress = {});
 
 // The same for a database file: opens it, creating a new one first when asked and it
@@ -100,6 +100,6 @@ TDownloadIntoDatabaseResult AddDownload(TDatabase& database, const TRKRollSet& r
 // with what was stored, so a failed add leaves no empty file behind, and a file that
 // another program made meanwhile is never replaced: the set goes into that one then.
 // Throws EDatabaseError when the file cannot be created or opened.
-TDownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
+DownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
                                                  const QString& fileName, bool create,
                                                  const TAddProgress& onProgress = {});

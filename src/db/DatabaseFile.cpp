@@ -17,13 +17,13 @@
 
 namespace {
 
-struct TSqliteCloser
+struct SqliteCloser
 {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
-using TSqliteHandle = std::unique_ptr<sqlite3, TSqliteCloser>;
+using TSqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
 
-// As long as a connection waits for another (TDBConnection::kBusyTimeoutMs).
+// As long as a connection waits for another (DbConnection::kBusyTimeoutMs).
 constexpr int kCreateBusyTimeoutMs = 5000;
 
 std::filesystem::path nativePath(const QString& fileName)
@@ -65,10 +65,10 @@ void moveFile(const QString& from, const QString& to)
 
 // An empty database beside the target, removed again unless it was published. QFile
 // makes it, so it gets the permissions of any new file of the user.
-class TNewDatabase
+class NewDatabase
 {
 public:
-    explicit TNewDatabase(const QFileInfo& target)
+    explicit NewDatabase(const QFileInfo& target)
     {
         for (int attempt = 0; attempt < 100 && m_file.fileName().isEmpty(); ++attempt) {
             QFile file(target.absoluteFilePath()
@@ -87,9 +87,9 @@ public:
         CreateSchema(db.get());
     }
     // A hard link leaves the first name to remove; a move leaves none.
-    ~TNewDatabase() { m_file.remove(); }
-    TNewDatabase(const TNewDatabase&) = delete;
-    TNewDatabase& operator=(const TNewDatabase&) = delete;
+    ~NewDatabase() { m_file.remove(); }
+    NewDatabase(const NewDatabase&) = delete;
+    NewDatabase& operator=(const NewDatabase&) = delete;
 
     QString fileName() const { return m_file.fileName(); }
 
@@ -159,7 +159,7 @@ bool LinkDatabaseFile(const QString& from, const QString& to)
     return true;
 }
 
-void CreateDatabaseFile(int formatCode, const QString& fileName, TCreateMode mode)
+void CreateDatabaseFile(int formatCode, const QString& fileName, CreateMode mode)
 {
     if (formatCode != kNativeDatabaseFormat)
         throw EDatabaseError(QStringLiteral("Unknown database type"));
@@ -167,7 +167,7 @@ void CreateDatabaseFile(int formatCode, const QString& fileName, TCreateMode mod
     if (target.isDir())
         throw EDatabaseError(QStringLiteral("It is a directory"));
     if (target.exists()) {
-        if (mode == TCreateMode::NewOnly)
+        if (mode == CreateMode::NewOnly)
             throw EDatabaseExists(QStringLiteral("The file exists"));
         if (!target.isFile())
             throw EDatabaseError(QStringLiteral("It is not a regular file"));
@@ -178,11 +178,11 @@ void CreateDatabaseFile(int formatCode, const QString& fileName, TCreateMode mod
     }
 
     checkFolderWritable(target);
-    TNewDatabase created(target);
+    NewDatabase created(target);
     if (!QFileInfo::exists(fileName)) {
         if (created.linkAsNew(target))
             return;
-        if (mode == TCreateMode::NewOnly)
+        if (mode == CreateMode::NewOnly)
             throw EDatabaseExists(QStringLiteral("The file exists"));
         // Made by someone else meanwhile; replaced as asked.
         if (replaceThroughSqlite(QFileInfo(fileName)))

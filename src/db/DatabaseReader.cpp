@@ -74,11 +74,11 @@ QString StoredFrame::*StoredText(FrameColumn column)
 
 DatabaseReader::DatabaseReader(const QString& fileName)
 {
-    m_connection.open(fileName, TDBAccess::ReadOnly);
+    m_connection.open(fileName, DbAccess::ReadOnly);
     sqlite3* db = m_connection.handle();
-    m_roll = std::make_unique<TSqlStatement>(
+    m_roll = std::make_unique<SqlStatement>(
         db, selectOfRoll(kRollsTable, kRollColumnNames, ColumnName(RollColumn::RollNumber)));
-    m_frames = std::make_unique<TSqlStatement>(
+    m_frames = std::make_unique<SqlStatement>(
         db, selectOfRoll(kFramesTable, kFrameColumnNames, ColumnName(FrameColumn::RollNumber)) +
                 QStringLiteral(" ORDER BY ") +
                 QuoteIdentifier(ColumnName(FrameColumn::FrameNumber)));
@@ -94,7 +94,7 @@ DatabaseReader::~DatabaseReader() = default;
 
 bool DatabaseReader::hasRoll(int32_t rollNumber)
 {
-    TSqlStatement& query = *m_roll;
+    SqlStatement& query = *m_roll;
     query.reset();
     query.bindInteger(1, rollNumber);
     const bool found = query.step();
@@ -104,7 +104,7 @@ bool DatabaseReader::hasRoll(int32_t rollNumber)
 
 bool DatabaseReader::readRoll(int32_t rollNumber, StoredRoll& roll, QList<StoredFrame>& frames)
 {
-    TSqlStatement& rolls = *m_roll;
+    SqlStatement& rolls = *m_roll;
     rolls.reset();
     rolls.bindInteger(1, rollNumber);
     if (!rolls.step())
@@ -115,7 +115,7 @@ bool DatabaseReader::readRoll(int32_t rollNumber, StoredRoll& roll, QList<Stored
     roll.Date = storedDate(rolls.text(ColumnPosition(RollColumn::Date)));
     rolls.reset();
 
-    TSqlStatement& query = *m_frames;
+    SqlStatement& query = *m_frames;
     query.reset();
     query.bindInteger(1, rollNumber);
     frames.clear();

@@ -11,7 +11,7 @@
 // object has not yet posted, or another connection has not yet committed, are not seen.
 //
 // Threads: a reader belongs to the thread that made it. Errors: every failure throws an
-// EDatabaseError of its kind (TDBConnection::open's for a file that cannot be read).
+// EDatabaseError of its kind (DbConnection::open's for a file that cannot be read).
 
 #include "db/Columns.h"
 #include "db/Connection.h"
@@ -66,10 +66,10 @@ public:
 
     // The snapshot's connection, for queries of the caller's own (reports); it stays
     // read-only.
-    TDBConnection& connection() { return m_connection; }
+    DbConnection& connection() { return m_connection; }
 
 private:
-    TDBConnection m_connection{QStringLiteral("Reader")};
-    std::unique_ptr<TSqlStatement> m_roll;
-    std::unique_ptr<TSqlStatement> m_frames;
+    DbConnection m_connection{QStringLiteral("Reader")};
+    std::unique_ptr<SqlStatement> m_roll;
+    std::unique_ptr<SqlStatement> m_frames;
 };

@@ -14,7 +14,7 @@ namespace {
 class StoredRolls
 {
 public:
-    explicit StoredRolls(TDBConnection& connection)
+    explicit StoredRolls(DbConnection& connection)
         : m_query(connection.handle(),
                   QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 = ?1) FROM %3 WHERE %4 = ?1")
                       .arg(QuoteIdentifier(kFramesTable),
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    TSqlStatement m_query;
+    SqlStatement m_query;
 };
 
 }  // namespace
@@ -51,40 +51,40 @@ QString DifferentCameraMessage()
     return RKText(rktext::DifferentCamera);
 }
 
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& connection)
+DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection)
 {
     StoredRolls stored(connection);
-    TDownloadComparison result;
+    DownloadComparison result;
     const QList<TRKRoll>& rolls = rollSet.Rolls;
     qsizetype i = 0;
     for (; i < rolls.size(); ++i) {
         const int32_t number = rolls.at(i).RollNumber;
         const std::optional<int> storedFrames = stored.frameCount(number);
         if (!storedFrames) {
-            result.Outcome = TComparisonOutcome::NewData;
+            result.Outcome = ComparisonOutcome::NewData;
             break;
         }
         const int downloaded = CountFramesOfRoll(rollSet, number);
         result.FMinR = number;
         result.FMinF = *storedFrames + 1;
         if (downloaded < *storedFrames) {
-            result.Outcome = TComparisonOutcome::DifferentCamera;
+            result.Outcome = ComparisonOutcome::DifferentCamera;
             break;
         }
         if (downloaded > *storedFrames) {
-            result.Outcome = TComparisonOutcome::NewData;
+            result.Outcome = ComparisonOutcome::NewData;
             ++i;
             break;
         }
     }
-    if (result.Outcome == TComparisonOutcome::NewData) {
+    if (result.Outcome == ComparisonOutcome::NewData) {
         for (; i < rolls.size(); ++i) {
             const std::optional<int> storedFrames = stored.frameCount(rolls.at(i).RollNumber);
             if (!storedFrames)
                 continue;
             const bool remainOfCutAdd = result.FMinR != -1 && *storedFrames == 0;
             if (!remainOfCutAdd) {
-                result.Outcome = TComparisonOutcome::DifferentCamera;
+                result.Outcome = ComparisonOutcome::DifferentCamera;
                 break;
             }
         }
@@ -92,13 +92,13 @@ TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& co
     return result;
 }
 
-TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& connection)
+DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection)
 {
     const bool empty = QueryInteger(connection.handle(),
                                     QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1) AND NOT EXISTS (SELECT 1 FROM %2)")
                                         .arg(QuoteIdentifier(kRollsTable), QuoteIdentifier(kFramesTable)))
                        != 0;
     if (empty)
-        return {TComparisonOutcome::NewData, -1, -1};
+        return {ComparisonOutcome::NewData, -1, -1};
     return CompareDownload(rollSet, connection);
 }

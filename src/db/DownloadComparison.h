@@ -12,13 +12,13 @@
 
 #include <cstdint>
 
-class TDBConnection;
+class DbConnection;
 
-enum class TComparisonOutcome { NothingNew, NewData, DifferentCamera };
+enum class ComparisonOutcome { NothingNew, NewData, DifferentCamera };
 
-struct TDownloadComparison
+struct DownloadComparison
 {
-    TComparisonOutcome Outcome = TComparisonOutcome::NothingNew;
+    ComparisonOutcome Outcome = ComparisonOutcome::NothingNew;
     // The adder's start point for NewData; -1 and -1 add the whole set.
     int32_t FMinR = -1;
     int32_t FMinF = -1;
@@ -34,11 +34,11 @@ struct TDownloadComparison
 // roll already stored, means a different camera. Rolls after the start point that are
 // stored without any frame are the remains of an add that was cut short (a crash, a
 // refused frame) and count as not stored, so downloading again completes them.
-TDownloadComparison CompareDownload(const TRKRollSet& rollSet, TDBConnection& connection);
+DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
 // What a finished download leads to: an empty database takes the whole set without a
 // comparison; otherwise CompareDownload.
-TDownloadComparison DecideDownload(const TRKRollSet& rollSet, TDBConnection& connection);
+DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
 // The messages of the outcomes that add nothing.
 QString NothingNewMessage();

@@ -28,7 +28,7 @@ QList<TableModel::ListColumn> frameList()
 
 }  // namespace
 
-FramesModel::FramesModel(TDBTable& frames, QObject* parent) : TableModel(frames, frameList(), parent)
+FramesModel::FramesModel(DbTable& frames, QObject* parent) : TableModel(frames, frameList(), parent)
 {
     Q_ASSERT(columnCount() == kFrameColumnCount - 1);
 }

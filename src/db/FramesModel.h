@@ -14,7 +14,7 @@ class FramesModel : public TableModel
     Q_OBJECT
 
 public:
-    explicit FramesModel(TDBTable& frames, QObject* parent = nullptr);
+    explicit FramesModel(DbTable& frames, QObject* parent = nullptr);
 
     // The roll's number is the list's context, not one of its columns: RollNumber has
     // no section (-1).

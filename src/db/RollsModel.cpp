@@ -17,7 +17,7 @@ QList<TableModel::ListColumn> rollList()
 
 }  // namespace
 
-RollsModel::RollsModel(TDBTable& rolls, QObject* parent) : TableModel(rolls, rollList(), parent)
+RollsModel::RollsModel(DbTable& rolls, QObject* parent) : TableModel(rolls, rollList(), parent)
 {
     Q_ASSERT(columnCount() == kRollColumnCount);
 }

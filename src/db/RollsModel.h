@@ -12,7 +12,7 @@ class RollsModel : public TableModel
     Q_OBJECT
 
 public:
-    explicit RollsModel(TDBTable& rolls, QObject* parent = nullptr);
+    explicit RollsModel(DbTable& rolls, QObject* parent = nullptr);
 
     static int section(RollColumn column);
     static RollColumn column(int section);  // section must be in 0..kRollColumnCount-1

@@ -14,18 +14,18 @@ const QString kDownloadAddress = QStringLiteral("https://www.sqlite.org/download
 
 // The CHECK constraints carry readable names: SQLite puts the name into its message,
 // so a refused value explains itself here and in any other SQLite tool.
-QString columnSql(const TColumnDef& column)
+QString columnSql(const ColumnDef& column)
 {
     const QString name = QuoteIdentifier(column.Name);
     switch (column.Kind) {
-    case TColumnKind::Integer:
+    case ColumnKind::Integer:
         return QStringLiteral("%1 INTEGER NOT NULL CONSTRAINT %2 CHECK(typeof(%1) = 'integer' "
                               "AND %1 BETWEEN -2147483648 AND 2147483647)")
             .arg(name, QuoteIdentifier(column.Name + QStringLiteral(" must be a 32-bit whole number")));
-    case TColumnKind::Text:
+    case ColumnKind::Text:
         return QStringLiteral("%1 TEXT CONSTRAINT %2 CHECK(length(%1) <= 255)")
             .arg(name, QuoteIdentifier(column.Name + QStringLiteral(" is longer than 255 characters")));
-    case TColumnKind::Date:
+    case ColumnKind::Date:
         return QStringLiteral("%1 TEXT CONSTRAINT %2 CHECK(%1 IS NULL OR (typeof(%1) = 'text' "
                               "AND %1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
                               "AND date(%1) = %1))")
@@ -36,18 +36,18 @@ QString columnSql(const TColumnDef& column)
 
 // Steps from an older schema version to the next one, applied in order inside one
 // transaction when such a file is opened. Version 1 is the first; none exist yet.
-struct TSchemaUpgrade
+struct SchemaUpgrade
 {
     int FromVersion;
     const char* Sql;
 };
-constexpr TSchemaUpgrade kUpgrades[] = {{0, nullptr}};
+constexpr SchemaUpgrade kUpgrades[] = {{0, nullptr}};
 
-struct TSqliteCloser
+struct SqliteCloser
 {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
-using TSqliteHandle = std::unique_ptr<sqlite3, TSqliteCloser>;
+using TSqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
 
 TSqliteHandle openNew(const QString& fileName)
 {
@@ -60,9 +60,9 @@ TSqliteHandle openNew(const QString& fileName)
     return db;
 }
 
-void checkColumns(sqlite3* db, const TTableDef& table)
+void checkColumns(sqlite3* db, const TableDef& table)
 {
-    TSqlStatement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table.Name)));
+    SqlStatement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(table.Name)));
     qsizetype index = 0;
     while (info.step()) {
         if (index < table.Columns.size() && info.text(1) != table.Columns.at(index).Name)
@@ -80,31 +80,31 @@ void checkColumns(sqlite3* db, const TTableDef& table)
 
 }  // namespace
 
-const QList<TTableDef>& DatabaseTables()
+const QList<TableDef>& DatabaseTables()
 {
     // The kinds by name: the key numbers are whole numbers, Date is a day, all else text.
     const auto tableDef = [](QLatin1StringView table, const auto& columns) {
-        TTableDef def{table, {}};
+        TableDef def{table, {}};
         for (QLatin1StringView name : columns) {
             if (name == ColumnName(FrameColumn::RollNumber) || name == ColumnName(FrameColumn::FrameNumber))
-                def.Columns << TColumnDef{name, TColumnKind::Integer, true};
+                def.Columns << ColumnDef{name, ColumnKind::Integer, true};
             else if (name == ColumnName(FrameColumn::Date))
-                def.Columns << TColumnDef{name, TColumnKind::Date, false};
+                def.Columns << ColumnDef{name, ColumnKind::Date, false};
             else
-                def.Columns << TColumnDef{name, TColumnKind::Text, false};
+                def.Columns << ColumnDef{name, ColumnKind::Text, false};
         }
         return def;
     };
-    static const QList<TTableDef> tables{
+    static const QList<TableDef> tables{
         tableDef(kRollsTable, kRollColumnNames),
         tableDef(kFramesTable, kFrameColumnNames),
     };
     return tables;
 }
 
-const TTableDef* FindTableDef(const QString& tableName)
+const TableDef* FindTableDef(const QString& tableName)
 {
-    for (const TTableDef& table : DatabaseTables()) {
+    for (const TableDef& table : DatabaseTables()) {
         if (table.Name == tableName)
             return &table;
     }
@@ -120,9 +120,9 @@ void CreateSchema(sqlite3* db)
 QString SchemaSql()
 {
     QString sql;
-    for (const TTableDef& table : DatabaseTables()) {
+    for (const TableDef& table : DatabaseTables()) {
         QStringList lines;
-        for (const TColumnDef& column : table.Columns)
+        for (const ColumnDef& column : table.Columns)
             lines << QStringLiteral("  ") + columnSql(column);
         const QString rollNumber = QuoteIdentifier(ColumnName(RollColumn::RollNumber));
         if (table.Name == kRollsTable) {
@@ -159,12 +159,12 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
                 .arg(version));
     if (version < kSchemaVersion) {
         bool known = false;
-        for (const TSchemaUpgrade& upgrade : kUpgrades)
+        for (const SchemaUpgrade& upgrade : kUpgrades)
             known = known || (upgrade.Sql && upgrade.FromVersion == version);
         if (!known)
             throw EDatabaseError(QStringLiteral("It is not a Rollkeeper database"));
     }
-    for (const TTableDef& table : DatabaseTables())
+    for (const TableDef& table : DatabaseTables())
         checkColumns(db, table);
 
     if (version < kSchemaVersion && !mayUpgrade)
@@ -174,7 +174,7 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
     if (version < kSchemaVersion) {
         ExecuteSql(db, QStringLiteral("BEGIN IMMEDIATE"));
         try {
-            for (const TSchemaUpgrade& upgrade : kUpgrades) {
+            for (const SchemaUpgrade& upgrade : kUpgrades) {
                 if (upgrade.Sql && upgrade.FromVersion >= version)
                     ExecuteSql(db, QString::fromUtf8(upgrade.Sql));
             }
@@ -186,7 +186,7 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
     }
 }
 
-TEngineTestResult EngineTest()
+EngineTestResult EngineTest()
 {
     const bool recent = sqlite3_libversion_number() >= kMinimumSqliteVersion;
     bool schemaWorks = true;
@@ -198,25 +198,25 @@ TEngineTestResult EngineTest()
         schemaWorks = false;
     }
     if (recent && schemaWorks)
-        return TEngineTestResult::Ok;
+        return EngineTestResult::Ok;
     if (!recent && !schemaWorks)
-        return TEngineTestResult::NothingWorks;
-    return recent ? TEngineTestResult::SchemaFails : TEngineTestResult::LibraryTooOld;
+        return EngineTestResult::NothingWorks;
+    return recent ? EngineTestResult::SchemaFails : EngineTestResult::LibraryTooOld;
 }
 
-QString EngineTestMessage(TEngineTestResult result)
+QString EngineTestMessage(EngineTestResult result)
 {
     const QString version = QString::fromLatin1("%1.%2")
                                 .arg(kMinimumSqliteVersion / 1000000)
                                 .arg(kMinimumSqliteVersion / 1000 % 1000);
     switch (result) {
-    case TEngineTestResult::Ok:
+    case EngineTestResult::Ok:
         return {};
-    case TEngineTestResult::NothingWorks:
+    case EngineTestResult::NothingWorks:
         return RKText(rktext::EngineNothingWorks).arg(version) + kDownloadAddress;
-    case TEngineTestResult::LibraryTooOld:
+    case EngineTestResult::LibraryTooOld:
         return RKText(rktext::EngineTooOld).arg(version) + kDownloadAddress;
-    case TEngineTestResult::SchemaFails:
+    case EngineTestResult::SchemaFails:
         return RKText(rktext::EngineSchemaFails) + kDownloadAddress;
     }
     return {};

@@ -19,24 +19,24 @@ inline constexpr int kSchemaVersion = 1;
 // The native file format; any other format code is refused.
 inline constexpr int kNativeDatabaseFormat = 0;
 
-enum class TColumnKind { Integer, Text, Date };
+enum class ColumnKind { Integer, Text, Date };
 
-struct TColumnDef
+struct ColumnDef
 {
     QString Name;
-    TColumnKind Kind;
+    ColumnKind Kind;
     bool Required;
 };
 
-struct TTableDef
+struct TableDef
 {
     QString Name;
-    QList<TColumnDef> Columns;  // in the documented order
+    QList<ColumnDef> Columns;  // in the documented order
 };
 
 // Rolls, then Frames.
-const QList<TTableDef>& DatabaseTables();
-const TTableDef* FindTableDef(const QString& tableName);
+const QList<TableDef>& DatabaseTables();
+const TableDef* FindTableDef(const QString& tableName);
 
 // The whole schema as SQL, as "sqlite3 FILE .schema" shows it.
 QString SchemaSql();
@@ -47,7 +47,7 @@ void CreateSchema(sqlite3* db);
 // NewOnly never touches a file that exists, even one that appears while the new one is
 // being made: it fails with EDatabaseExists then. Replace gives an existing file the
 // whole content of a new one.
-enum class TCreateMode { NewOnly, Replace };
+enum class CreateMode { NewOnly, Replace };
 
 // Writes a new, empty database of the given format to the file. The file appears whole
 // or not at all, with the permissions a new file of the user gets (0666 less the umask).
@@ -59,7 +59,7 @@ enum class TCreateMode { NewOnly, Replace };
 // cannot be written, EDiskFull, and other file system failures with their reason. A
 // failure leaves any old file as it was and no new file behind.
 void CreateDatabaseFile(int formatCode, const QString& fileName,
-                        TCreateMode mode = TCreateMode::Replace);
+                        CreateMode mode = CreateMode::Replace);
 
 // Gives a finished database file (closed, with no log beside it) a second name, unless
 // a file of that name exists: false then, and nothing changed. The caller removes the
@@ -73,9 +73,9 @@ void CheckSchema(sqlite3* db, bool mayUpgrade = true);
 
 // The start-up test of the database engine: the SQLite library is recent enough, and
 // it can create the schema (in memory).
-enum class TEngineTestResult { Ok, NothingWorks, LibraryTooOld, SchemaFails };
-TEngineTestResult EngineTest();
-QString EngineTestMessage(TEngineTestResult result);  // empty for Ok
+enum class EngineTestResult { Ok, NothingWorks, LibraryTooOld, SchemaFails };
+EngineTestResult EngineTest();
+QString EngineTestMessage(EngineTestResult result);  // empty for Ok
 
 // The oldest SQLite library the schema and the engine layer work with.
 inline constexpr int kMinimumSqliteVersion = 3035000;

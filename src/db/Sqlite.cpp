@@ -69,11 +69,11 @@ void ExecuteSql(sqlite3* db, const QString& sql)
 
 int64_t QueryInteger(sqlite3* db, const QString& sql)
 {
-    TSqlStatement statement(db, sql);
+    SqlStatement statement(db, sql);
     return statement.step() ? statement.integer(0) : 0;
 }
 
-TSqlStatement::TSqlStatement(sqlite3* db, const QString& sql) : m_db(db)
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db)
 {
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v3(db, utf8.constData(), static_cast<int>(utf8.size()),
@@ -82,12 +82,12 @@ TSqlStatement::TSqlStatement(sqlite3* db, const QString& sql) : m_db(db)
         ThrowSqliteError(db, sqlite3_extended_errcode(db));
 }
 
-TSqlStatement::~TSqlStatement()
+SqlStatement::~SqlStatement()
 {
     sqlite3_finalize(m_statement);
 }
 
-void TSqlStatement::bind(int index, const QVariant& value)
+void SqlStatement::bind(int index, const QVariant& value)
 {
     if (value.isNull())
         bindNull(index);
@@ -97,24 +97,24 @@ void TSqlStatement::bind(int index, const QVariant& value)
         bindText(index, value.toString());
 }
 
-void TSqlStatement::bindInteger(int index, int64_t value)
+void SqlStatement::bindInteger(int index, int64_t value)
 {
     sqlite3_bind_int64(m_statement, index, value);
 }
 
-void TSqlStatement::bindText(int index, const QString& text)
+void SqlStatement::bindText(int index, const QString& text)
 {
     // UTF-16 in native byte order is what QString holds; SQLite converts once.
     sqlite3_bind_text16(m_statement, index, text.utf16(),
                         static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
 }
 
-void TSqlStatement::bindNull(int index)
+void SqlStatement::bindNull(int index)
 {
     sqlite3_bind_null(m_statement, index);
 }
 
-bool TSqlStatement::step()
+bool SqlStatement::step()
 {
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
@@ -128,27 +128,27 @@ bool TSqlStatement::step()
     throwKind(code, message);
 }
 
-void TSqlStatement::reset()
+void SqlStatement::reset()
 {
     sqlite3_reset(m_statement);
 }
 
-int TSqlStatement::columnCount() const
+int SqlStatement::columnCount() const
 {
     return sqlite3_column_count(m_statement);
 }
 
-bool TSqlStatement::isNull(int column) const
+bool SqlStatement::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
-int64_t TSqlStatement::integer(int column) const
+int64_t SqlStatement::integer(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
 }
 
-QString TSqlStatement::text(int column) const
+QString SqlStatement::text(int column) const
 {
     // The file holds UTF-8: one conversion here, rather than SQLite's to UTF-16 into a
     // buffer of its own and a copy of that.
@@ -157,7 +157,7 @@ QString TSqlStatement::text(int column) const
     return data ? QString::fromUtf8(data, bytes) : QString();
 }
 
-QVariant TSqlStatement::value(int column) const
+QVariant SqlStatement::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_NULL:

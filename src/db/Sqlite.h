@@ -24,13 +24,13 @@ QString QuoteIdentifier(const QString& name);
 // Runs SQL that returns no rows (one or more statements). Throws on failure.
 void ExecuteSql(sqlite3* db, const QString& sql);
 
-class TSqlStatement
+class SqlStatement
 {
 public:
-    TSqlStatement(sqlite3* db, const QString& sql);  // throws EDatabaseError on bad SQL
-    ~TSqlStatement();
-    TSqlStatement(const TSqlStatement&) = delete;
-    TSqlStatement& operator=(const TSqlStatement&) = delete;
+    SqlStatement(sqlite3* db, const QString& sql);  // throws EDatabaseError on bad SQL
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
 
     // Parameters are 1-based, as in SQLite. A null QVariant binds NULL; integers bind as
     // integers; everything else binds as text.

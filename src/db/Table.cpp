@@ -22,32 +22,32 @@ int compareValues(const QVariant& a, const QVariant& b)
 
 }  // namespace
 
-TDBTable::TDBTable(QObject* parent) : QObject(parent) {}
+DbTable::DbTable(QObject* parent) : QObject(parent) {}
 
-TDBTable::~TDBTable()
+DbTable::~DbTable()
 {
     if (m_master)
         m_master->m_details.removeAll(this);
-    for (TDBTable* detail : std::as_const(m_details))
+    for (DbTable* detail : std::as_const(m_details))
         detail->m_master = nullptr;
 }
 
-void TDBTable::setConnection(TDBConnection* connection)
+void DbTable::setConnection(DbConnection* connection)
 {
     m_connection = connection;
 }
 
-void TDBTable::setTableName(const QString& name)
+void DbTable::setTableName(const QString& name)
 {
     m_tableName = name;
 }
 
-void TDBTable::setSort(const QString& fieldNames)
+void DbTable::setSort(const QString& fieldNames)
 {
     m_sort = fieldNames;
 }
 
-void TDBTable::setMaster(TDBTable* master, const QString& masterField)
+void DbTable::setMaster(DbTable* master, const QString& masterField)
 {
     if (m_master)
         m_master->m_details.removeAll(this);
@@ -57,12 +57,12 @@ void TDBTable::setMaster(TDBTable* master, const QString& masterField)
         m_master->m_details.append(this);
 }
 
-void TDBTable::setOpenMode(TDBOpenMode mode)
+void DbTable::setOpenMode(DbOpenMode mode)
 {
     m_openMode = mode;
 }
 
-void TDBTable::open()
+void DbTable::open()
 {
     if (isOpen())
         return;
@@ -71,14 +71,14 @@ void TDBTable::open()
     readColumns();
     m_sortIndexes = columnIndexes(m_sort);
     m_detailIndex = m_master ? requiredColumn(m_masterField) : -1;
-    m_state = TDBState::Browse;
+    m_state = DbState::Browse;
     try {
         replaceRows([this] {
             loadRows();
             m_current = m_rows.isEmpty() ? -1 : 0;
         });
     } catch (...) {
-        m_state = TDBState::Inactive;
+        m_state = DbState::Inactive;
         throw;
     }
     m_eof = m_rows.isEmpty();
@@ -88,11 +88,11 @@ void TDBTable::open()
     notifyControls();
 }
 
-void TDBTable::close()
+void DbTable::close()
 {
     if (!isOpen())
         return;
-    m_state = TDBState::Inactive;
+    m_state = DbState::Inactive;
     replaceRows([this] {
         m_rows.clear();
         m_current = -1;
@@ -104,7 +104,7 @@ void TDBTable::close()
     notifyControls();
 }
 
-void TDBTable::refresh()
+void DbTable::refresh()
 {
     if (!isOpen())
         return;
@@ -124,17 +124,17 @@ void TDBTable::refresh()
     notifyControls();
 }
 
-void TDBTable::readColumns()
+void DbTable::readColumns()
 {
     m_columns.clear();
-    const TTableDef* def = FindTableDef(m_tableName);
-    TSqlStatement info(m_connection->handle(),
+    const TableDef* def = FindTableDef(m_tableName);
+    SqlStatement info(m_connection->handle(),
                        QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(m_tableName)));
     while (info.step()) {
-        TColumn column{info.text(1), TColumnKind::Text, static_cast<int>(info.integer(5))};
+        Column column{info.text(1), ColumnKind::Text, static_cast<int>(info.integer(5))};
         if (info.text(2).contains(QLatin1String("INT"), Qt::CaseInsensitive))
-            column.Kind = TColumnKind::Integer;
-        for (const TColumnDef& known : def ? def->Columns : QList<TColumnDef>()) {
+            column.Kind = ColumnKind::Integer;
+        for (const ColumnDef& known : def ? def->Columns : QList<ColumnDef>()) {
             if (known.Name == column.Name)
                 column.Kind = known.Kind;
         }
@@ -142,16 +142,16 @@ void TDBTable::readColumns()
     }
     if (m_columns.isEmpty())
         throw EDatabaseError(QStringLiteral("The database has no table %1").arg(m_tableName));
-    TSqlStatement foreignKeys(m_connection->handle(),
+    SqlStatement foreignKeys(m_connection->handle(),
                               QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list(?)"));
     foreignKeys.bindText(1, m_tableName);
     m_hasForeignKey = foreignKeys.step() && foreignKeys.integer(0) > 0;
 }
 
-void TDBTable::loadRows()
+void DbTable::loadRows()
 {
     m_rows.clear();
-    if (m_openMode == TDBOpenMode::InsertOnly)
+    if (m_openMode == DbOpenMode::InsertOnly)
         return;
     if (!m_master) {
         m_rows = queryRows({}, {}, -1);
@@ -162,11 +162,11 @@ void TDBTable::loadRows()
         m_rows = queryRows({m_detailIndex}, {value}, -1);
 }
 
-QList<TDBTable::TRow> TDBTable::queryRows(const QList<int>& fields, const QVariantList& values,
+QList<DbTable::TRow> DbTable::queryRows(const QList<int>& fields, const QVariantList& values,
                                           int limit)
 {
     QStringList columns;
-    for (const TColumn& column : std::as_const(m_columns))
+    for (const Column& column : std::as_const(m_columns))
         columns << QuoteIdentifier(column.Name);
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1Char(',')),
                                                           QuoteIdentifier(m_tableName));
@@ -183,7 +183,7 @@ QList<TDBTable::TRow> TDBTable::queryRows(const QList<int>& fields, const QVaria
     if (limit >= 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
 
-    TSqlStatement& query = statement(sql);
+    SqlStatement& query = statement(sql);
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bind(static_cast<int>(i + 1), values.at(i));
     QList<TRow> rows;
@@ -205,7 +205,7 @@ QList<TDBTable::TRow> TDBTable::queryRows(const QList<int>& fields, const QVaria
 
 // Replaces the whole set (and the current row) inside the reset pair. A load that fails
 // leaves the set empty, and still closes the pair, so a model is never left half reset.
-void TDBTable::replaceRows(const std::function<void()>& load)
+void DbTable::replaceRows(const std::function<void()>& load)
 {
     Q_EMIT rowsAboutToReset();
     try {
@@ -222,7 +222,7 @@ void TDBTable::replaceRows(const std::function<void()>& load)
     Q_EMIT currentRowChanged(m_current);
 }
 
-int TDBTable::columnIndex(const QString& name) const
+int DbTable::columnIndex(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns.at(i).Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -231,7 +231,7 @@ int TDBTable::columnIndex(const QString& name) const
     return -1;
 }
 
-int TDBTable::requiredColumn(const QString& name) const
+int DbTable::requiredColumn(const QString& name) const
 {
     const int index = columnIndex(name);
     if (index < 0)
@@ -239,24 +239,24 @@ int TDBTable::requiredColumn(const QString& name) const
     return index;
 }
 
-QString TDBTable::columnName(int column) const
+QString DbTable::columnName(int column) const
 {
     return column >= 0 && column < columnCount() ? m_columns.at(column).Name : QString();
 }
 
-TColumnKind TDBTable::columnKind(int column) const
+ColumnKind DbTable::columnKind(int column) const
 {
-    return column >= 0 && column < columnCount() ? m_columns.at(column).Kind : TColumnKind::Text;
+    return column >= 0 && column < columnCount() ? m_columns.at(column).Kind : ColumnKind::Text;
 }
 
-QVariant TDBTable::value(int row, int column) const
+QVariant DbTable::value(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     return m_rows.at(row).at(column);
 }
 
-QList<int> TDBTable::columnIndexes(const QString& names) const
+QList<int> DbTable::columnIndexes(const QString& names) const
 {
     QList<int> indexes;
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
@@ -264,7 +264,7 @@ QList<int> TDBTable::columnIndexes(const QString& names) const
     return indexes;
 }
 
-int TDBTable::findRow(const QList<int>& fields, const QVariantList& values) const
+int DbTable::findRow(const QList<int>& fields, const QVariantList& values) const
 {
     for (int row = 0; row < m_rows.size(); ++row) {
         bool match = true;
@@ -277,7 +277,7 @@ int TDBTable::findRow(const QList<int>& fields, const QVariantList& values) cons
     return -1;
 }
 
-int TDBTable::compareRows(const TRow& a, const TRow& b) const
+int DbTable::compareRows(const TRow& a, const TRow& b) const
 {
     for (int index : m_sortIndexes) {
         if (const int order = compareValues(a.at(index), b.at(index)))
@@ -289,7 +289,7 @@ int TDBTable::compareRows(const TRow& a, const TRow& b) const
 // Where the row goes in the sorted set, after the rows that sort equal to it. With
 // skipped >= 0 that row of the set is left out, as for an edited row that may move: the
 // answer is then its position once it has been taken out.
-int TDBTable::sortedPosition(const TRow& row, int skipped) const
+int DbTable::sortedPosition(const TRow& row, int skipped) const
 {
     const int count = rowCount() - (skipped >= 0 ? 1 : 0);
     const auto rowAt = [&](int i) -> const TRow& {
@@ -307,12 +307,12 @@ int TDBTable::sortedPosition(const TRow& row, int skipped) const
     return low;
 }
 
-QList<int> TDBTable::keyIndexes() const
+QList<int> DbTable::keyIndexes() const
 {
     QList<int> indexes;
     for (int position = 1; indexes.size() < m_columns.size(); ++position) {
         const auto column = std::find_if(m_columns.cbegin(), m_columns.cend(),
-                                         [position](const TColumn& c) { return c.KeyPosition == position; });
+                                         [position](const Column& c) { return c.KeyPosition == position; });
         if (column == m_columns.cend())
             break;
         indexes << static_cast<int>(column - m_columns.cbegin());
@@ -324,7 +324,7 @@ QList<int> TDBTable::keyIndexes() const
     return indexes;
 }
 
-QVariantList TDBTable::keyOf(const TRow& row) const
+QVariantList DbTable::keyOf(const TRow& row) const
 {
     QVariantList key;
     for (int index : keyIndexes())
@@ -332,16 +332,16 @@ QVariantList TDBTable::keyOf(const TRow& row) const
     return key;
 }
 
-void TDBTable::prepareToMove()
+void DbTable::prepareToMove()
 {
     post();
-    for (TDBTable* detail : std::as_const(m_details))
+    for (DbTable* detail : std::as_const(m_details))
         detail->post();
 }
 
 // Posts as prepareToMove does and tells where the given row of the set is afterwards
 // (-1 when it no longer is), since posting an edit may move rows.
-int TDBTable::prepareToMoveKeeping(int row)
+int DbTable::prepareToMoveKeeping(int row)
 {
     if (row < 0 || row >= rowCount()) {
         prepareToMove();
@@ -352,7 +352,7 @@ int TDBTable::prepareToMoveKeeping(int row)
     return findRow(keyIndexes(), key);
 }
 
-bool TDBTable::seek(int row)
+bool DbTable::seek(int row)
 {
     row = prepareToMoveKeeping(row);
     if (row < 0)
@@ -361,7 +361,7 @@ bool TDBTable::seek(int row)
     return true;
 }
 
-void TDBTable::moveTo(int row)
+void DbTable::moveTo(int row)
 {
     const bool changed = row != m_current;
     m_current = row;
@@ -373,7 +373,7 @@ void TDBTable::moveTo(int row)
     notifyControls();
 }
 
-void TDBTable::first()
+void DbTable::first()
 {
     prepareToMove();
     if (m_rows.isEmpty())
@@ -382,7 +382,7 @@ void TDBTable::first()
         moveTo(0);
 }
 
-void TDBTable::last()
+void DbTable::last()
 {
     prepareToMove();
     if (m_rows.isEmpty())
@@ -391,7 +391,7 @@ void TDBTable::last()
         moveTo(rowCount() - 1);
 }
 
-void TDBTable::next()
+void DbTable::next()
 {
     prepareToMove();
     if (m_current + 1 < rowCount())
@@ -400,14 +400,14 @@ void TDBTable::next()
         m_eof = true;
 }
 
-void TDBTable::prior()
+void DbTable::prior()
 {
     prepareToMove();
     if (m_current > 0)
         moveTo(m_current - 1);
 }
 
-QVariantList TDBTable::searchValues(const QList<int>& fields, const QVariantList& values) const
+QVariantList DbTable::searchValues(const QList<int>& fields, const QVariantList& values) const
 {
     if (fields.isEmpty() || fields.size() != values.size())
         throw EDatabaseError(
@@ -418,13 +418,13 @@ QVariantList TDBTable::searchValues(const QList<int>& fields, const QVariantList
     return normal;
 }
 
-bool TDBTable::locate(const QString& fieldNames, const QVariantList& values)
+bool DbTable::locate(const QString& fieldNames, const QVariantList& values)
 {
     const QList<int> fields = columnIndexes(fieldNames);
     const QVariantList normal = searchValues(fields, values);
     prepareToMove();
     int row = findRow(fields, normal);
-    if (row < 0 && m_openMode == TDBOpenMode::InsertOnly) {
+    if (row < 0 && m_openMode == DbOpenMode::InsertOnly) {
         QList<TRow> found = queryRows(fields, normal, 1);
         if (!found.isEmpty()) {
             replaceRows([&] {
@@ -440,7 +440,7 @@ bool TDBTable::locate(const QString& fieldNames, const QVariantList& values)
     return true;
 }
 
-QVariant TDBTable::lookup(const QString& keyFields, const QVariantList& keyValues,
+QVariant DbTable::lookup(const QString& keyFields, const QVariantList& keyValues,
                           const QString& resultField)
 {
     const QList<int> fields = columnIndexes(keyFields);
@@ -449,7 +449,7 @@ QVariant TDBTable::lookup(const QString& keyFields, const QVariantList& keyValue
     const int row = findRow(fields, normal);
     if (row >= 0)
         return m_rows.at(row).at(result);
-    if (m_openMode == TDBOpenMode::InsertOnly && isOpen()) {
+    if (m_openMode == DbOpenMode::InsertOnly && isOpen()) {
         const QList<TRow> found = queryRows(fields, normal, 1);
         if (!found.isEmpty())
             return found.first().at(result);
@@ -457,19 +457,19 @@ QVariant TDBTable::lookup(const QString& keyFields, const QVariantList& keyValue
     return {};
 }
 
-TDBBookmark TDBTable::bookmark() const
+DbBookmark DbTable::bookmark() const
 {
     if (m_current < 0)
         return {};
     return {keyOf(m_rows.at(m_current))};
 }
 
-bool TDBTable::bookmarkValid(const TDBBookmark& bookmark) const
+bool DbTable::bookmarkValid(const DbBookmark& bookmark) const
 {
     return !bookmark.isNull() && isOpen() && findRow(keyIndexes(), bookmark.Key) >= 0;
 }
 
-void TDBTable::gotoBookmark(const TDBBookmark& bookmark)
+void DbTable::gotoBookmark(const DbBookmark& bookmark)
 {
     prepareToMove();
     const int row = bookmark.isNull() ? -1 : findRow(keyIndexes(), bookmark.Key);
@@ -478,7 +478,7 @@ void TDBTable::gotoBookmark(const TDBBookmark& bookmark)
     moveTo(row);
 }
 
-void TDBTable::enableControls()
+void DbTable::enableControls()
 {
     if (m_disableCount > 0)
         --m_disableCount;
@@ -488,12 +488,12 @@ void TDBTable::enableControls()
     }
 }
 
-void TDBTable::notifyScroll()
+void DbTable::notifyScroll()
 {
     Q_EMIT afterScroll();
 }
 
-void TDBTable::notifyControls()
+void DbTable::notifyControls()
 {
     if (m_disableCount > 0)
         m_controlsPending = true;
@@ -501,16 +501,16 @@ void TDBTable::notifyControls()
         Q_EMIT controlsChanged();
 }
 
-QVariant TDBTable::masterValue() const
+QVariant DbTable::masterValue() const
 {
-    if (!m_master || !m_master->isOpen() || m_master->m_state == TDBState::Insert
+    if (!m_master || !m_master->isOpen() || m_master->m_state == DbState::Insert
         || m_master->m_current < 0)
         return {};
     const int index = m_master->requiredColumn(m_masterField);
     return m_master->m_rows.at(m_master->m_current).at(index);
 }
 
-void TDBTable::followMaster()
+void DbTable::followMaster()
 {
     if (!isOpen())
         return;
@@ -525,13 +525,13 @@ void TDBTable::followMaster()
     notifyControls();
 }
 
-void TDBTable::notifyDetails()
+void DbTable::notifyDetails()
 {
-    for (TDBTable* detail : std::as_const(m_details))
+    for (DbTable* detail : std::as_const(m_details))
         detail->followMaster();
 }
 
-TSqlStatement& TDBTable::statement(const QString& sql)
+SqlStatement& DbTable::statement(const QString& sql)
 {
     if (!m_connection || !m_connection->isOpen())
         throw EDatabaseError(QStringLiteral("Table %1: the connection is closed").arg(m_tableName));
@@ -541,6 +541,6 @@ TSqlStatement& TDBTable::statement(const QString& sql)
     }
     auto& cached = m_statements[sql];
     if (!cached)
-        cached = std::make_shared<TSqlStatement>(m_connection->handle(), sql);
+        cached = std::make_shared<SqlStatement>(m_connection->handle(), sql);
     return *cached;
 }

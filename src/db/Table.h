@@ -3,10 +3,10 @@
 // A table object: a client-side set of the rows of one table of a connection, sorted,
 // with a current row, editing through a row buffer, bookmarks, and notifications.
 //
-//   TDBConnection db;              db.open(file);
-//   TDBTable rolls;                rolls.setConnection(&db); rolls.setTableName("Rolls");
+//   DbConnection db;              db.open(file);
+//   DbTable rolls;                rolls.setConnection(&db); rolls.setTableName("Rolls");
 //                                  rolls.setSort("RollNumber"); rolls.open();
-//   TDBTable frames;               frames.setConnection(&db); frames.setTableName("Frames");
+//   DbTable frames;               frames.setConnection(&db); frames.setTableName("Frames");
 //                                  frames.setSort("RollNumber;FrameNumber");
 //                                  frames.setMaster(&rolls, "RollNumber"); frames.open();
 //   for (rolls.first(); !rolls.eof(); rolls.next())   // frames holds the current roll's
@@ -68,15 +68,15 @@
 #include <functional>
 #include <memory>
 
-class TDBConnection;
-class TDBTable;
-class TSqlStatement;
+class DbConnection;
+class DbTable;
+class SqlStatement;
 
-enum class TDBState { Inactive, Browse, Edit, Insert };
-enum class TDBOpenMode { Browse, InsertOnly };
+enum class DbState { Inactive, Browse, Edit, Insert };
+enum class DbOpenMode { Browse, InsertOnly };
 
 // Names a row by its primary key; stays meaningful across refreshes.
-struct TDBBookmark
+struct DbBookmark
 {
     QVariantList Key;  // empty: no bookmark
     bool isNull() const { return Key.isEmpty(); }
@@ -85,11 +85,11 @@ struct TDBBookmark
 // A field of the table's current row (or of the row buffer while editing), by name.
 // Integers read as decimal text, dates as "YYYY-MM-DD"; an empty value reads as an empty
 // text, 0 or a null date time.
-class TDBField
+class DbField
 {
 public:
     const QString& name() const;
-    TColumnKind kind() const;
+    ColumnKind kind() const;
     bool isNull() const;
     QVariant value() const;
     QString asString() const;
@@ -106,36 +106,36 @@ public:
     void clear();
 
 private:
-    friend class TDBTable;
-    TDBField(TDBTable* table, int index) : m_table(table), m_index(index) {}
-    TDBTable* m_table;
+    friend class DbTable;
+    DbField(DbTable* table, int index) : m_table(table), m_index(index) {}
+    DbTable* m_table;
     int m_index;
 };
 
-class TDBTable : public QObject
+class DbTable : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TDBTable(QObject* parent = nullptr);
-    ~TDBTable() override;
+    explicit DbTable(QObject* parent = nullptr);
+    ~DbTable() override;
 
     // Settings, given while the table is closed.
-    void setConnection(TDBConnection* connection);
-    TDBConnection* connection() const { return m_connection; }
+    void setConnection(DbConnection* connection);
+    DbConnection* connection() const { return m_connection; }
     void setTableName(const QString& name);
     const QString& tableName() const { return m_tableName; }
     void setSort(const QString& fieldNames);  // "RollNumber;FrameNumber"
     const QString& sort() const { return m_sort; }
-    void setMaster(TDBTable* master, const QString& masterField);  // nullptr: none
-    TDBTable* master() const { return m_master; }
+    void setMaster(DbTable* master, const QString& masterField);  // nullptr: none
+    DbTable* master() const { return m_master; }
     const QString& masterField() const { return m_masterField; }
-    void setOpenMode(TDBOpenMode mode);
-    TDBOpenMode openMode() const { return m_openMode; }
+    void setOpenMode(DbOpenMode mode);
+    DbOpenMode openMode() const { return m_openMode; }
 
     void open();   // throws; stays closed on failure
     void close();  // drops a pending edit
-    bool isOpen() const { return m_state != TDBState::Inactive; }
+    bool isOpen() const { return m_state != DbState::Inactive; }
     void refresh();  // reloads the set, staying on the current row when it still exists
 
     // Navigation. eof() is set by next() on the last row and whenever the set is empty.
@@ -157,7 +157,7 @@ public:
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     int columnIndex(const QString& name) const;  // ignoring case; -1 when there is none
     QString columnName(int column) const;
-    TColumnKind columnKind(int column) const;
+    ColumnKind columnKind(int column) const;
     QVariant value(int row, int column) const;
 
     // Exact match on one field or on fields joined by ";", one value each. locate makes
@@ -167,16 +167,16 @@ public:
     QVariant lookup(const QString& keyFields, const QVariantList& keyValues,
                     const QString& resultField);
 
-    TDBBookmark bookmark() const;
-    bool bookmarkValid(const TDBBookmark& bookmark) const;
-    void gotoBookmark(const TDBBookmark& bookmark);  // throws when the row is gone
-    static void freeBookmark(TDBBookmark& bookmark) { bookmark = {}; }
+    DbBookmark bookmark() const;
+    bool bookmarkValid(const DbBookmark& bookmark) const;
+    void gotoBookmark(const DbBookmark& bookmark);  // throws when the row is gone
+    static void freeBookmark(DbBookmark& bookmark) { bookmark = {}; }
 
     void insert();
     void edit();
     void post();
     void cancel();
-    TDBState state() const { return m_state; }
+    DbState state() const { return m_state; }
 
     // Deletes row n (or the current row) from the set and the database. A pending edit of
     // that row is dropped with it; any other pending edit or insert is posted first, and
@@ -188,7 +188,7 @@ public:
     void removeRow(int row);
     void remove() { removeRow(m_current); }
 
-    TDBField field(const QString& name);  // throws EDatabaseError for an unknown name
+    DbField field(const QString& name);  // throws EDatabaseError for an unknown name
     QStringList fieldNames() const;
 
     void disableControls() { ++m_disableCount; }
@@ -216,11 +216,11 @@ Q_SIGNALS:
     void currentRowChanged(int row);
 
 private:
-    friend class TDBField;
-    struct TColumn
+    friend class DbField;
+    struct Column
     {
         QString Name;
-        TColumnKind Kind;
+        ColumnKind Kind;
         int KeyPosition;  // 1-based position in the primary key; 0 when not in it
     };
     using TRow = QVariantList;
@@ -246,7 +246,7 @@ private:
     void followMaster();
     void notifyDetails();
     QVariant masterValue() const;
-    TSqlStatement& statement(const QString& sql);
+    SqlStatement& statement(const QString& sql);
 
     // TableEditing.cpp: the row buffer and posting.
     const TRow* visibleRow() const;
@@ -258,15 +258,15 @@ private:
     QString describeKey(const TRow& row) const;
     [[noreturn]] void rethrowRefusal(const TRow& row);
 
-    TDBConnection* m_connection = nullptr;
+    DbConnection* m_connection = nullptr;
     QString m_tableName;
     QString m_sort;
-    TDBTable* m_master = nullptr;
+    DbTable* m_master = nullptr;
     QString m_masterField;
-    QList<TDBTable*> m_details;
-    TDBOpenMode m_openMode = TDBOpenMode::Browse;
+    QList<DbTable*> m_details;
+    DbOpenMode m_openMode = DbOpenMode::Browse;
 
-    QList<TColumn> m_columns;
+    QList<Column> m_columns;
     QList<int> m_sortIndexes;
     int m_detailIndex = -1;  // this table's column that follows the master
     bool m_hasForeignKey = false;
@@ -274,7 +274,7 @@ private:
     QList<TRow> m_rows;
     int m_current = -1;
     bool m_eof = true;
-    TDBState m_state = TDBState::Inactive;
+    DbState m_state = DbState::Inactive;
     TRow m_buffer;
     TRow m_original;
     QList<bool> m_modified;
@@ -285,19 +285,19 @@ private:
     bool m_controlsPending = false;
     int m_quietCount = 0;
 
-    QHash<QString, std::shared_ptr<TSqlStatement>> m_statements;
+    QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
     quint64 m_statementGeneration = 0;
 };
 
 // Raises a table's quiet-mode counter for a scope; lowered on every way out.
-class TQuietScope
+class QuietScope
 {
 public:
-    explicit TQuietScope(TDBTable& table) : m_table(table) { m_table.beginQuiet(); }
-    ~TQuietScope() { m_table.endQuiet(); }
-    TQuietScope(const TQuietScope&) = delete;
-    TQuietScope& operator=(const TQuietScope&) = delete;
+    explicit QuietScope(DbTable& table) : m_table(table) { m_table.beginQuiet(); }
+    ~QuietScope() { m_table.endQuiet(); }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
 
 private:
-    TDBTable& m_table;
+    DbTable& m_table;
 };

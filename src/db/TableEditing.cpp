@@ -32,34 +32,34 @@ const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 }  // namespace
 
-const QString& TDBField::name() const
+const QString& DbField::name() const
 {
     return m_table->m_columns.at(m_index).Name;
 }
 
-TColumnKind TDBField::kind() const
+ColumnKind DbField::kind() const
 {
     return m_table->m_columns.at(m_index).Kind;
 }
 
-QVariant TDBField::value() const
+QVariant DbField::value() const
 {
-    const TDBTable::TRow* row = m_table->visibleRow();
+    const DbTable::TRow* row = m_table->visibleRow();
     return row ? row->at(m_index) : QVariant();
 }
 
-bool TDBField::isNull() const
+bool DbField::isNull() const
 {
     return value().isNull();
 }
 
-QString TDBField::asString() const
+QString DbField::asString() const
 {
     const QVariant v = value();
     return v.isNull() ? QString() : v.toString();
 }
 
-int32_t TDBField::asInteger() const
+int32_t DbField::asInteger() const
 {
     const QVariant v = value();
     bool ok = false;
@@ -67,66 +67,66 @@ int32_t TDBField::asInteger() const
     return ok ? static_cast<int32_t>(number) : 0;
 }
 
-QDateTime TDBField::asDateTime() const
+QDateTime DbField::asDateTime() const
 {
     const QDate day = QDate::fromString(asString(), kDayFormat);
     return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
 }
 
-void TDBField::setValue(const QVariant& value)
+void DbField::setValue(const QVariant& value)
 {
     m_table->setBufferValue(m_index, m_table->normalized(m_index, value));
 }
 
-void TDBField::setString(const QString& text)
+void DbField::setString(const QString& text)
 {
     setValue(QVariant(text));
 }
 
-void TDBField::setInteger(int32_t value)
+void DbField::setInteger(int32_t value)
 {
     setValue(QVariant::fromValue<qint64>(value));
 }
 
-void TDBField::setDateTime(const QDateTime& dateTime)
+void DbField::setDateTime(const QDateTime& dateTime)
 {
     setValue(dateTime.isValid() ? QVariant(dateTime.date()) : QVariant());
 }
 
-void TDBField::clear()
+void DbField::clear()
 {
     m_table->setBufferValue(m_index, QVariant());
 }
 
-TDBField TDBTable::field(const QString& name)
+DbField DbTable::field(const QString& name)
 {
-    return TDBField(this, requiredColumn(name));
+    return DbField(this, requiredColumn(name));
 }
 
-QStringList TDBTable::fieldNames() const
+QStringList DbTable::fieldNames() const
 {
     QStringList names;
-    for (const TColumn& column : m_columns)
+    for (const Column& column : m_columns)
         names << column.Name;
     return names;
 }
 
-const TDBTable::TRow* TDBTable::visibleRow() const
+const DbTable::TRow* DbTable::visibleRow() const
 {
-    if (m_state == TDBState::Edit || m_state == TDBState::Insert)
+    if (m_state == DbState::Edit || m_state == DbState::Insert)
         return &m_buffer;
     return m_current >= 0 ? &m_rows.at(m_current) : nullptr;
 }
 
 // Brings a value into the form the column stores: qint64 for numbers, "YYYY-MM-DD" for
 // dates, QString for texts. What cannot be stored is refused here, before the database.
-QVariant TDBTable::normalized(int index, const QVariant& value) const
+QVariant DbTable::normalized(int index, const QVariant& value) const
 {
     if (value.isNull())
         return {};
-    const TColumn& column = m_columns.at(index);
+    const Column& column = m_columns.at(index);
     switch (column.Kind) {
-    case TColumnKind::Integer: {
+    case ColumnKind::Integer: {
         bool ok = isNumber(value);
         qlonglong number = value.toLongLong();
         if (!ok) {
@@ -140,7 +140,7 @@ QVariant TDBTable::normalized(int index, const QVariant& value) const
                                      .arg(m_tableName, column.Name, value.toString()));
         return QVariant::fromValue<qint64>(number);
     }
-    case TColumnKind::Date: {
+    case ColumnKind::Date: {
         QDate day;
         if (value.typeId() == QMetaType::QDate)
             day = value.toDate();
@@ -155,21 +155,21 @@ QVariant TDBTable::normalized(int index, const QVariant& value) const
                                      .arg(m_tableName, column.Name, value.toString()));
         return day.toString(kDayFormat);
     }
-    case TColumnKind::Text:
+    case ColumnKind::Text:
         return value.toString();
     }
     return {};
 }
 
-void TDBTable::setBufferValue(int index, const QVariant& value)
+void DbTable::setBufferValue(int index, const QVariant& value)
 {
-    if (m_state != TDBState::Edit && m_state != TDBState::Insert)
+    if (m_state != DbState::Edit && m_state != DbState::Insert)
         throw EDatabaseError(QStringLiteral("Table %1 is not in insert or edit state").arg(m_tableName));
     m_buffer[index] = value;
     m_modified[index] = true;
 }
 
-void TDBTable::insert()
+void DbTable::insert()
 {
     if (!isOpen())
         throw EDatabaseError(QStringLiteral("Table %1 is not open").arg(m_tableName));
@@ -184,43 +184,43 @@ void TDBTable::insert()
             m_modified[m_detailIndex] = true;
         }
     }
-    m_state = TDBState::Insert;
+    m_state = DbState::Insert;
     notifyDetails();
     notifyControls();
 }
 
-void TDBTable::edit()
+void DbTable::edit()
 {
-    if (m_state == TDBState::Edit || m_state == TDBState::Insert)
+    if (m_state == DbState::Edit || m_state == DbState::Insert)
         return;
-    if (m_state == TDBState::Inactive || m_current < 0)
+    if (m_state == DbState::Inactive || m_current < 0)
         throw EDatabaseError(QStringLiteral("Table %1 has no current row to edit").arg(m_tableName));
     m_buffer = m_original = m_rows.at(m_current);
     m_modified = QList<bool>(m_columns.size(), false);
-    m_state = TDBState::Edit;
+    m_state = DbState::Edit;
 }
 
-void TDBTable::post()
+void DbTable::post()
 {
-    if (m_state == TDBState::Insert)
+    if (m_state == DbState::Insert)
         postInsert();
-    else if (m_state == TDBState::Edit)
+    else if (m_state == DbState::Edit)
         postEdit();
 }
 
-void TDBTable::cancel()
+void DbTable::cancel()
 {
-    if (m_state != TDBState::Edit && m_state != TDBState::Insert)
+    if (m_state != DbState::Edit && m_state != DbState::Insert)
         return;
-    const bool wasInsert = m_state == TDBState::Insert;
-    m_state = TDBState::Browse;
+    const bool wasInsert = m_state == DbState::Insert;
+    m_state = DbState::Browse;
     m_buffer.clear();
     if (wasInsert)
         notifyDetails();
     notifyControls();
 }
 
-void TDBTable::postInsert()
+void DbTable::postInsert()
 {
     // An adder posts thousands of rows with the same fields set: build their SQL once.
     if (m_modified != m_insertFields || m_insertSql.isEmpty()) {
@@ -236,7 +236,7 @@ void TDBTable::postInsert()
                                      QStringLiteral("?,").repeated(columns.size()).chopped(1));
         m_insertFields = m_modified;
     }
-    TSqlStatement& statement = this->statement(m_insertSql);
+    SqlStatement& statement = this->statement(m_insertSql);
     int parameter = 1;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_modified.at(i))
@@ -249,8 +249,8 @@ void TDBTable::postInsert()
     }
     statement.reset();
 
-    m_state = TDBState::Browse;
-    if (m_openMode == TDBOpenMode::InsertOnly) {
+    m_state = DbState::Browse;
+    if (m_openMode == DbOpenMode::InsertOnly) {
         replaceRows([this] {
             m_rows = {std::move(m_buffer)};
             m_current = 0;
@@ -269,7 +269,7 @@ void TDBTable::postInsert()
     notifyControls();
 }
 
-void TDBTable::postEdit()
+void DbTable::postEdit()
 {
     QStringList assignments;
     QStringList conditions;
@@ -290,14 +290,14 @@ void TDBTable::postEdit()
         originals << m_original.at(i);
     }
     if (assignments.isEmpty()) {
-        m_state = TDBState::Browse;
+        m_state = DbState::Browse;
         m_buffer.clear();
         return;
     }
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(QuoteIdentifier(m_tableName), assignments.join(QLatin1Char(',')),
                                  conditions.join(QStringLiteral(" AND ")));
-    TSqlStatement& statement = this->statement(sql);
+    SqlStatement& statement = this->statement(sql);
     int parameter = 1;
     for (const QVariant& value : std::as_const(values))
         statement.bind(parameter++, value);
@@ -315,7 +315,7 @@ void TDBTable::postEdit()
                            "the table and edit it again")
                 .arg(m_tableName));
 
-    m_state = TDBState::Browse;
+    m_state = DbState::Browse;
     // The row moves with its old values first, then takes the new ones, so that a model
     // sees a plain move followed by a change of the moved row.
     const int from = m_current;
@@ -333,12 +333,12 @@ void TDBTable::postEdit()
     notifyControls();
 }
 
-void TDBTable::removeRow(int row)
+void DbTable::removeRow(int row)
 {
     if (!isOpen() || row < 0 || row >= rowCount())
         throw EDatabaseError(QStringLiteral("Table %1 has no row %2 to delete").arg(m_tableName).arg(row));
     // The edit of the row being deleted goes with it; another pending edit is kept.
-    if (m_state == TDBState::Edit && row == m_current)
+    if (m_state == DbState::Edit && row == m_current)
         cancel();
     row = prepareToMoveKeeping(row);
     if (row < 0)
@@ -360,12 +360,12 @@ void TDBTable::removeRow(int row)
     notifyControls();
 }
 
-void TDBTable::deleteFromDatabase(const TRow& row)
+void DbTable::deleteFromDatabase(const TRow& row)
 {
     QStringList conditions;
     for (int index : keyIndexes())
         conditions << QuoteIdentifier(m_columns.at(index).Name) + QStringLiteral(" = ?");
-    TSqlStatement& statement = this->statement(
+    SqlStatement& statement = this->statement(
         QStringLiteral("DELETE FROM %1 WHERE %2")
             .arg(QuoteIdentifier(m_tableName), conditions.join(QStringLiteral(" AND "))));
     int parameter = 1;
@@ -381,7 +381,7 @@ void TDBTable::deleteFromDatabase(const TRow& row)
     statement.reset();
 }
 
-QString TDBTable::describeKey(const TRow& row) const
+QString DbTable::describeKey(const TRow& row) const
 {
     QStringList parts;
     for (int index : keyIndexes()) {
@@ -393,7 +393,7 @@ QString TDBTable::describeKey(const TRow& row) const
 }
 
 // Called inside a catch block: says which row was refused, in the kind SQLite gave.
-void TDBTable::rethrowRefusal(const TRow& row)
+void DbTable::rethrowRefusal(const TRow& row)
 {
     try {
         throw;

@@ -5,31 +5,31 @@
 #include <QDate>
 #include <QLocale>
 
-TableModel::TableModel(TDBTable& table, QList<ListColumn> columns, QObject* parent)
+TableModel::TableModel(DbTable& table, QList<ListColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_table(&table), m_columns(std::move(columns))
 {
     mapColumns();
-    connect(&table, &TDBTable::rowsAboutToReset, this, [this] { beginResetModel(); });
-    connect(&table, &TDBTable::rowsReset, this, [this] {
+    connect(&table, &DbTable::rowsAboutToReset, this, [this] { beginResetModel(); });
+    connect(&table, &DbTable::rowsReset, this, [this] {
         mapColumns();
         endResetModel();
     });
-    connect(&table, &TDBTable::rowAboutToBeInserted, this,
+    connect(&table, &DbTable::rowAboutToBeInserted, this,
             [this](int row) { beginInsertRows({}, row, row); });
-    connect(&table, &TDBTable::rowInserted, this, [this] { endInsertRows(); });
+    connect(&table, &DbTable::rowInserted, this, [this] { endInsertRows(); });
     // The table counts the destination after the move; Qt counts it before, as the row
     // in front of which the moved row lands.
-    connect(&table, &TDBTable::rowAboutToBeMoved, this, [this](int from, int to) {
+    connect(&table, &DbTable::rowAboutToBeMoved, this, [this](int from, int to) {
         beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
     });
-    connect(&table, &TDBTable::rowMoved, this, [this] { endMoveRows(); });
-    connect(&table, &TDBTable::rowAboutToBeRemoved, this,
+    connect(&table, &DbTable::rowMoved, this, [this] { endMoveRows(); });
+    connect(&table, &DbTable::rowAboutToBeRemoved, this,
             [this](int row) { beginRemoveRows({}, row, row); });
-    connect(&table, &TDBTable::rowRemoved, this, [this] { endRemoveRows(); });
-    connect(&table, &TDBTable::rowChanged, this, [this](int row) {
+    connect(&table, &DbTable::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(&table, &DbTable::rowChanged, this, [this](int row) {
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(&table, &TDBTable::currentRowChanged, this, &TableModel::currentRowChanged);
+    connect(&table, &DbTable::currentRowChanged, this, &TableModel::currentRowChanged);
     connect(&table, &QObject::destroyed, this, [this] {
         beginResetModel();
         m_tableColumns.fill(-1);
@@ -71,7 +71,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         const QVariant value = m_table->value(index.row(), column);
         if (value.isNull())
             return QString();
-        if (m_table->columnKind(column) == TColumnKind::Date) {
+        if (m_table->columnKind(column) == ColumnKind::Date) {
             const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
             return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : value.toString();
         }

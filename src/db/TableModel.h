@@ -34,7 +34,7 @@ public:
         MinimumWidthRole,                    // int; 0 when the column has none
     };
 
-    TDBTable* table() const { return m_table; }
+    DbTable* table() const { return m_table; }
     // The name of the table column shown in a section; empty outside the list.
     QString fieldName(int section) const;
 
@@ -59,12 +59,12 @@ Q_SIGNALS:
     void currentRowChanged(int row);
 
 protected:
-    TableModel(TDBTable& table, QList<ListColumn> columns, QObject* parent);
+    TableModel(DbTable& table, QList<ListColumn> columns, QObject* parent);
 
 private:
     void mapColumns();
 
-    QPointer<TDBTable> m_table;
+    QPointer<DbTable> m_table;
     QList<ListColumn> m_columns;
     QList<int> m_tableColumns;  // per section the table's column; -1 when it has none
 };

@@ -102,9 +102,9 @@ QString CSVFrameLine(const TExportFrame& frame)
 }
 
 // Every text, as stored.
-TWrittenTexts CSVWrittenTexts()
+WrittenTexts CSVWrittenTexts()
 {
-    TWrittenTexts texts;
+    WrittenTexts texts;
     for (int position = 0; position < kRollColumnCount; ++position) {
         if (StoredText(RollColumn(position)))
             texts.Roll << RollColumn(position);

@@ -39,7 +39,7 @@ QString withSuffix(const QString& fileName, const QString& suffix)
 
 // Warns about every text of the roll that Windows-1252 cannot hold: the file gets "?"
 // in its place, since the peer programs read nothing else, but the user should know.
-void warnAboutLostCharacters(const TWrittenTexts& written, const TExportRoll& roll,
+void warnAboutLostCharacters(const WrittenTexts& written, const TExportRoll& roll,
                              const QList<TExportFrame>& frames, QStringList& warnings)
 {
     const auto warn = [&](const QString& where, QLatin1StringView column) {
@@ -59,7 +59,7 @@ void warnAboutLostCharacters(const TWrittenTexts& written, const TExportRoll& ro
     }
 }
 
-TWrittenTexts writtenTexts(TExchangeFormat format, const TExportRoll& roll)
+WrittenTexts writtenTexts(TExchangeFormat format, const TExportRoll& roll)
 {
     switch (format) {
     case efSoftTALK: return SoftTALKWrittenTexts(roll);
@@ -68,8 +68,8 @@ TWrittenTexts writtenTexts(TExchangeFormat format, const TExportRoll& roll)
     }
 }
 
-void exportCSV(const QString& fileName, const QList<int32_t>& rollNumbers, TExportSource& source,
-               TExportResult& result)
+void exportCSV(const QString& fileName, const QList<int32_t>& rollNumbers, ExportSource& source,
+               ExportResult& result)
 {
     QString rolls = CSVRollsHeader() + CrLf;
     QString frames = CSVFramesHeader() + CrLf;
@@ -87,16 +87,16 @@ void exportCSV(const QString& fileName, const QList<int32_t>& rollNumbers, TExpo
         }
     }
     // Both files or neither: a rolls file without its frames would import as empty rolls.
-    const QList<TTextFileContent> files{{withSuffix(fileName, QStringLiteral("_Rolls")), rolls},
+    const QList<TextFileContent> files{{withSuffix(fileName, QStringLiteral("_Rolls")), rolls},
                                         {withSuffix(fileName, QStringLiteral("_Frames")), frames}};
     WriteTextFiles(files);
-    for (const TTextFileContent& file : files)
+    for (const TextFileContent& file : files)
         result.Files << file.FileName;
     result.Success = true;
 }
 
 void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const QList<int32_t>& rollNumbers,
-                          TExportSource& source, TExportResult& result)
+                          ExportSource& source, ExportResult& result)
 {
     const QString pattern = ExportFilePattern(fileName, rollNumbers.size());
     TExportRoll roll;
@@ -120,7 +120,7 @@ void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const
 }
 
 // Why nothing may be written for this roll list, or an empty text.
-QString refusedRollList(const QList<int32_t>& rollNumbers, TExportSource& source, TExportResult& result)
+QString refusedRollList(const QList<int32_t>& rollNumbers, ExportSource& source, ExportResult& result)
 {
     if (rollNumbers.isEmpty())
         return QStringLiteral("No roll to export; nothing was exported");
@@ -149,10 +149,10 @@ QString refusedFileName(const QString& fileName)
     return {};
 }
 
-class TReaderExportSource : public TExportSource
+class ReaderExportSource : public ExportSource
 {
 public:
-    explicit TReaderExportSource(DatabaseReader& reader) : m_reader(reader) {}
+    explicit ReaderExportSource(DatabaseReader& reader) : m_reader(reader) {}
 
     bool hasRoll(int32_t rollNumber) override { return m_reader.hasRoll(rollNumber); }
     bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) override
@@ -179,10 +179,10 @@ QString ExportFileName(const QString& pattern, int32_t rollNumber)
     return name.replace(Placeholder, QString::number(rollNumber), Qt::CaseInsensitive);
 }
 
-TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
-                              const QList<int32_t>& rollNumbers, TExportSource& source)
+ExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
+                              const QList<int32_t>& rollNumbers, ExportSource& source)
 {
-    TExportResult result;
+    ExportResult result;
     if (format != efCSV && format != efSoftTALK && format != efPhotoSecretary)
         return result;
     result.Message = refusedFileName(fileName);
@@ -202,16 +202,16 @@ TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
     return result;
 }
 
-TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+ExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, DatabaseReader& reader)
 {
-    TReaderExportSource source(reader);
+    ReaderExportSource source(reader);
     return ExportRollsFrom(fileName, format, rollNumbers, source);
 }
 
-TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
-                          const QList<int32_t>& rollNumbers, TDBTable& frameTable,
-                          TDBTable& rollTable)
+ExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+                          const QList<int32_t>& rollNumbers, DbTable& frameTable,
+                          DbTable& rollTable)
 {
     if (format != efCSV && format != efSoftTALK && format != efPhotoSecretary)
         return {};
@@ -220,8 +220,8 @@ TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
     // Pending edits are posted so that the export holds what the user sees. The tables
     // themselves never move: the reader has a connection of its own, so their controls
     // stay still, and an add running on yet another connection never blocks the export.
-    for (TDBTable* table : {&rollTable, &frameTable}) {
-        if (table->state() == TDBState::Edit || table->state() == TDBState::Insert)
+    for (DbTable* table : {&rollTable, &frameTable}) {
+        if (table->state() == DbState::Edit || table->state() == DbState::Insert)
             table->post();
     }
     DatabaseReader reader(rollTable.connection()->fileName());

@@ -29,23 +29,23 @@
 
 #include <cstdint>
 
-class TDBTable;
+class DbTable;
 
 // The columns an export reads, as the database stores them.
 using TExportRoll = StoredRoll;
 using TExportFrame = StoredFrame;
 
 // Where an export reads its rolls: a database reader, or anything else in tests.
-class TExportSource
+class ExportSource
 {
 public:
-    virtual ~TExportSource() = default;
+    virtual ~ExportSource() = default;
     virtual bool hasRoll(int32_t rollNumber) = 0;
     // The roll with that number and its frames in frame order; false when there is none.
     virtual bool readRoll(int32_t rollNumber, TExportRoll& roll, QList<TExportFrame>& frames) = 0;
 };
 
-struct TExportResult
+struct ExportResult
 {
     bool Success = false;
     QStringList Files;  // written, in order
@@ -71,14 +71,14 @@ struct TExportResult
 // before a failure stay. Success when every roll was written.
 // CSV: "%n" stays as typed and no directory is created. Both files are written, or
 // neither; Success once both are.
-TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
-                          const QList<int32_t>& rollNumbers, TDBTable& frameTable,
-                          TDBTable& rollTable);
+ExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+                          const QList<int32_t>& rollNumbers, DbTable& frameTable,
+                          DbTable& rollTable);
 // The same from a reader's snapshot, made by the caller.
-TExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
+ExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, DatabaseReader& reader);
-TExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
-                              const QList<int32_t>& rollNumbers, TExportSource& source);
+ExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
+                              const QList<int32_t>& rollNumbers, ExportSource& source);
 
 // The file name pattern for a number of rolls, and a roll's file name from it.
 QString ExportFilePattern(const QString& fileName, qsizetype rollCount);

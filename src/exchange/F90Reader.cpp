@@ -28,10 +28,10 @@ constexpr std::array<uint8_t, 0x4D> F90ShutterTable{
 };
 
 // Reads the file from the start; every read says whether the bytes were there.
-class TByteReader
+class ByteReader
 {
 public:
-    explicit TByteReader(const QByteArray& data) : m_data(data) {}
+    explicit ByteReader(const QByteArray& data) : m_data(data) {}
 
     qsizetype position() const { return m_position; }
 
@@ -99,7 +99,7 @@ struct TFrameData
     uint8_t FlashCompensation = 0;
 };
 
-TNKNFormat readHeader(TByteReader& in, const QString& fileName)
+TNKNFormat readHeader(ByteReader& in, const QString& fileName)
 {
     const auto cut = [&](const char* field) {
         return FileFormatError(fileName, 0, QString::fromLatin1(field),
@@ -135,7 +135,7 @@ TNKNFormat readHeader(TByteReader& in, const QString& fileName)
 }
 
 // A frame record, or nothing when the file ends inside it.
-std::optional<TFrameData> readFrame(TByteReader& in)
+std::optional<TFrameData> readFrame(ByteReader& in)
 {
     TFrameData frame;
     const std::optional<QString> comment = in.string();
@@ -175,9 +175,9 @@ uint8_t F90ShutterToF100(uint8_t f90Code)
     return F90ShutterTable[f90Code];
 }
 
-void ReadF90Data(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber)
+void ReadF90Data(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber)
 {
-    TByteReader in(source.Data);
+    ByteReader in(source.Data);
     const TNKNFormat header = readHeader(in, source.FileName);
     // The count is not trusted beyond the data: a file cut short keeps the frames that
     // are complete.

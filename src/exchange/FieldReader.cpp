@@ -34,13 +34,13 @@ std::optional<int32_t> readDigits(const QString& text, qsizetype& i)
 
 }  // namespace
 
-TFieldReader::TFieldReader(QString line, QString separator)
+FieldReader::FieldReader(QString line, QString separator)
     : m_rest(std::move(line))
     , m_separator(separator.isEmpty() ? Tab : std::move(separator))
 {
 }
 
-QString TFieldReader::takeFirstField()
+QString FieldReader::takeFirstField()
 {
     const qsizetype at = m_rest.indexOf(m_separator);
     if (at < 0)
@@ -50,13 +50,13 @@ QString TFieldReader::takeFirstField()
     return field;
 }
 
-QString TFieldReader::takeField()
+QString FieldReader::takeField()
 {
     skipLeadingSpaces();
     return takeFirstField();
 }
 
-void TFieldReader::skipLeadingSpaces()
+void FieldReader::skipLeadingSpaces()
 {
     qsizetype spaces = 0;
     while (spaces < m_rest.size() && m_rest.at(spaces) == QLatin1Char(' '))
@@ -64,18 +64,18 @@ void TFieldReader::skipLeadingSpaces()
     m_rest.remove(0, spaces);
 }
 
-uint8_t TFieldReader::takeShutterSpeed() { return TextToShutterSpeed(takeField()); }
-uint8_t TFieldReader::takeAperture() { return InterpretAperture(takeField()); }
-TFocalAndLens TFieldReader::takeFocalAndLens() { return TextToFocalAndLens(takeField()); }
-TCodePair TFieldReader::takeMaxApertureRange() { return InterpretMaxApertureRange(takeField()); }
-uint8_t TFieldReader::takeExposureMode() { return InterpretExposureMode(takeField().toUpper()); }
-uint8_t TFieldReader::takeMetering() { return InterpretMetering(takeField().toUpper()); }
-uint8_t TFieldReader::takeFlashMode() { return InterpretFlashMode(takeField().toUpper()); }
-uint8_t TFieldReader::takeFlashType() { return InterpretFlashType(takeField()); }
-QDate TFieldReader::takeDate() { return ParseFieldDate(takeField().toUpper()); }
-QTime TFieldReader::takeTime() { return ParseFieldTime(takeField()); }
+uint8_t FieldReader::takeShutterSpeed() { return TextToShutterSpeed(takeField()); }
+uint8_t FieldReader::takeAperture() { return InterpretAperture(takeField()); }
+FocalAndLens FieldReader::takeFocalAndLens() { return TextToFocalAndLens(takeField()); }
+TCodePair FieldReader::takeMaxApertureRange() { return InterpretMaxApertureRange(takeField()); }
+uint8_t FieldReader::takeExposureMode() { return InterpretExposureMode(takeField().toUpper()); }
+uint8_t FieldReader::takeMetering() { return InterpretMetering(takeField().toUpper()); }
+uint8_t FieldReader::takeFlashMode() { return InterpretFlashMode(takeField().toUpper()); }
+uint8_t FieldReader::takeFlashType() { return InterpretFlashType(takeField()); }
+QDate FieldReader::takeDate() { return ParseFieldDate(takeField().toUpper()); }
+QTime FieldReader::takeTime() { return ParseFieldTime(takeField()); }
 
-uint8_t TFieldReader::takeEV()
+uint8_t FieldReader::takeEV()
 {
     QString field = takeField();
     const qsizetype comma = field.indexOf(QLatin1Char(','));
@@ -84,7 +84,7 @@ uint8_t TFieldReader::takeEV()
     return TextToEV(field);
 }
 
-bool TFieldReader::takeMultipleExposure()
+bool FieldReader::takeMultipleExposure()
 {
     skipLeadingSpaces();
     const bool on = m_rest.left(2).compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
@@ -94,7 +94,7 @@ bool TFieldReader::takeMultipleExposure()
     return on;
 }
 
-TCodePair TFieldReader::takeSoftTALKFlash()
+TCodePair FieldReader::takeSoftTALKFlash()
 {
     const QString field = takeField();
     if (field.isEmpty())
@@ -117,12 +117,12 @@ TCodePair TFieldReader::takeSoftTALKFlash()
     return {flashType, InterpretFlashMode(mode.mid(spaces).toUpper())};
 }
 
-bool TFieldReader::nextTwoFieldsEmpty() const
+bool FieldReader::nextTwoFieldsEmpty() const
 {
     return m_rest.startsWith(m_separator + m_separator);
 }
 
-void SetFocalAndLens(TRKFrame& frame, const TFocalAndLens& focal)
+void SetFocalAndLens(TRKFrame& frame, const FocalAndLens& focal)
 {
     frame.Focal = focal.Focal;
     frame.LensMinFocal = focal.LensMinFocal;

@@ -25,11 +25,11 @@
 // of the SoftTALK flash field (flash type, flash mode).
 using TCodePair = std::pair<uint8_t, uint8_t>;
 
-class TFieldReader
+class FieldReader
 {
 public:
     // An empty separator stands for a TAB, the separator of every file written by us.
-    TFieldReader(QString line, QString separator);
+    FieldReader(QString line, QString separator);
 
     const QString& rest() const { return m_rest; }
 
@@ -41,7 +41,7 @@ public:
     uint8_t takeShutterSpeed();
     // A field holding "UNKNOWN" anywhere (in any case) reads as that text.
     uint8_t takeAperture();
-    TFocalAndLens takeFocalAndLens();
+    FocalAndLens takeFocalAndLens();
     // One aperture for both ends, or a range "a - b".
     TCodePair takeMaxApertureRange();
     // A decimal comma is accepted.
@@ -70,7 +70,7 @@ private:
 };
 
 // Stores a focal length and its lens's range in a frame.
-void SetFocalAndLens(TRKFrame& frame, const TFocalAndLens& focal);
+void SetFocalAndLens(TRKFrame& frame, const FocalAndLens& focal);
 
 // The interpreters of field texts, in upper case where they compare.
 uint8_t InterpretExposureMode(const QString& text);  // P 1, A 2, M 4, any other 3

@@ -18,9 +18,9 @@ const std::array<QLatin1String, 6> SoftTALKKeys{
     QLatin1String("CAMERA="),    QLatin1String("ISO="),    QLatin1String("DATA="),
 };
 
-enum class TKeyResult { None, Some, All };
+enum class KeyResult { None, Some, All };
 
-TKeyResult softTALKKeys(const QStringList& lines)
+KeyResult softTALKKeys(const QStringList& lines)
 {
     std::array<bool, SoftTALKKeys.size()> found{};
     for (const QString& line : lines) {
@@ -31,8 +31,8 @@ TKeyResult softTALKKeys(const QStringList& lines)
     }
     const auto count = std::count(found.cbegin(), found.cend(), true);
     if (count == 0)
-        return TKeyResult::None;
-    return count == static_cast<long>(found.size()) ? TKeyResult::All : TKeyResult::Some;
+        return KeyResult::None;
+    return count == static_cast<long>(found.size()) ? KeyResult::All : KeyResult::Some;
 }
 
 // Every line that is not blank passes: the first line of the file holds the separator
@@ -56,7 +56,7 @@ bool fitsQuotedCommas(const QStringList& lines)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty())
             continue;
-        const TQuotedFields split = SplitQuotedCommaLine(lines.at(i));
+        const QuotedFields split = SplitQuotedCommaLine(lines.at(i));
         if (!split.AllQuoted || (i == 0 ? split.Fields.size() != 3 : split.Fields.size() < 17))
             return false;
     }
@@ -112,9 +112,9 @@ TExchangeFormat DetectFormat(const QByteArray& data)
     if (data.startsWith(QByteArrayView(F90Magic, 4)))
         return efF90;
     switch (softTALKKeys(lines)) {
-    case TKeyResult::All: return efSoftTALK;
-    case TKeyResult::Some: return efUnrecognised;
-    case TKeyResult::None: break;
+    case KeyResult::All: return efSoftTALK;
+    case KeyResult::Some: return efUnrecognised;
+    case KeyResult::None: break;
     }
     if (fitsSeparator(lines, QLatin1Char('\t')) || fitsSeparator(lines, QLatin1Char(';'))
         || fitsQuotedCommas(lines))
@@ -124,11 +124,11 @@ TExchangeFormat DetectFormat(const QByteArray& data)
 
 int32_t ReadFileRollNumber(const QString& fileName)
 {
-    const TSourceFile source = LoadSourceFile(fileName);
+    const SourceFile source = LoadSourceFile(fileName);
     return ProposedRollNumber(source, DetectFormat(source.Data));
 }
 
-int32_t ProposedRollNumber(const TSourceFile& source, TExchangeFormat format)
+int32_t ProposedRollNumber(const SourceFile& source, TExchangeFormat format)
 {
     switch (format) {
     case efSoftTALK: return softTALKRollNumber(SplitTextLines(source.Data));
@@ -160,7 +160,7 @@ int32_t FileNameRollNumber(const QString& fileName)
 bool ImportFile(const QString& fileName, TRKRollSet& rollSet, int32_t rollNumber,
                 const QString& photographer)
 {
-    const TSourceFile source = LoadSourceFile(fileName);
+    const SourceFile source = LoadSourceFile(fileName);
     const qsizetype before = rollSet.Rolls.size() + rollSet.Frames.size();
     switch (DetectFormat(source.Data)) {
     case efSoftTALK: ReadSoftTALKData(source, rollSet, rollNumber, photographer); break;

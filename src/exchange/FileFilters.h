@@ -31,7 +31,7 @@ TExchangeFormat DetectFormat(const QByteArray& data);
 
 // The roll number a file proposes for itself, or -1 when it gives none.
 int32_t ReadFileRollNumber(const QString& fileName);
-int32_t ProposedRollNumber(const TSourceFile& source, TExchangeFormat format);
+int32_t ProposedRollNumber(const SourceFile& source, TExchangeFormat format);
 
 // The decimal value of the digits of the file name (without directory and extension);
 // -1 when there are none or they exceed 32 bits. "Roll 0012 (2003).txt" gives 122003.
@@ -52,11 +52,11 @@ bool ReadPhotoSecretaryFile(const QString& fileName, TRKRollSet& rollSet, int32_
 bool ReadF90File(const QString& fileName, TRKRollSet& rollSet, int32_t rollNumber);
 
 // The same readers on a file already in memory (the fuzz targets use these).
-void ReadSoftTALKData(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+void ReadSoftTALKData(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                       const QString& photographer);
-void ReadPhotoSecretaryData(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+void ReadPhotoSecretaryData(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                             const QString& photographer);
-void ReadF90Data(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber);
+void ReadF90Data(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber);
 
 // The F100 shutter speed code of an F90 code; 0x72 (no text, shown as "??") for the
 // codes the F90 table does not hold.

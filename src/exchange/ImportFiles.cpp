@@ -35,43 +35,43 @@ void checkTextLengths(const TRKRollSet& rollSet, qsizetype firstRoll, qsizetype 
 
 }  // namespace
 
-QString ImportRowProblemText(TImportRowProblem problem)
+QString ImportRowProblemText(ImportRowProblem problem)
 {
     switch (problem) {
-    case TImportRowProblem::NotRecognised: return QStringLiteral("not a recognised exchange file");
-    case TImportRowProblem::Unreadable: return QStringLiteral("cannot be read");
-    case TImportRowProblem::NoValidRollNumber: return QStringLiteral("no valid roll number");
-    case TImportRowProblem::DuplicateRollNumber: return QStringLiteral("duplicate roll number");
-    case TImportRowProblem::RollNumberInDatabase:
+    case ImportRowProblem::NotRecognised: return QStringLiteral("not a recognised exchange file");
+    case ImportRowProblem::Unreadable: return QStringLiteral("cannot be read");
+    case ImportRowProblem::NoValidRollNumber: return QStringLiteral("no valid roll number");
+    case ImportRowProblem::DuplicateRollNumber: return QStringLiteral("duplicate roll number");
+    case ImportRowProblem::RollNumberInDatabase:
         return QStringLiteral("roll number already in the database");
-    case TImportRowProblem::None: break;
+    case ImportRowProblem::None: break;
     }
     return {};
 }
 
-QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows,
+QList<ImportRowProblem> CheckImportRule(const QList<ImportRow>& rows,
                                          const std::function<bool(int32_t)>& rollInDatabase)
 {
     QHash<int32_t, int> uses;
-    for (const TImportRow& row : rows) {
+    for (const ImportRow& row : rows) {
         if (row.RollNumber)
             ++uses[*row.RollNumber];
     }
-    QList<TImportRowProblem> problems;
-    for (const TImportRow& row : rows) {
+    QList<ImportRowProblem> problems;
+    for (const ImportRow& row : rows) {
         if (!row.RollNumber || *row.RollNumber <= 0)
-            problems << TImportRowProblem::NoValidRollNumber;
+            problems << ImportRowProblem::NoValidRollNumber;
         else if (uses.value(*row.RollNumber) > 1)
-            problems << TImportRowProblem::DuplicateRollNumber;
+            problems << ImportRowProblem::DuplicateRollNumber;
         else if (rollInDatabase && rollInDatabase(*row.RollNumber))
-            problems << TImportRowProblem::RollNumberInDatabase;
+            problems << ImportRowProblem::RollNumberInDatabase;
         else
-            problems << TImportRowProblem::None;
+            problems << ImportRowProblem::None;
     }
     return problems;
 }
 
-QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows, TDatabase& database)
+QList<ImportRowProblem> CheckImportRule(const QList<ImportRow>& rows, Database& database)
 {
     return CheckImportRule(rows, [&database](int32_t number) {
         return database.rolls()
@@ -80,17 +80,17 @@ QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows, TDatabas
     });
 }
 
-bool ImportAllowed(const QList<TImportRowProblem>& problems)
+bool ImportAllowed(const QList<ImportRowProblem>& problems)
 {
     return !problems.isEmpty()
            && std::all_of(problems.cbegin(), problems.cend(),
-                          [](TImportRowProblem p) { return p == TImportRowProblem::None; });
+                          [](ImportRowProblem p) { return p == ImportRowProblem::None; });
 }
 
-TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photographer)
+TRKRollSet ReadImportFiles(const QList<ImportRow>& rows, const QString& photographer)
 {
     TRKRollSet rollSet;
-    for (const TImportRow& row : rows) {
+    for (const ImportRow& row : rows) {
         const qsizetype rolls = rollSet.Rolls.size();
         const qsizetype frames = rollSet.Frames.size();
         ImportFile(row.FileName, rollSet, row.RollNumber.value_or(-1), photographer);
@@ -99,10 +99,10 @@ TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photogr
     return rollSet;
 }
 
-TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+ImportResult CheckImportFiles(Database& database, const QList<ImportRow>& rows,
                                const QString& photographer, TRKRollSet* goodRows)
 {
-    TImportResult result;
+    ImportResult result;
     result.Problems = CheckImportRule(rows, database);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         // Read on its own, so that a bad file neither hides the rows after it nor leaves
@@ -112,13 +112,13 @@ TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& row
         try {
             file = ReadImportFiles({rows.at(i)}, photographer);
             if (file.Rolls.isEmpty())
-                result.Problems[i] = TImportRowProblem::NotRecognised;
+                result.Problems[i] = ImportRowProblem::NotRecognised;
         } catch (const ERKError& failure) {
-            result.Problems[i] = TImportRowProblem::Unreadable;
+            result.Problems[i] = ImportRowProblem::Unreadable;
             error = failure.message();
         }
         result.ReadErrors << error;
-        if (goodRows && result.Problems.at(i) == TImportRowProblem::None) {
+        if (goodRows && result.Problems.at(i) == ImportRowProblem::None) {
             goodRows->Rolls += file.Rolls;
             goodRows->Frames += file.Frames;
         }
@@ -126,17 +126,17 @@ TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& row
     return result;
 }
 
-TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+ImportResult ImportFiles(Database& database, const QList<ImportRow>& rows,
                           const QString& photographer, const TImportProgress& onProgress,
-                          TBadRows badRows)
+                          BadRows badRows)
 {
     TRKRollSet rollSet;
-    TImportResult result = CheckImportFiles(database, rows, photographer, &rollSet);
+    ImportResult result = CheckImportFiles(database, rows, photographer, &rollSet);
     if (!ImportAllowed(result.Problems)) {
-        if (badRows == TBadRows::StopImport)
+        if (badRows == BadRows::StopImport)
             return result;
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (result.Problems.at(i) != TImportRowProblem::None)
+            if (result.Problems.at(i) != ImportRowProblem::None)
                 result.Skipped << i;
         }
     }
@@ -145,12 +145,12 @@ TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
     return result;
 }
 
-void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportResult& result,
+void AddImportedRollSet(Database& database, const TRKRollSet& rollSet, ImportResult& result,
                         const TImportProgress& onProgress)
 {
-    TAddResult added;
+    AddResult added;
     try {
-        added = RunAdd(database, rollSet, -1, -1, TAddCommit::AllOrNothing, onProgress);
+        added = RunAdd(database, rollSet, -1, -1, AddCommit::AllOrNothing, onProgress);
     } catch (const EDatabaseError& error) {
         result.Message = result.PlainMessage = error.message();
         return;

@@ -22,9 +22,9 @@
 #include <functional>
 #include <optional>
 
-class TDatabase;
+class Database;
 
-struct TImportRow
+struct ImportRow
 {
     QString FileName;
     std::optional<int32_t> RollNumber;  // empty: the row has no roll number
@@ -32,7 +32,7 @@ struct TImportRow
 
 // Why a row cannot be imported: its file, or the import rule. A row may have several
 // problems; the first in this order is given.
-enum class TImportRowProblem {
+enum class ImportRowProblem {
     None,
     NotRecognised,         // the file is not one of the importable formats
     Unreadable,            // the file cannot be read or converted (see ReadErrors)
@@ -43,33 +43,33 @@ enum class TImportRowProblem {
 
 // "not a recognised exchange file", "cannot be read", "no valid roll number",
 // "duplicate roll number", "roll number already in the database"; empty for None.
-QString ImportRowProblemText(TImportRowProblem problem);
+QString ImportRowProblemText(ImportRowProblem problem);
 
 // The rule's problem of every row, in row order (the files are not looked at). Roll
 // numbers are compared as numbers, so "012" and "12" are the same roll.
-QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows,
+QList<ImportRowProblem> CheckImportRule(const QList<ImportRow>& rows,
                                          const std::function<bool(int32_t)>& rollInDatabase);
 
 // The same against an open database (its roll table).
-QList<TImportRowProblem> CheckImportRule(const QList<TImportRow>& rows, TDatabase& database);
+QList<ImportRowProblem> CheckImportRule(const QList<ImportRow>& rows, Database& database);
 
 // True when the list has at least one row and no row has a problem.
-bool ImportAllowed(const QList<TImportRowProblem>& problems);
+bool ImportAllowed(const QList<ImportRowProblem>& problems);
 
 // Reads every file of the list, in order, into one roll set. Throws what the readers
 // throw (EFileError, EFileFormatError), and EFileFormatError for a text the database
 // could not hold (longer than 255 characters); a file that is not recognised adds nothing.
-TRKRollSet ReadImportFiles(const QList<TImportRow>& rows, const QString& photographer);
+TRKRollSet ReadImportFiles(const QList<ImportRow>& rows, const QString& photographer);
 
-struct TImportResult
+struct ImportResult
 {
-    QList<TImportRowProblem> Problems;  // of every row
+    QList<ImportRowProblem> Problems;  // of every row
     QStringList ReadErrors;  // of every row: the reader's error message (it names the file) or empty
-    QList<qsizetype> Skipped;  // the rows left out under TBadRows::Skip
+    QList<qsizetype> Skipped;  // the rows left out under BadRows::Skip
     bool Added = false;  // every row not skipped is stored
     // Why the add failed or could not start; nothing of the import was stored then.
     QString Message;
-    QString PlainMessage;  // the same without the error kinds (TAddResult::PlainFailure)
+    QString PlainMessage;  // the same without the error kinds (AddResult::PlainFailure)
     int RollsAdded = 0;
     int FramesAdded = 0;
 };
@@ -77,11 +77,11 @@ struct TImportResult
 // Checks the rule against the open database and reads every file, each on its own, so
 // that every bad row is named at once. Writes nothing. The roll set of the rows without
 // a problem, in list order, goes to goodRows when given.
-TImportResult CheckImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+ImportResult CheckImportFiles(Database& database, const QList<ImportRow>& rows,
                                const QString& photographer, TRKRollSet* goodRows = nullptr);
 
 // What ImportFiles does with rows that have a problem.
-enum class TBadRows {
+enum class BadRows {
     StopImport,  // nothing is imported
     Skip,        // the other rows are imported; Skipped lists the bad ones
 };
@@ -91,11 +91,11 @@ using TImportProgress = TAddProgress;
 
 // CheckImportFiles, then the add of the good rows' roll set, waiting for the adder (the
 // caller's thread runs an event loop meanwhile). Nothing is added when no row is left.
-TImportResult ImportFiles(TDatabase& database, const QList<TImportRow>& rows,
+ImportResult ImportFiles(Database& database, const QList<ImportRow>& rows,
                           const QString& photographer, const TImportProgress& onProgress = {},
-                          TBadRows badRows = TBadRows::StopImport);
+                          BadRows badRows = BadRows::StopImport);
 
 // The add alone: the roll set as one transaction, stored whole or not at all. Sets
 // Added, Message, RollsAdded and FramesAdded of result.
-void AddImportedRollSet(TDatabase& database, const TRKRollSet& rollSet, TImportResult& result,
+void AddImportedRollSet(Database& database, const TRKRollSet& rollSet, ImportResult& result,
                         const TImportProgress& onProgress = {});

@@ -33,9 +33,9 @@ bool StartsWithKey(const QString& line, QLatin1String key)
     return line.startsWith(key, Qt::CaseInsensitive);
 }
 
-TQuotedFields SplitQuotedCommaLine(const QString& line)
+QuotedFields SplitQuotedCommaLine(const QString& line)
 {
-    TQuotedFields result;
+    QuotedFields result;
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (true) {

@@ -24,9 +24,9 @@ bool StartsWithKey(const QString& line, QLatin1String key);
 // A line of comma-separated fields of which some are enclosed in double quotes (a quote
 // inside such a field is doubled). allQuoted tells whether every field was quoted and
 // nothing stood outside the quotes.
-struct TQuotedFields
+struct QuotedFields
 {
     QStringList Fields;
     bool AllQuoted = true;
 };
-TQuotedFields SplitQuotedCommaLine(const QString& line);
+QuotedFields SplitQuotedCommaLine(const QString& line);

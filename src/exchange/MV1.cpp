@@ -15,10 +15,10 @@ const QString Header = QStringLiteral("Film speed,Film number,Camera ID");
 const QString F100CameraID = QStringLiteral("___");
 
 // The columns of the frame lines this reader uses, found by name without regard to case.
-class TColumns
+class MV1Columns
 {
 public:
-    TColumns(const QString& columnLine, const QString& fileName)
+    MV1Columns(const QString& columnLine, const QString& fileName)
         : m_names(columnLine.split(QLatin1Char(',')))
         , m_fileName(fileName)
     {
@@ -101,7 +101,7 @@ bool ReadMV1File(const QString& fileName, TRKRollSet& rollSet, int32_t rollNumbe
     return ReadMV1Data(LoadSourceFile(fileName), rollSet, rollNumber, photographer);
 }
 
-bool ReadMV1Data(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+bool ReadMV1Data(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                  const QString& photographer)
 {
     QStringList lines = SplitTextLines(source.Data);
@@ -124,7 +124,7 @@ bool ReadMV1Data(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNum
     roll.Comment = FileNameOnly(source.FileName);
     roll.Date = source.Modified;
 
-    const TColumns columns(lines.at(2), source.FileName);
+    const MV1Columns columns(lines.at(2), source.FileName);
     QList<TRKFrame> frames;
     QHash<int, int> lineOfFrame;
     for (qsizetype i = 3; i < lines.size(); ++i) {

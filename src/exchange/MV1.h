@@ -29,5 +29,5 @@ int32_t MV1RollNumber(const QStringList& lines);
 // stored as given.
 bool ReadMV1File(const QString& fileName, TRKRollSet& rollSet, int32_t rollNumber,
                  const QString& photographer);
-bool ReadMV1Data(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+bool ReadMV1Data(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                  const QString& photographer);

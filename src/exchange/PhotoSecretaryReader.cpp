@@ -21,7 +21,7 @@ QString unquoted(const QString& line)
     return fields.join(Tab);
 }
 
-void readFrameFields(TFieldReader& fields, TRKFrame& frame)
+void readFrameFields(FieldReader& fields, TRKFrame& frame)
 {
     fields.takeFirstField();
     frame.ShutterSpeed = fields.takeShutterSpeed();
@@ -48,7 +48,7 @@ void readFrameFields(TFieldReader& fields, TRKFrame& frame)
 
 }  // namespace
 
-void ReadPhotoSecretaryData(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+void ReadPhotoSecretaryData(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                             const QString& photographer)
 {
     QStringList lines = SplitTextLines(source.Data);
@@ -82,7 +82,7 @@ void ReadPhotoSecretaryData(const TSourceFile& source, TRKRollSet& rollSet, int3
         frame.RollNumber = roll.RollNumber;
         frame.FrameNumber = static_cast<uint8_t>(i);
         frame.Date = roll.Date;
-        TFieldReader fields(lines.at(i), separator);
+        FieldReader fields(lines.at(i), separator);
         readFrameFields(fields, frame);
         frames << frame;
     }

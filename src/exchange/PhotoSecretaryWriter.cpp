@@ -124,7 +124,7 @@ QString PhotoSecretaryFileText(const TExportRoll& roll, const QList<TExportFrame
     return text;
 }
 
-TWrittenTexts PhotoSecretaryWrittenTexts()
+WrittenTexts PhotoSecretaryWrittenTexts()
 {
     // The frame comment field stays empty in this format.
     return {{RollColumn::ISO, RollColumn::Comment},

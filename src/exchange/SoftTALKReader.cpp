@@ -28,7 +28,7 @@ QString cameraName(int32_t code)
     }
 }
 
-void readF100Fields(TFieldReader& fields, TRKFrame& frame)
+void readF100Fields(FieldReader& fields, TRKFrame& frame)
 {
     frame.RecordingMode = 1;
     fields.takeFirstField();
@@ -50,7 +50,7 @@ void readF100Fields(TFieldReader& fields, TRKFrame& frame)
     }
 }
 
-void readF5Fields(TFieldReader& fields, TRKFrame& frame)
+void readF5Fields(FieldReader& fields, TRKFrame& frame)
 {
     fields.takeFirstField();
     frame.ShutterSpeed = fields.takeShutterSpeed();
@@ -67,7 +67,7 @@ void readF5Fields(TFieldReader& fields, TRKFrame& frame)
 
 }  // namespace
 
-void ReadSoftTALKData(const TSourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
+void ReadSoftTALKData(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumber,
                       const QString& photographer)
 {
     const QStringList lines = SplitTextLines(source.Data);
@@ -127,7 +127,7 @@ void ReadSoftTALKData(const TSourceFile& source, TRKRollSet& rollSet, int32_t ro
             frame.RollNumber = roll.RollNumber;
             frame.FrameNumber = static_cast<uint8_t>(frameCount);
             frame.Date = roll.Date;
-            TFieldReader fields(line, separator);
+            FieldReader fields(line, separator);
             if (cameraCode == CameraF100)
                 readF100Fields(fields, frame);
             else if (cameraCode == CameraF5)

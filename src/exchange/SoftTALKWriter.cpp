@@ -165,9 +165,9 @@ QString SoftTALKFileText(const TExportRoll& roll, const QList<TExportFrame>& fra
     return text;
 }
 
-TWrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll)
+WrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll)
 {
-    TWrittenTexts texts{{RollColumn::Comment, RollColumn::ISO}, {}};
+    WrittenTexts texts{{RollColumn::Comment, RollColumn::ISO}, {}};
     // Only F100 rolls get frame lines with values; the metering is always SoftTALK's word.
     if (cameraCode(roll.CameraType) == 4) {
         texts.Frame = {FrameColumn::ShutterSpeed, FrameColumn::Aperture,

@@ -35,14 +35,14 @@ std::filesystem::path fsPath(const QString& fileName)
 }
 
 // A file being written beside its target, removed unless it was renamed into place.
-struct TPartFile
+struct PartFile
 {
     QString Target;
     QString Part;
     QString Backup;  // a link to the file the target replaces, while a set is committed
     bool Existed = false;
 
-    ~TPartFile()
+    ~PartFile()
     {
         std::error_code ignored;
         if (!Part.isEmpty())
@@ -60,7 +60,7 @@ QString uniqueName(const QString& target, const char* kind)
 }
 
 // Writes the bytes to a new part file of the target, with the mode the target will keep.
-void writePart(TPartFile& file, const QByteArray& bytes)
+void writePart(PartFile& file, const QByteArray& bytes)
 {
     QFile part;
     for (int attempt = 0; attempt < 100 && !part.isOpen(); ++attempt) {
@@ -91,7 +91,7 @@ void writePart(TPartFile& file, const QByteArray& bytes)
 
 // Keeps the file a target replaces reachable, so that a set can be put back when a
 // later file of it cannot be renamed into place.
-void keepBackup(TPartFile& file)
+void keepBackup(PartFile& file)
 {
     if (!file.Existed)
         return;
@@ -108,7 +108,7 @@ void keepBackup(TPartFile& file)
 
 // Puts back what the renamed files of a set replaced; new files are removed again. A
 // backup that cannot be renamed back stays beside the target rather than be lost.
-void restore(std::vector<TPartFile>& files, size_t renamed)
+void restore(std::vector<PartFile>& files, size_t renamed)
 {
     for (size_t i = 0; i < renamed; ++i) {
         std::error_code ignored;
@@ -123,9 +123,9 @@ void restore(std::vector<TPartFile>& files, size_t renamed)
 
 }  // namespace
 
-TSourceFile LoadSourceFile(const QString& fileName)
+SourceFile LoadSourceFile(const QString& fileName)
 {
-    TSourceFile source;
+    SourceFile source;
     QString error;
     if (!ReadBoundedFile(fileName, MaxExchangeFileSize, QStringLiteral("an exchange file"), source.Data, error))
         throw EFileError(error);
@@ -211,14 +211,14 @@ QStringList SplitTextLines(const QByteArray& bytes)
     return lines;
 }
 
-void WriteTextFiles(const QList<TTextFileContent>& contents)
+void WriteTextFiles(const QList<TextFileContent>& contents)
 {
     // Every file is written beside its target and renamed over it, so a failed write never
     // leaves a cut file in place of a good one. Not synced to disk: an export of thousands
     // of rolls must not wait for the disk once per file.
-    std::vector<TPartFile> files(contents.size());
+    std::vector<PartFile> files(contents.size());
     for (qsizetype i = 0; i < contents.size(); ++i) {
-        TPartFile& file = files[i];
+        PartFile& file = files[i];
         file.Target = contents[i].FileName;
         const QFileInfo info(file.Target);
         if (info.isDir())
@@ -227,7 +227,7 @@ void WriteTextFiles(const QList<TTextFileContent>& contents)
         writePart(file, EncodeWindows1252(contents[i].Text));
     }
     if (files.size() > 1) {
-        for (TPartFile& file : files)
+        for (PartFile& file : files)
             keepBackup(file);
     }
     for (size_t i = 0; i < files.size(); ++i) {

@@ -14,7 +14,7 @@
 #include <QStringList>
 
 // A file as the readers see it: its name, its bytes and its last modification time.
-struct TSourceFile
+struct SourceFile
 {
     QString FileName;
     QByteArray Data;
@@ -26,7 +26,7 @@ inline constexpr qint64 MaxExchangeFileSize = 64 * 1024 * 1024;
 
 // Reads the whole file. Directories, FIFOs, devices and files over MaxExchangeFileSize
 // are refused (EFileError).
-TSourceFile LoadSourceFile(const QString& fileName);
+SourceFile LoadSourceFile(const QString& fileName);
 
 // False when this Qt has no Windows-1252 codec (a Qt built without ICU or iconv); the
 // exchange formats cannot be read or written correctly then.
@@ -52,7 +52,7 @@ QString DecodeExchangeText(const QByteArray& bytes);
 // lines.
 QStringList SplitTextLines(const QByteArray& bytes);
 
-struct TTextFileContent
+struct TextFileContent
 {
     QString FileName;
     QString Text;
@@ -62,5 +62,5 @@ struct TTextFileContent
 // them or, when one cannot be written, none (the old files stay as they were and nothing
 // is left behind). A new file gets the mode the user's umask gives (0666 & ~umask); a
 // replaced file keeps its mode. A name taken by a directory is refused.
-void WriteTextFiles(const QList<TTextFileContent>& files);
+void WriteTextFiles(const QList<TextFileContent>& files);
 void WriteTextFile(const QString& fileName, const QString& text);

@@ -38,12 +38,12 @@ void AppendCSVFrameLine(QString& out, const TExportFrame& frame);
 // (its forms only add or drop plain ASCII around them), in the order it writes them. The export warns
 // about those that Windows-1252 cannot hold; texts a format leaves out or replaces by
 // words of its own are not listed.
-struct TWrittenTexts
+struct WrittenTexts
 {
     QList<RollColumn> Roll;
     QList<FrameColumn> Frame;
 };
 
-TWrittenTexts CSVWrittenTexts();
-TWrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll);
-TWrittenTexts PhotoSecretaryWrittenTexts();
+WrittenTexts CSVWrittenTexts();
+WrittenTexts SoftTALKWrittenTexts(const TExportRoll& roll);
+WrittenTexts PhotoSecretaryWrittenTexts();

@@ -9,7 +9,7 @@ namespace {
 
 using S = TF100CustomSettings;
 
-constexpr std::array<TCustomSettingField, 25> kCustomFields{{
+constexpr std::array<CustomSettingField, 25> kCustomFields{{
     {"CSM01", &S::CSM01, 2, true},  {"CSM02", &S::CSM02, 3, false},
     {"CSM03", &S::CSM03, 2, false}, {"CSM04", &S::CSM04, 2, true},
     {"CSM05", &S::CSM05, 2, false}, {"CSM06", &S::CSM06, 2, true},
@@ -30,7 +30,7 @@ constexpr int kCSMCount = 22;
 
 using D = TF100DataSettings;
 
-constexpr std::array<TDataSettingField, 8> kDataFields{{
+constexpr std::array<DataSettingField, 8> kDataFields{{
     {"MemoryFullAction", &D::MemoryFullAction},
     {"RecordShootingData", &D::RecordShootingData},
     {"RecordingMode", &D::RecordingMode},
@@ -57,13 +57,13 @@ std::span<const char* const> CSMOptionSources(int settingNumber)
     }
 }
 
-std::span<const char* const> DSOptionSources(TDataSetting setting)
+std::span<const char* const> DSOptionSources(DataSetting setting)
 {
     switch (setting) {
-    case TDataSetting::MemoryFullAction: return rktext::MemoryFullActionOptions;
-    case TDataSetting::RecordingMode: return rktext::RecordingModeOptions;
-    case TDataSetting::RecordShootingData:
-    case TDataSetting::ShootingDataPresent: break;
+    case DataSetting::MemoryFullAction: return rktext::MemoryFullActionOptions;
+    case DataSetting::RecordingMode: return rktext::RecordingModeOptions;
+    case DataSetting::RecordShootingData:
+    case DataSetting::ShootingDataPresent: break;
     }
     return {};
 }
@@ -198,7 +198,7 @@ QString CustomSettingsToText(const TF100CustomSettings& settings)
     QString text;
     text.reserve(kCSMCount);
     for (int i = 0; i < kCSMCount; ++i) {
-        const TCustomSettingField& field = kCustomFields[i];
+        const CustomSettingField& field = kCustomFields[i];
         const uint8_t value = settings.*field.Member;
         int digit = 0;
         if (field.Boolean)
@@ -216,7 +216,7 @@ TF100CustomSettings TextToCustomSettings(const QString& text)
     if (text.size() != kCSMCount)
         return settings;
     for (int i = 0; i < kCSMCount; ++i) {
-        const TCustomSettingField& field = kCustomFields[i];
+        const CustomSettingField& field = kCustomFields[i];
         const char16_t ch = text.at(i).unicode();
         uint8_t value = 0;
         if (field.Boolean)
@@ -246,12 +246,12 @@ bool IsValidPresetText(const QString& text)
     return text.size() == kCSMCount && InvalidPresetSettings(text).isEmpty();
 }
 
-const std::array<TCustomSettingField, 25>& CustomSettingFields()
+const std::array<CustomSettingField, 25>& CustomSettingFields()
 {
     return kCustomFields;
 }
 
-const std::array<TDataSettingField, 8>& DataSettingFields()
+const std::array<DataSettingField, 8>& DataSettingFields()
 {
     return kDataFields;
 }
@@ -267,7 +267,7 @@ bool SetCSMValue(TF100CustomSettings& settings, int number, int value)
 {
     if (number < 1 || number > kCSMCount)
         return false;
-    const TCustomSettingField& field = kCustomFields[number - 1];
+    const CustomSettingField& field = kCustomFields[number - 1];
     if (value < 0 || value >= field.ValueCount)
         return false;
     settings.*field.Member = static_cast<uint8_t>(value);
@@ -279,7 +279,7 @@ QStringList CSMOptionList(int settingNumber)
     return TranslatedList(CSMOptionSources(settingNumber));
 }
 
-QStringList DSOptionList(TDataSetting setting)
+QStringList DSOptionList(DataSetting setting)
 {
     return TranslatedList(DSOptionSources(setting));
 }
@@ -307,12 +307,12 @@ int TextToCSMValue(int settingNumber, const QString& text)
     return TextToOption(CSMOptionList(settingNumber), text);
 }
 
-QString DSValueToText(TDataSetting setting, int value)
+QString DSValueToText(DataSetting setting, int value)
 {
     return OptionToText(DSOptionList(setting), value);
 }
 
-int TextToDSValue(TDataSetting setting, const QString& text)
+int TextToDSValue(DataSetting setting, const QString& text)
 {
     return TextToOption(DSOptionList(setting), text);
 }

@@ -88,14 +88,14 @@ bool IsValidPresetText(const QString& text);
 // The fields of a custom settings record in order: CSM01..CSM22 (numbers 1..22) then
 // the three kept bits. ValueCount is how many values the field takes; a boolean is on
 // for any non-zero value, a choice takes 0 to ValueCount - 1.
-struct TCustomSettingField
+struct CustomSettingField
 {
     const char* Name;
     uint8_t TF100CustomSettings::*Member;
     uint8_t ValueCount;
     bool Boolean;
 };
-const std::array<TCustomSettingField, 25>& CustomSettingFields();
+const std::array<CustomSettingField, 25>& CustomSettingFields();
 
 // A setting by its number 1..22; nothing for any other number.
 std::optional<uint8_t> CSMValue(const TF100CustomSettings& settings, int number);
@@ -104,19 +104,19 @@ std::optional<uint8_t> CSMValue(const TF100CustomSettings& settings, int number)
 bool SetCSMValue(TF100CustomSettings& settings, int number, int value);
 
 // The shooting data settings that a window shows, in record order.
-enum class TDataSetting { MemoryFullAction, RecordShootingData, RecordingMode, ShootingDataPresent };
+enum class DataSetting { MemoryFullAction, RecordShootingData, RecordingMode, ShootingDataPresent };
 
-struct TDataSettingField
+struct DataSettingField
 {
     const char* Name;
     uint8_t TF100DataSettings::*Member;
 };
-const std::array<TDataSettingField, 8>& DataSettingFields();
+const std::array<DataSettingField, 8>& DataSettingFields();
 
 // Option texts (translated) of a multi-valued setting, the position being the value; a
 // setting without options (a boolean, or a number outside 1..22) gives an empty list.
 QStringList CSMOptionList(int settingNumber);
-QStringList DSOptionList(TDataSetting setting);
+QStringList DSOptionList(DataSetting setting);
 
 // Value to option text, "UNKNOWN" for a value outside the list; option text to value,
 // the position of the exactly equal text or 0 when none is.
@@ -124,5 +124,5 @@ QString OptionToText(const QStringList& options, int value);
 int TextToOption(const QStringList& options, const QString& text);
 QString CSMValueToText(int settingNumber, int value);
 int TextToCSMValue(int settingNumber, const QString& text);
-QString DSValueToText(TDataSetting setting, int value);
-int TextToDSValue(TDataSetting setting, const QString& text);
+QString DSValueToText(DataSetting setting, int value);
+int TextToDSValue(DataSetting setting, const QString& text);

@@ -5,7 +5,7 @@
 namespace {
 
 // Texts ending in " (the seconds mark) are exposures of a second or longer.
-constexpr std::array<TCodeText, 114> kShutterSpeeds{{
+constexpr std::array<CodeText, 114> kShutterSpeeds{{
     {0, "1\""}, {1, "1/1.1"}, {2, "1/1.3"}, {3, "1/1.5"}, {4, "1/1.6"}, {5, "1/1.8"},
     {6, "1/2"}, {7, "1/2"}, {8, "1/2.5"}, {9, "1/3"}, {10, "1/3"}, {11, "1/3.5"},
     {12, "1/4"}, {13, "1/4"}, {14, "1/5"}, {15, "1/6"}, {16, "1/6"}, {17, "1/7"},
@@ -85,7 +85,7 @@ constexpr std::array<const char*, 32> kISOs{
 
 }  // namespace
 
-std::span<const TCodeText> ShutterSpeedTable()
+std::span<const CodeText> ShutterSpeedTable()
 {
     return kShutterSpeeds;
 }

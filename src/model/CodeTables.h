@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <span>
 
-struct TCodeText
+struct CodeText
 {
     uint8_t Code;
     const char* Text;
 };
 
 // Shutter speeds in search order: codes 0 to 79, 112, 113, then 224 to 255.
-std::span<const TCodeText> ShutterSpeedTable();
+std::span<const CodeText> ShutterSpeedTable();
 
 // Apertures for codes 0 to 78, f-number without the "f". Code 100 also has an entry,
 // the translated "UNKNOWN" (rktext::Unknown), searched after code 78.

@@ -4,9 +4,9 @@
 #include "model/FrameTexts.h"
 #include "model/Texts.h"
 
-TFrameColumnTexts FrameColumnTexts(const TRKFrame& frame)
+FrameRowTexts FrameColumnTexts(const TRKFrame& frame)
 {
-    TFrameColumnTexts texts;
+    FrameRowTexts texts;
     texts.ShutterSpeed = ShutterSpeedToText(frame.ShutterSpeed);
     texts.Aperture = ApertureToText(frame.Aperture);
     texts.FlashType = FlashTypeToText(frame.FlashType);

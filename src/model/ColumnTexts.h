@@ -11,13 +11,13 @@
 
 #include <QString>
 
-struct TFrameColumnTexts
+struct FrameRowTexts
 {
     QString ShutterSpeed, Aperture, Focal, FlashType, Lens, MaxAperture, ExposureMode, MeterMode,
         ExposureValueDiff, ExposureComp, FlashMode, FlashComp;
 
-    friend bool operator==(const TFrameColumnTexts&, const TFrameColumnTexts&) = default;
+    friend bool operator==(const FrameRowTexts&, const FrameRowTexts&) = default;
 };
 
-TFrameColumnTexts FrameColumnTexts(const TRKFrame& frame);
+FrameRowTexts FrameColumnTexts(const TRKFrame& frame);
 QString RollISOText(const TRKRoll& roll);

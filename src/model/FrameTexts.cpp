@@ -54,7 +54,7 @@ QString TextAfter(const QString& text, QChar separator)
 
 QString ShutterSpeedToText(uint8_t code)
 {
-    for (const TCodeText& entry : ShutterSpeedTable()) {
+    for (const CodeText& entry : ShutterSpeedTable()) {
         if (entry.Code == code)
             return FromTable(entry.Text);
     }
@@ -69,7 +69,7 @@ uint8_t TextToShutterSpeed(const QString& text)
         asSeconds = text;
         asSeconds[s] = QChar::fromLatin1(rktext::SecondsMark);
     }
-    for (const TCodeText& entry : ShutterSpeedTable()) {
+    for (const CodeText& entry : ShutterSpeedTable()) {
         const QLatin1StringView entryText(entry.Text);
         if (entryText == text || (s >= 0 && entryText == asSeconds))
             return entry.Code;
@@ -222,13 +222,13 @@ QString MaxApertureToText(uint8_t atMinFocal, uint8_t atMaxFocal)
     return first + u'-' + second;
 }
 
-TFocalAndLens TextToFocalAndLens(const QString& text)
+FocalAndLens TextToFocalAndLens(const QString& text)
 {
     if (!text.contains(u'(')) {
         const uint8_t focal = TextToFocal(text);
         return {focal, focal, focal};
     }
-    TFocalAndLens result;
+    FocalAndLens result;
     const qsizetype space = text.indexOf(u' ');
     result.Focal = TextToFocal(space >= 0 ? text.first(space) : TextBefore(text, u'('));
 

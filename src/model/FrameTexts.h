@@ -55,14 +55,14 @@ QString LensToText(uint8_t minFocal, uint8_t maxFocal);
 // the same code or either is unknown.
 QString MaxApertureToText(uint8_t atMinFocal, uint8_t atMaxFocal);
 
-struct TFocalAndLens
+struct FocalAndLens
 {
     uint8_t Focal = 0;
     uint8_t LensMinFocal = 0;
     uint8_t LensMaxFocal = 0;
 
-    friend bool operator==(const TFocalAndLens&, const TFocalAndLens&) = default;
+    friend bool operator==(const FocalAndLens&, const FocalAndLens&) = default;
 };
 // Reads "50mm (24-85mm)" or "35 (28mm-70mm)"; a text without "(" is a prime lens and
 // gives its focal length for all three. Each part that matches no entry gives 0.
-TFocalAndLens TextToFocalAndLens(const QString& text);
+FocalAndLens TextToFocalAndLens(const QString& text);

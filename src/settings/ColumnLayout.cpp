@@ -28,10 +28,10 @@ Qt::Alignment horizontalAlignment(QChar letter)
 
 }  // namespace
 
-QString EncodeColumnLayout(const QList<TListColumn>& columns)
+QString EncodeColumnLayout(const QList<ListColumnLayout>& columns)
 {
     QString value;
-    for (const TListColumn& column : columns) {
+    for (const ListColumnLayout& column : columns) {
         QString caption = column.caption;
         caption.remove(u';').remove(u'\r').remove(u'\n');
         value += caption + u';' + alignmentLetter(column.alignment) + u';'
@@ -40,7 +40,7 @@ QString EncodeColumnLayout(const QList<TListColumn>& columns)
     return value;
 }
 
-void ApplyColumnLayout(const QString& value, QList<TListColumn>& columns)
+void ApplyColumnLayout(const QString& value, QList<ListColumnLayout>& columns)
 {
     QString rest = value;
     // Cuts the text up to the next ";" and the ";" itself; without a ";" the field is empty.
@@ -53,7 +53,7 @@ void ApplyColumnLayout(const QString& value, QList<TListColumn>& columns)
         return field;
     };
 
-    for (TListColumn& column : columns) {
+    for (ListColumnLayout& column : columns) {
         const QString caption = cutField();
         if (caption.isEmpty())
             return;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <Qt>
 
-struct TListColumn
+struct ListColumnLayout
 {
     QString caption;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -21,11 +21,11 @@ constexpr int kColumnWidthFitHeader = -2;
 
 // Captions lose every ";" (and line break). Alignment letters: L left, R right, C centred,
 // U any other horizontal alignment.
-QString EncodeColumnLayout(const QList<TListColumn>& columns);
+QString EncodeColumnLayout(const QList<ListColumnLayout>& columns);
 
 // Applies a stored layout to the designed columns, in order, as far as both go. A column
 // whose caption, alignment or width field is empty ends the layout there (what was set
 // for that column before stays). A width that is not an integer, or below the automatic
 // widths, keeps the designed width. Fields beyond the list's columns are ignored, and
 // columns beyond the stored ones keep their design.
-void ApplyColumnLayout(const QString& value, QList<TListColumn>& columns);
+void ApplyColumnLayout(const QString& value, QList<ListColumnLayout>& columns);

@@ -197,19 +197,19 @@ void Settings::writeConfirmFrameChange(bool value) { writeBoolean(kProgram, kCon
 
 // --- window rectangles and database views -------------------------------------------
 
-std::optional<TWindowRect> Settings::readRect(const QString& section) const
+std::optional<WindowRect> Settings::readRect(const QString& section) const
 {
     const std::shared_lock reading(m_lock);
     const auto edge = [&](const QString& key) {
         return toInteger(m_document.value(section, key)).value_or(0);
     };
-    const TWindowRect rect{edge(kTop), edge(kHeight), edge(kLeft), edge(kWidth)};
+    const WindowRect rect{edge(kTop), edge(kHeight), edge(kLeft), edge(kWidth)};
     if (rect.bottom == 0 && rect.right == 0)
         return std::nullopt;
     return rect;
 }
 
-void Settings::writeRect(const QString& section, const TWindowRect& rect)
+void Settings::writeRect(const QString& section, const WindowRect& rect)
 {
     const std::unique_lock writing(m_lock);
     m_document.setValue(section, kTop, QString::number(rect.top));
@@ -218,10 +218,10 @@ void Settings::writeRect(const QString& section, const TWindowRect& rect)
     m_document.setValue(section, kWidth, QString::number(rect.right));
 }
 
-std::optional<TWindowRect> Settings::readMainRect() const { return readRect(kMain); }
-void Settings::writeMainRect(const TWindowRect& rect) { writeRect(kMain, rect); }
-std::optional<TWindowRect> Settings::readDatabaseRect() const { return readRect(kDatabase); }
-void Settings::writeDatabaseRect(const TWindowRect& rect) { writeRect(kDatabase, rect); }
+std::optional<WindowRect> Settings::readMainRect() const { return readRect(kMain); }
+void Settings::writeMainRect(const WindowRect& rect) { writeRect(kMain, rect); }
+std::optional<WindowRect> Settings::readDatabaseRect() const { return readRect(kDatabase); }
+void Settings::writeDatabaseRect(const WindowRect& rect) { writeRect(kDatabase, rect); }
 
 bool Settings::readMaximized() const { return readBoolean(kDatabase, kMaximized, false); }
 void Settings::writeMaximized(bool value) { writeBoolean(kDatabase, kMaximized, value); }
@@ -232,12 +232,12 @@ void Settings::writeLvRollsWidth(int value) { writeInteger(kDatabase, kLvRollsWi
 int Settings::readLvFramesWidth() const { return readInteger(kDatabase, kLvFramesWidth, kNotStoredSize); }
 void Settings::writeLvFramesWidth(int value) { writeInteger(kDatabase, kLvFramesWidth, value); }
 
-void Settings::readColumnLayout(const QString& listName, QList<TListColumn>& columns) const
+void Settings::readColumnLayout(const QString& listName, QList<ListColumnLayout>& columns) const
 {
     ApplyColumnLayout(readString(kDatabase, listName, QString()), columns);
 }
 
-void Settings::writeColumnLayout(const QString& listName, const QList<TListColumn>& columns)
+void Settings::writeColumnLayout(const QString& listName, const QList<ListColumnLayout>& columns)
 {
     write(kDatabase, listName, EncodeColumnLayout(columns));
 }

@@ -27,14 +27,14 @@
 #include <shared_mutex>
 
 // A window rectangle in screen coordinates (bottom and right edges, not sizes).
-struct TWindowRect
+struct WindowRect
 {
     int top = 0;
     int bottom = 0;
     int left = 0;
     int right = 0;
 
-    friend bool operator==(const TWindowRect&, const TWindowRect&) = default;
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
 };
 
 class Settings
@@ -100,10 +100,10 @@ public:
 
     // Window rectangles of the main window and of database views; nullopt when not stored
     // (both bottom and right 0).
-    std::optional<TWindowRect> readMainRect() const;
-    void writeMainRect(const TWindowRect& rect);
-    std::optional<TWindowRect> readDatabaseRect() const;
-    void writeDatabaseRect(const TWindowRect& rect);
+    std::optional<WindowRect> readMainRect() const;
+    void writeMainRect(const WindowRect& rect);
+    std::optional<WindowRect> readDatabaseRect() const;
+    void writeDatabaseRect(const WindowRect& rect);
 
     // Database view state. The sizes default to -1; 0 and below mean not stored.
     bool readMaximized() const;
@@ -117,8 +117,8 @@ public:
 
     // Column layout of a database view's list, keyed by the list's name ("lvRolls",
     // "lvFrames"). Reading applies the stored layout to the designed columns.
-    void readColumnLayout(const QString& listName, QList<TListColumn>& columns) const;
-    void writeColumnLayout(const QString& listName, const QList<TListColumn>& columns);
+    void readColumnLayout(const QString& listName, QList<ListColumnLayout>& columns) const;
+    void writeColumnLayout(const QString& listName, const QList<ListColumnLayout>& columns);
 
     // Named custom settings presets of the F100, in file order. A name must be a valid
     // key (IniFile::isValidKey), else writePreset throws ESettingsError.
@@ -140,8 +140,8 @@ private:
     bool readBoolean(const QString& section, const QString& key, bool fallback) const;
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBoolean(const QString& section, const QString& key, bool value);
-    std::optional<TWindowRect> readRect(const QString& section) const;
-    void writeRect(const QString& section, const TWindowRect& rect);
+    std::optional<WindowRect> readRect(const QString& section) const;
+    void writeRect(const QString& section, const WindowRect& rect);
 
     const QString m_fileName;
     // Guards m_document. A standard shared mutex rather than QReadWriteLock: its

@@ -60,7 +60,7 @@ TEST(CameraOperations, DataSettingsSizeAndDelete)
     ASSERT_EQ(CameraReadDataSize(camera.settings(), size, message), 0);
     EXPECT_EQ(size, 473);
     EXPECT_EQ(EstimateRollsAndFrames(size, settings.RecordingMode == 1),
-              (TRollFrameCount{1, 36}));
+              (RollFrameCount{1, 36}));
 
     ASSERT_EQ(CameraDeleteShootingData(camera.settings(), message), 0);
     ASSERT_EQ(CameraReadDataSettings(camera.settings(), settings, message), 0);

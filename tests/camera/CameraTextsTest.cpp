@@ -38,17 +38,17 @@ TEST(CameraTexts, ShootingDataStatus)
     const struct
     {
         bool present;
-        std::optional<TRollFrameCount> counts;
+        std::optional<RollFrameCount> counts;
         const char* text;
     } cases[] = {
-        {false, TRollFrameCount{1, 36}, "Shooting data not present"},
+        {false, RollFrameCount{1, 36}, "Shooting data not present"},
         {true, std::nullopt, "Shooting data present"},
-        {true, TRollFrameCount{1, 36}, "Shooting data present (1 roll, 36 frames)"},
-        {true, TRollFrameCount{1, 1}, "Shooting data present (1 roll, 1 frame)"},
-        {true, TRollFrameCount{3, 1}, "Shooting data present (3 rolls, 1 frame)"},
-        {true, TRollFrameCount{2, 72}, "Shooting data present (2 rolls, 72 frames)"},
-        {true, TRollFrameCount{1, 0}, "Shooting data present (no frames recorded)"},
-        {true, TRollFrameCount{0, 0}, "Shooting data present (no frames recorded)"},
+        {true, RollFrameCount{1, 36}, "Shooting data present (1 roll, 36 frames)"},
+        {true, RollFrameCount{1, 1}, "Shooting data present (1 roll, 1 frame)"},
+        {true, RollFrameCount{3, 1}, "Shooting data present (3 rolls, 1 frame)"},
+        {true, RollFrameCount{2, 72}, "Shooting data present (2 rolls, 72 frames)"},
+        {true, RollFrameCount{1, 0}, "Shooting data present (no frames recorded)"},
+        {true, RollFrameCount{0, 0}, "Shooting data present (no frames recorded)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShootingDataStatusText(c.present, c.counts), QString::fromUtf8(c.text));

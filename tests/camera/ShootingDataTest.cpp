@@ -207,21 +207,21 @@ TEST(ShootingData, EstimatesRollsAndFrames)
     {
         uint16_t size;
         bool detailed;
-        std::optional<TRollFrameCount> expected;
+        std::optional<RollFrameCount> expected;
     } cases[] = {
-        {0, false, TRollFrameCount{0, 0}},
-        {4, true, TRollFrameCount{0, 0}},
-        {5, false, TRollFrameCount{1, 0}},
-        {10, false, TRollFrameCount{1, 1}},
-        {10, true, TRollFrameCount{2, 0}},
-        {185, false, TRollFrameCount{1, 36}},
-        {370, false, TRollFrameCount{2, 72}},
-        {473, true, TRollFrameCount{1, 36}},
-        {210, false, TRollFrameCount{2, 40}},  // 41 frames would be too many for one roll
+        {0, false, RollFrameCount{0, 0}},
+        {4, true, RollFrameCount{0, 0}},
+        {5, false, RollFrameCount{1, 0}},
+        {10, false, RollFrameCount{1, 1}},
+        {10, true, RollFrameCount{2, 0}},
+        {185, false, RollFrameCount{1, 36}},
+        {370, false, RollFrameCount{2, 72}},
+        {473, true, RollFrameCount{1, 36}},
+        {210, false, RollFrameCount{2, 40}},  // 41 frames would be too many for one roll
         {8, false, std::nullopt},
         {9, true, std::nullopt},
-        {65535, false, TRollFrameCount{320, 12787}},
-        {65535, true, TRollFrameCount{133, 4990}},
+        {65535, false, RollFrameCount{320, 12787}},
+        {65535, true, RollFrameCount{133, 4990}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << (c.detailed ? " detailed" : " simple"));

@@ -146,7 +146,7 @@ TEST(CliProcesses, ReadingWorksWhereNothingCanBeWrittenAndWritingSaysWhy)
         const QString place = dir.path(QStringLiteral("place%1").arg(index++));
         QDir().mkpath(place);
         const QString file = place + QStringLiteral("/rolls.rkdb");
-        CreateDatabaseFile(kNativeDatabaseFormat, file, TCreateMode::NewOnly);
+        CreateDatabaseFile(kNativeDatabaseFormat, file, CreateMode::NewOnly);
         sqlite3* db = nullptr;
         sqlite3_open(file.toUtf8().constData(), &db);
         sqlite3_exec(db, (QByteArray("INSERT INTO Rolls(RollNumber) VALUES(7); INSERT INTO Frames(RollNumber, FrameNumber) VALUES(7, 1);"

@@ -14,13 +14,13 @@
 
 namespace {
 
-QString column(TDatabase& db, const QString& sql)
+QString column(Database& db, const QString& sql)
 {
-    TSqlStatement statement(db.connection().handle(), sql);
+    SqlStatement statement(db.connection().handle(), sql);
     return statement.step() ? statement.text(0) : QStringLiteral("(no row)");
 }
 
-int64_t count(TDatabase& db, const char* sql)
+int64_t count(Database& db, const char* sql)
 {
     return QueryInteger(db.connection().handle(), QString::fromLatin1(sql));
 }
@@ -54,7 +54,7 @@ class AddDataThreadTest : public ::testing::Test
 protected:
     rktest::TempDir dir;
     TestDatabase test{dir.path(QStringLiteral("a.rkdb"))};
-    TDatabase& db = test.database;
+    Database& db = test.database;
 };
 
 TEST_F(AddDataThreadTest, EmptySetAddsNothingAndStillTerminates)
@@ -181,7 +181,7 @@ TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
         "MaxAperture||'|'||ExposureMode||'|'||MeterMode||'|'||ExposureValueDiff||'|'||"
         "ExposureComp||'|'||FlashMode||'|'||FlashComp FROM Frames WHERE FrameNumber = %1";
     for (const TRKFrame& frame : set.Frames) {
-        const TFrameColumnTexts t = FrameColumnTexts(frame);
+        const FrameRowTexts t = FrameColumnTexts(frame);
         const QStringList expected{t.ShutterSpeed, t.Aperture, t.Focal, t.FlashType, t.Lens,
                                    t.MaxAperture, t.ExposureMode, t.MeterMode, t.ExposureValueDiff,
                                    t.ExposureComp, t.FlashMode, t.FlashComp};
@@ -195,7 +195,7 @@ TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
 TEST_F(AddDataThreadTest, TablesCannotBeReplacedOnceAdding)
 {
     QString refusal;
-    RunAdder(db, MakeRollSet({{1, 1}}), -1, -1, TAddCommit::AsItGoes, [&](TAddDataThread& adder) {
+    RunAdder(db, MakeRollSet({{1, 1}}), -1, -1, AddCommit::AsItGoes, [&](TAddDataThread& adder) {
         QObject::connect(&adder, &TAddDataThread::progress, &adder, [&] {
             if (!refusal.isEmpty())
                 return;
@@ -215,13 +215,13 @@ TEST_F(AddDataThreadTest, TablesCannotBeReplacedOnceAdding)
 TEST_F(AddDataThreadTest, ProgressNeverWaitsForTheOwner)
 {
     QStringList reports;
-    TAddResult result;
+    AddResult result;
     TAddDataThread adder(-1, -1, MakeRollSet({{1, 36}, {2, 12}}), db.frames(), db.rolls());
-    QObject::connect(&adder, &TAddDataThread::progress, &adder, [&](TAddStage stage, int done, int total) {
+    QObject::connect(&adder, &TAddDataThread::progress, &adder, [&](AddStage stage, int done, int total) {
         reports << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
     });
     QEventLoop loop;
-    QObject::connect(&adder, &TAddDataThread::finished, &loop, [&](const TAddResult& done) {
+    QObject::connect(&adder, &TAddDataThread::finished, &loop, [&](const AddResult& done) {
         result = done;
         loop.quit();
     });
@@ -239,17 +239,17 @@ TEST_F(AddDataThreadTest, ACancelledAddKeepsWhatItsCommitModeKeeps)
 {
     struct Case
     {
-        TAddCommit commit;
+        AddCommit commit;
         int64_t rolls;  // stored, and counted in the result
         int64_t frames;
         QString failure;
     };
     const Case cases[] = {
-        {TAddCommit::AsItGoes, 3, 50, QString()},
-        {TAddCommit::AllOrNothing, 0, 0, QStringLiteral("Adding stopped.\nNone of the rolls and frames were stored.")},
+        {AddCommit::AsItGoes, 3, 50, QString()},
+        {AddCommit::AllOrNothing, 0, 0, QStringLiteral("Adding stopped.\nNone of the rolls and frames were stored.")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.commit == TAddCommit::AsItGoes ? "as it goes" : "all or nothing");
+        SCOPED_TRACE(c.commit == AddCommit::AsItGoes ? "as it goes" : "all or nothing");
         rktest::TempDir caseDir;
         TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
         rktest::ConnectionHooks hooks;

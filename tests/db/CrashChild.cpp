@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     try {
-        const TDownloadIntoDatabaseResult result =
+        const DownloadIntoDatabaseResult result =
             DownloadIntoDatabase(set, QString::fromLocal8Bit(argv[1]), false);
         std::printf("added %d %d %s\n", result.RollsAdded, result.FramesAdded, qPrintable(result.Message));
     } catch (const ERKError& error) {

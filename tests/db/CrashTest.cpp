@@ -25,10 +25,10 @@ struct Stored
 
 Stored inspect(const QString& file)
 {
-    TDBConnection connection;
+    DbConnection connection;
     connection.open(file);
     sqlite3* db = connection.handle();
-    TSqlStatement integrity(db, QStringLiteral("PRAGMA integrity_check"));
+    SqlStatement integrity(db, QStringLiteral("PRAGMA integrity_check"));
     Stored stored;
     stored.integrity = integrity.step() ? integrity.text(0) : QString();
     stored.rolls = QueryInteger(db, QStringLiteral("SELECT count(*) FROM Rolls"));

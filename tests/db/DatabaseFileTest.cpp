@@ -19,7 +19,7 @@
 
 namespace {
 
-int64_t countRows(TDBConnection& connection, const char* table)
+int64_t countRows(DbConnection& connection, const char* table)
 {
     return QueryInteger(connection.handle(), QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table));
 }
@@ -42,7 +42,7 @@ TEST(DatabaseFile, NewOnlyNeverTouchesAnExistingFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         try {
-            CreateDatabaseFile(kNativeDatabaseFormat, c.file, TCreateMode::NewOnly);
+            CreateDatabaseFile(kNativeDatabaseFormat, c.file, CreateMode::NewOnly);
             ADD_FAILURE() << "created";
         } catch (const EDatabaseError& error) {
             EXPECT_EQ(error.kind(), QLatin1String(c.kind));
@@ -59,12 +59,12 @@ TEST(DatabaseFile, ReplacingKeepsTheFileOfConnectionsThatHaveItOpen)
 {
     DbFixture db;
     db.addRoll(1);
-    CreateDatabaseFile(kNativeDatabaseFormat, db.file(), TCreateMode::Replace);
+    CreateDatabaseFile(kNativeDatabaseFormat, db.file(), CreateMode::Replace);
     EXPECT_EQ(countRows(db.connection, "Rolls"), 0);
     ExecuteSql(db.connection.handle(), QStringLiteral("INSERT INTO Rolls(RollNumber) VALUES(2)"));
 
-    TDBConnection other;
-    other.open(db.file(), TDBAccess::ReadOnly);
+    DbConnection other;
+    other.open(db.file(), DbAccess::ReadOnly);
     EXPECT_EQ(QueryInteger(other.handle(), QStringLiteral("SELECT RollNumber FROM Rolls")), 2);
 }
 
@@ -80,18 +80,18 @@ TEST(DatabaseFile, NewFilesTakeTheUmaskAndReplacedFilesKeepTheirMode)
         return info.st_mode & 0777;
     };
     const QString created = dir.path(QStringLiteral("new.rkdb"));
-    CreateDatabaseFile(kNativeDatabaseFormat, created, TCreateMode::NewOnly);
+    CreateDatabaseFile(kNativeDatabaseFormat, created, CreateMode::NewOnly);
     EXPECT_EQ(mode(created), 0666 & ~mask);
 
     const QString database = dir.path(QStringLiteral("old.rkdb"));
     const QString text = dir.path(QStringLiteral("old.txt"));
-    CreateDatabaseFile(kNativeDatabaseFormat, database, TCreateMode::NewOnly);
+    CreateDatabaseFile(kNativeDatabaseFormat, database, CreateMode::NewOnly);
     rktest::writeFile(text, "not a database");
     for (const QString& file : {database, text}) {
         ::chmod(QFile::encodeName(file).constData(), 0640);
-        CreateDatabaseFile(kNativeDatabaseFormat, file, TCreateMode::Replace);
+        CreateDatabaseFile(kNativeDatabaseFormat, file, CreateMode::Replace);
         EXPECT_EQ(mode(file), 0640u) << file.toStdString();
-        TDBConnection connection;
+        DbConnection connection;
         connection.open(file);
         EXPECT_EQ(countRows(connection, "Rolls"), 0);
     }
@@ -106,18 +106,18 @@ TEST(DatabaseFile, ReadOnlyOpenLeavesTheFileAsItWas)
         SCOPED_TRACE(mode);
         rktest::TempDir dir;
         const QString file = dir.path(QStringLiteral("a.rkdb"));
-        CreateDatabaseFile(kNativeDatabaseFormat, file, TCreateMode::NewOnly);
+        CreateDatabaseFile(kNativeDatabaseFormat, file, CreateMode::NewOnly);
         {
-            TDBConnection writer;
+            DbConnection writer;
             writer.open(file);
             ExecuteSql(writer.handle(), QStringLiteral("INSERT INTO Rolls(RollNumber) VALUES(5);"
                                                        "PRAGMA journal_mode = %1").arg(QLatin1String(mode)));
         }
         const QByteArray before = rktest::readFile(file);
 
-        TDatabase database;
+        Database database;
         database.FileName = file;
-        ASSERT_TRUE(database.OpenDatabase(TDBAccess::ReadOnly));
+        ASSERT_TRUE(database.OpenDatabase(DbAccess::ReadOnly));
         EXPECT_EQ(database.rolls().field(QStringLiteral("RollNumber")).asInteger(), 5);
         database.rolls().edit();
         database.rolls().field(QStringLiteral("Comment")).setString(QStringLiteral("x"));
@@ -170,7 +170,7 @@ TEST(AddedRows, KeptRowsTextSaysWhatEachRollKept)
     struct Case
     {
         int32_t minR, minF;
-        TAddedRows added;
+        AddedRows added;
         const char* text;
     };
     const Case cases[] = {

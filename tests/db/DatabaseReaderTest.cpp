@@ -32,7 +32,7 @@ TEST(DatabaseReader, ReadsOneSnapshotWhileAnotherConnectionWrites)
     db.addRoll(1, QStringLiteral("before"));
     db.addFrames(1, 3);
 
-    TDBConnection adder(QStringLiteral("AddData"));
+    DbConnection adder(QStringLiteral("AddData"));
     adder.open(db.file());
     adder.beginTransaction();
     ExecuteSql(adder.handle(), QStringLiteral("INSERT INTO Frames (RollNumber, FrameNumber) VALUES (1, 4)"));

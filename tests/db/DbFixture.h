@@ -64,7 +64,7 @@ public:
     // The rows a query gives, read straight from the file: what a table's set must hold.
     QList<QVariantList> select(const QString& sql)
     {
-        TSqlStatement query(connection.handle(), sql);
+        SqlStatement query(connection.handle(), sql);
         QList<QVariantList> rows;
         while (query.step()) {
             QVariantList row;
@@ -76,7 +76,7 @@ public:
     }
 
     // The set of a table object, read through its random access.
-    static QList<QVariantList> rowsOf(const TDBTable& table)
+    static QList<QVariantList> rowsOf(const DbTable& table)
     {
         QList<QVariantList> rows;
         for (int row = 0; row < table.rowCount(); ++row) {
@@ -101,8 +101,8 @@ public:
     }
 
     rktest::TempDir dir;
-    TDatabase database;
-    TDBConnection& connection = database.connection();
-    TDBTable& rolls = database.rolls();
-    TDBTable& frames = database.frames();
+    Database database;
+    DbConnection& connection = database.connection();
+    DbTable& rolls = database.rolls();
+    DbTable& frames = database.frames();
 };

@@ -26,7 +26,7 @@ TRKRollSet setOf(const Rolls& rolls)
 }
 
 // Stores exactly the given rolls and frame counts, as a partial add would leave them.
-void store(TDatabase& db, const Rolls& rolls)
+void store(Database& db, const Rolls& rolls)
 {
     RunAdder(db, setOf(rolls), -1, -1);
 }
@@ -36,33 +36,33 @@ struct Case
     const char* name;
     Rolls stored;
     Rolls downloaded;
-    TComparisonOutcome outcome;
+    ComparisonOutcome outcome;
     int FMinR;
     int FMinF;
 };
 
 const Case kCases[] = {
-    {"empty database takes everything", {}, {{10, 3}}, TComparisonOutcome::NewData, -1, -1},
+    {"empty database takes everything", {}, {{10, 3}}, ComparisonOutcome::NewData, -1, -1},
     {"more frames of the last roll and a new roll", {{10, 36}, {11, 12}},
-     {{10, 36}, {11, 20}, {12, 5}}, TComparisonOutcome::NewData, 11, 13},
+     {{10, 36}, {11, 20}, {12, 5}}, ComparisonOutcome::NewData, 11, 13},
     {"exactly what is stored", {{10, 36}, {11, 12}}, {{10, 36}, {11, 12}},
-     TComparisonOutcome::NothingNew, 11, 13},
-    {"fewer frames than stored", {{10, 36}}, {{10, 30}}, TComparisonOutcome::DifferentCamera, 10, 37},
+     ComparisonOutcome::NothingNew, 11, 13},
+    {"fewer frames than stored", {{10, 36}}, {{10, 30}}, ComparisonOutcome::DifferentCamera, 10, 37},
     {"first roll new, a later one stored", {{11, 5}}, {{10, 3}, {11, 5}},
-     TComparisonOutcome::DifferentCamera, -1, -1},
-    {"only new rolls", {{10, 36}, {11, 12}}, {{12, 3}, {13, 4}}, TComparisonOutcome::NewData, -1, -1},
-    {"no rolls downloaded", {{10, 36}}, {}, TComparisonOutcome::NothingNew, -1, -1},
+     ComparisonOutcome::DifferentCamera, -1, -1},
+    {"only new rolls", {{10, 36}, {11, 12}}, {{12, 3}, {13, 4}}, ComparisonOutcome::NewData, -1, -1},
+    {"no rolls downloaded", {{10, 36}}, {}, ComparisonOutcome::NothingNew, -1, -1},
     // An add cut short leaves its later rolls stored without frames: completed again.
     {"rolls left without frames by a cut add", {{10, 36}, {11, 12}, {12, 0}, {13, 0}},
-     {{10, 36}, {11, 20}, {12, 5}, {13, 2}}, TComparisonOutcome::NewData, 11, 13},
+     {{10, 36}, {11, 20}, {12, 5}, {13, 2}}, ComparisonOutcome::NewData, 11, 13},
     {"cut add before any frame", {{10, 36}, {11, 0}, {12, 0}}, {{10, 36}, {11, 4}, {12, 5}},
-     TComparisonOutcome::NewData, 11, 1},
+     ComparisonOutcome::NewData, 11, 1},
     {"a later roll stored with frames", {{10, 36}, {11, 12}, {12, 1}},
-     {{10, 36}, {11, 20}, {12, 5}}, TComparisonOutcome::DifferentCamera, 11, 13},
+     {{10, 36}, {11, 20}, {12, 5}}, ComparisonOutcome::DifferentCamera, 11, 13},
     {"an empty stored roll without a start point", {{12, 0}}, {{11, 3}, {12, 5}},
-     TComparisonOutcome::DifferentCamera, -1, -1},
+     ComparisonOutcome::DifferentCamera, -1, -1},
     {"a complete run then a new roll", {{10, 36}, {11, 12}}, {{10, 36}, {11, 12}, {12, 1}},
-     TComparisonOutcome::NewData, 11, 13},
+     ComparisonOutcome::NewData, 11, 13},
 };
 
 TEST(DownloadComparison, Outcomes)
@@ -71,9 +71,9 @@ TEST(DownloadComparison, Outcomes)
         SCOPED_TRACE(c.name);
         rktest::TempDir dir;
         TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
-        TDatabase& db = test.database;
+        Database& db = test.database;
         store(db, c.stored);
-        const TDownloadComparison result = DecideDownload(setOf(c.downloaded), db.connection());
+        const DownloadComparison result = DecideDownload(setOf(c.downloaded), db.connection());
         EXPECT_EQ(result.Outcome, c.outcome);
         EXPECT_EQ(result.FMinR, c.FMinR);
         EXPECT_EQ(result.FMinF, c.FMinF);
@@ -85,18 +85,18 @@ TEST(DownloadComparison, Outcomes)
 TEST(DownloadComparison, AddingTheNewDataCompletesTheDatabase)
 {
     for (const Case& c : kCases) {
-        if (c.outcome != TComparisonOutcome::NewData)
+        if (c.outcome != ComparisonOutcome::NewData)
             continue;
         SCOPED_TRACE(c.name);
         rktest::TempDir dir;
         TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
-        TDatabase& db = test.database;
+        Database& db = test.database;
         store(db, c.stored);
         const TRKRollSet download = setOf(c.downloaded);
-        const TDownloadIntoDatabaseResult added = AddDownload(db, download);
+        const DownloadIntoDatabaseResult added = AddDownload(db, download);
         EXPECT_TRUE(added.Message.isEmpty()) << qPrintable(added.Message);
-        const TDownloadIntoDatabaseResult again = AddDownload(db, download);
-        EXPECT_EQ(again.Outcome, TComparisonOutcome::NothingNew);
+        const DownloadIntoDatabaseResult again = AddDownload(db, download);
+        EXPECT_EQ(again.Outcome, ComparisonOutcome::NothingNew);
         EXPECT_EQ(again.Message, NothingNewMessage());
         for (const auto& [roll, frames] : c.downloaded) {
             EXPECT_EQ(QueryInteger(db.connection().handle(),
@@ -111,21 +111,21 @@ TEST(DownloadComparison, TablesStayWhereTheyAre)
 {
     rktest::TempDir dir;
     TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
-    TDatabase& db = test.database;
+    Database& db = test.database;
     store(db, {{10, 2}, {11, 3}, {12, 1}});
     ASSERT_TRUE(db.rolls().locate(QStringLiteral("RollNumber"), {11}));
     db.frames().last();
     int emitted = 0;
     QObject guard;
-    for (TDBTable* table : {&db.rolls(), &db.frames()}) {
-        for (auto signal : {&TDBTable::afterScroll, &TDBTable::rowsAboutToReset, &TDBTable::controlsChanged})
+    for (DbTable* table : {&db.rolls(), &db.frames()}) {
+        for (auto signal : {&DbTable::afterScroll, &DbTable::rowsAboutToReset, &DbTable::controlsChanged})
             QObject::connect(table, signal, &guard, [&] { ++emitted; });
-        QObject::connect(table, &TDBTable::currentRowChanged, &guard, [&] { ++emitted; });
+        QObject::connect(table, &DbTable::currentRowChanged, &guard, [&] { ++emitted; });
     }
     for (const Rolls& downloaded : std::vector<Rolls>{{{10, 2}, {11, 3}, {12, 1}}, {{10, 2}, {11, 3}, {12, 4}, {13, 1}}}) {
-        EXPECT_NE(CompareDownload(setOf(downloaded), db.connection()).Outcome, TComparisonOutcome::DifferentCamera);
+        EXPECT_NE(CompareDownload(setOf(downloaded), db.connection()).Outcome, ComparisonOutcome::DifferentCamera);
         EXPECT_NE(DecideDownload(setOf(downloaded), db.connection()).Outcome,
-                  TComparisonOutcome::DifferentCamera);
+                  ComparisonOutcome::DifferentCamera);
     }
     EXPECT_EQ(emitted, 0);
     EXPECT_EQ(db.rolls().field(QStringLiteral("RollNumber")).asInteger(), 11);
@@ -136,12 +136,12 @@ TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
 {
     rktest::TempDir dir;
     TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
-    TDatabaseAdder adder(test.database);
+    DatabaseAdder adder(test.database);
     QStringList messages;
-    TAddResult result;
+    AddResult result;
     QEventLoop loop;
-    QObject::connect(&adder, &TDatabaseAdder::message, &adder, [&](const QString& message) { messages << message; });
-    QObject::connect(&adder, &TDatabaseAdder::done, &adder, [&](const TAddResult& done) {
+    QObject::connect(&adder, &DatabaseAdder::message, &adder, [&](const QString& message) { messages << message; });
+    QObject::connect(&adder, &DatabaseAdder::done, &adder, [&](const AddResult& done) {
         result = done;
         loop.quit();
     });

@@ -48,7 +48,7 @@ struct TestDatabase
         database.FileName = file;
         database.OpenDatabase();
     }
-    TDatabase database;
+    Database database;
 };
 
 // What one adder run reported to the user-interface thread.
@@ -57,15 +57,15 @@ struct AdderRun
     QStringList progress;  // "stage|n/m"
     QString failure;       // as the failed signal gave it
     bool terminated = false;
-    TAddResult result;
+    AddResult result;
     int rolls = 0;
     int frames = 0;
 };
 
 // Runs an adder on the database's tables until it has finished, then reopens them.
 // beforeStart may connect more receivers or hand the adder to a test's hooks.
-inline AdderRun RunAdder(TDatabase& database, const TRKRollSet& set, int FMinR, int FMinF,
-                         TAddCommit commit = TAddCommit::AsItGoes,
+inline AdderRun RunAdder(Database& database, const TRKRollSet& set, int FMinR, int FMinF,
+                         AddCommit commit = AddCommit::AsItGoes,
                          const std::function<void(TAddDataThread&)>& beforeStart = {})
 {
     AdderRun run;
@@ -73,12 +73,12 @@ inline AdderRun RunAdder(TDatabase& database, const TRKRollSet& set, int FMinR, 
     auto thread = std::make_unique<TAddDataThread>(FMinR, FMinF, set, database.frames(),
                                                    database.rolls(), commit);
     QObject::connect(thread.get(), &TAddDataThread::progress, thread.get(),
-                     [&](TAddStage stage, int done, int total) {
+                     [&](AddStage stage, int done, int total) {
                          run.progress << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
                      });
     QObject::connect(thread.get(), &TAddDataThread::failed, thread.get(),
                      [&](const QString& message) { run.failure = message; });
-    QObject::connect(thread.get(), &TAddDataThread::finished, thread.get(), [&](const TAddResult& result) {
+    QObject::connect(thread.get(), &TAddDataThread::finished, thread.get(), [&](const AddResult& result) {
         run.terminated = true;
         run.result = result;
         run.rolls = result.rollsAdded();

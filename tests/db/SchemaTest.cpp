@@ -11,9 +11,9 @@
 
 namespace {
 
-QString pragma(TDBConnection& connection, const char* name)
+QString pragma(DbConnection& connection, const char* name)
 {
-    TSqlStatement statement(connection.handle(), QStringLiteral("PRAGMA ") + QLatin1String(name));
+    SqlStatement statement(connection.handle(), QStringLiteral("PRAGMA ") + QLatin1String(name));
     return statement.step() ? statement.text(0) : QString();
 }
 
@@ -74,7 +74,7 @@ TEST(Schema, PathWithSpacesOpens)
     rktest::TempDir dir;
     const QString file = dir.path(QStringLiteral("my rolls 2004 .rkdb"));
     CreateDatabaseFile(kNativeDatabaseFormat, file);
-    TDBConnection connection;
+    DbConnection connection;
     connection.open(file);
     EXPECT_TRUE(connection.isOpen());
 }
@@ -107,7 +107,7 @@ TEST(Schema, FilesThatAreNotOursFailToOpenAndStayUntouched)
         const QString file = dir.path(QStringLiteral("f.rkdb"));
         c.make(file);
         const QByteArray before = rktest::readFile(file);
-        TDBConnection connection;
+        DbConnection connection;
         try {
             connection.open(file);
             ADD_FAILURE() << "opened";
@@ -123,7 +123,7 @@ TEST(Schema, FilesThatAreNotOursFailToOpenAndStayUntouched)
 TEST(Schema, MissingFileIsNotCreated)
 {
     rktest::TempDir dir;
-    TDBConnection connection;
+    DbConnection connection;
     EXPECT_THROW(connection.open(dir.path(QStringLiteral("none.rkdb"))), EDatabaseError);
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("none.rkdb"))));
 }
@@ -185,7 +185,7 @@ TEST(Schema, RowsTheDatabaseRefuses)
         DbFixture db;
         db.addRoll(1);
         db.addFrames(1, 1);
-        TDBTable& table = c.onRolls ? db.rolls : db.frames;
+        DbTable& table = c.onRolls ? db.rolls : db.frames;
         const int rows = table.rowCount();
         try {
             c.act(db);
@@ -193,9 +193,9 @@ TEST(Schema, RowsTheDatabaseRefuses)
         } catch (const EDatabaseError& error) {
             EXPECT_EQ(error.kind(), c.kind) << qPrintable(error.describe());
         }
-        EXPECT_NE(table.state(), TDBState::Browse);  // left for the caller to cancel
+        EXPECT_NE(table.state(), DbState::Browse);  // left for the caller to cancel
         table.cancel();
-        EXPECT_EQ(table.state(), TDBState::Browse);
+        EXPECT_EQ(table.state(), DbState::Browse);
         EXPECT_EQ(table.rowCount(), rows);
         EXPECT_EQ(QueryInteger(db.connection.handle(), QStringLiteral("SELECT count(*) FROM Frames")), 1);
     }
@@ -219,10 +219,10 @@ TEST(Schema, EmptyDatesAndTextsAndLongestTextsAreAccepted)
 
 TEST(Schema, EngineTestPassesHereAndEveryFailureHasAMessage)
 {
-    EXPECT_EQ(EngineTest(), TEngineTestResult::Ok);
-    EXPECT_TRUE(EngineTestMessage(TEngineTestResult::Ok).isEmpty());
-    for (auto result : {TEngineTestResult::NothingWorks, TEngineTestResult::LibraryTooOld,
-                        TEngineTestResult::SchemaFails})
+    EXPECT_EQ(EngineTest(), EngineTestResult::Ok);
+    EXPECT_TRUE(EngineTestMessage(EngineTestResult::Ok).isEmpty());
+    for (auto result : {EngineTestResult::NothingWorks, EngineTestResult::LibraryTooOld,
+                        EngineTestResult::SchemaFails})
         EXPECT_TRUE(EngineTestMessage(result).contains(QLatin1String("https://www.sqlite.org/")));
 }
 
@@ -233,7 +233,7 @@ namespace {
 TEST(OpenDatabase, ReturnsFalseWhenThereIsNothingToDoAndNamesTheFailingStage)
 {
     rktest::TempDir dir;
-    TDatabase database;
+    Database database;
     database.FileName = dir.path(QStringLiteral("none.rkdb"));
     EXPECT_FALSE(database.OpenDatabase());
     EXPECT_FALSE(database.isOpen());

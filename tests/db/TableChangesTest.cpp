@@ -18,7 +18,7 @@ const QString kComment = QStringLiteral("Comment");
 class ChangeLog
 {
 public:
-    ChangeLog(TDBTable& rolls, TDBTable& frames)
+    ChangeLog(DbTable& rolls, DbTable& frames)
     {
         watch(rolls, QStringLiteral("rolls"));
         watch(frames, QStringLiteral("frames"));
@@ -27,7 +27,7 @@ public:
     QStringList events;
 
 private:
-    void watch(TDBTable& table, const QString& name)
+    void watch(DbTable& table, const QString& name)
     {
         const auto about = [this, name](const QString& what) {
             EXPECT_TRUE(m_pending[name].isEmpty()) << qPrintable(name + ": " + what);
@@ -42,23 +42,23 @@ private:
             events << name + QStringLiteral(": ") + what;
         };
         const QString reset = QStringLiteral("reset");
-        QObject::connect(&table, &TDBTable::rowsAboutToReset, &m_guard, [=] { about(reset); });
-        QObject::connect(&table, &TDBTable::rowsReset, &m_guard, [=] { done(reset); });
-        QObject::connect(&table, &TDBTable::rowAboutToBeInserted, &m_guard,
+        QObject::connect(&table, &DbTable::rowsAboutToReset, &m_guard, [=] { about(reset); });
+        QObject::connect(&table, &DbTable::rowsReset, &m_guard, [=] { done(reset); });
+        QObject::connect(&table, &DbTable::rowAboutToBeInserted, &m_guard,
                          [=](int row) { about(QStringLiteral("insert %1").arg(row)); });
-        QObject::connect(&table, &TDBTable::rowInserted, &m_guard,
+        QObject::connect(&table, &DbTable::rowInserted, &m_guard,
                          [=](int row) { done(QStringLiteral("insert %1").arg(row)); });
-        QObject::connect(&table, &TDBTable::rowAboutToBeMoved, &m_guard,
+        QObject::connect(&table, &DbTable::rowAboutToBeMoved, &m_guard,
                          [=](int from, int to) { about(QStringLiteral("move %1 %2").arg(from).arg(to)); });
-        QObject::connect(&table, &TDBTable::rowMoved, &m_guard,
+        QObject::connect(&table, &DbTable::rowMoved, &m_guard,
                          [=](int from, int to) { done(QStringLiteral("move %1 %2").arg(from).arg(to)); });
-        QObject::connect(&table, &TDBTable::rowAboutToBeRemoved, &m_guard,
+        QObject::connect(&table, &DbTable::rowAboutToBeRemoved, &m_guard,
                          [=](int row) { about(QStringLiteral("remove %1").arg(row)); });
-        QObject::connect(&table, &TDBTable::rowRemoved, &m_guard,
+        QObject::connect(&table, &DbTable::rowRemoved, &m_guard,
                          [=](int row) { done(QStringLiteral("remove %1").arg(row)); });
-        QObject::connect(&table, &TDBTable::rowChanged, &m_guard,
+        QObject::connect(&table, &DbTable::rowChanged, &m_guard,
                          [=](int row) { plain(QStringLiteral("change %1").arg(row)); });
-        QObject::connect(&table, &TDBTable::currentRowChanged, &m_guard,
+        QObject::connect(&table, &DbTable::currentRowChanged, &m_guard,
                          [=](int row) { plain(QStringLiteral("current %1").arg(row)); });
     }
 
@@ -124,7 +124,7 @@ const Case kCases[] = {
      [](DbFixture& db) { editRoll(db, 3, kComment, QStringLiteral("dropped")); },
      [](DbFixture& db) {
          db.rolls.removeRow(1);
-         EXPECT_EQ(db.rolls.state(), TDBState::Browse);
+         EXPECT_EQ(db.rolls.state(), DbState::Browse);
      },
      {"rolls: remove 1", "rolls: current 1", "frames: reset", "frames: current 0"}, 5},
     // Posting the pending edit moves roll 3 behind roll 5; row 2 still means roll 5.
@@ -166,7 +166,7 @@ TEST(TableChanges, RandomAccessReadsTheStoredRowsNotThePendingEdit)
     EXPECT_EQ(db.rolls.columnIndex(QStringLiteral("Nope")), -1);
     EXPECT_EQ(db.rolls.columnCount(), 6);
     EXPECT_EQ(db.rolls.columnName(comment), kComment);
-    EXPECT_EQ(db.rolls.columnKind(5), TColumnKind::Date);
+    EXPECT_EQ(db.rolls.columnKind(5), ColumnKind::Date);
 
     db.rolls.edit();
     db.rolls.field(kComment).setString(QStringLiteral("pending"));
@@ -185,7 +185,7 @@ TEST(TableChanges, DetailResetsWhenItsMasterMovesQuietly)
     DbFixture db;
     db.addRollsOneThreeFive();
     ChangeLog log(db.rolls, db.frames);
-    TQuietScope quiet(db.rolls);
+    QuietScope quiet(db.rolls);
     ASSERT_TRUE(db.rolls.locate(kRoll, {5}));
     EXPECT_EQ(log.events, QStringList({QStringLiteral("rolls: current 2"), QStringLiteral("frames: reset"),
                                        QStringLiteral("frames: current 0")}));

@@ -97,7 +97,7 @@ private:
 // Every cell of the model shows the table's stored value as text (these rows hold no day).
 void expectModelShowsTable(const TableModel& model)
 {
-    const TDBTable& table = *model.table();
+    const DbTable& table = *model.table();
     ASSERT_EQ(model.rowCount(), table.rowCount());
     for (int row = 0; row < model.rowCount(); ++row) {
         for (int section = 0; section < model.columnCount(); ++section) {

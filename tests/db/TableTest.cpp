@@ -14,7 +14,7 @@ const QString kComment = QStringLiteral("Comment");
 struct Counter
 {
     template <typename Signal>
-    Counter(TDBTable* table, Signal signal)
+    Counter(DbTable* table, Signal signal)
         : connection(QObject::connect(table, signal, table, [this] { ++count; }))
     {
     }
@@ -61,7 +61,7 @@ TEST_F(TableTest, RollsAreSortedAndTheDetailHoldsExactlyTheCurrentRollsFrames)
 
 TEST_F(TableTest, DetailFollowsTheMasterInQuietModeToo)
 {
-    TQuietScope quiet(db.rolls);
+    QuietScope quiet(db.rolls);
     EXPECT_TRUE(db.rolls.isQuiet());
     ASSERT_TRUE(db.rolls.locate(kRoll, {5}));
     EXPECT_EQ(db.frames.rowCount(), 3);
@@ -108,7 +108,7 @@ TEST_F(TableTest, LocateMovesOnlyWhenFoundAndLookupNeverMoves)
 TEST_F(TableTest, BookmarksSurviveARefreshAndNoticeADeletedRow)
 {
     ASSERT_TRUE(db.rolls.locate(kRoll, {3}));
-    TDBBookmark mark = db.rolls.bookmark();
+    DbBookmark mark = db.rolls.bookmark();
     db.rolls.first();
     db.rolls.refresh();
     ASSERT_TRUE(db.rolls.bookmarkValid(mark));
@@ -119,7 +119,7 @@ TEST_F(TableTest, BookmarksSurviveARefreshAndNoticeADeletedRow)
     db.rolls.refresh();
     EXPECT_FALSE(db.rolls.bookmarkValid(mark));
     EXPECT_THROW(db.rolls.gotoBookmark(mark), EDatabaseError);
-    TDBTable::freeBookmark(mark);
+    DbTable::freeBookmark(mark);
     EXPECT_TRUE(mark.isNull());
 }
 
@@ -139,7 +139,7 @@ TEST_F(TableTest, InsertedRowTakesItsSortedPlaceAndCancelLeavesNothing)
 
 TEST_F(TableTest, UpdateSendsOnlyModifiedFieldsAndNoticesAConflict)
 {
-    TDBConnection other;
+    DbConnection other;
     other.open(db.file());
     ASSERT_TRUE(db.rolls.locate(kRoll, {1}));
 
@@ -157,7 +157,7 @@ TEST_F(TableTest, UpdateSendsOnlyModifiedFieldsAndNoticesAConflict)
     db.rolls.field(kComment).setString(QStringLiteral("mine"));
     ExecuteSql(other.handle(), QStringLiteral("UPDATE Rolls SET Comment='theirs' WHERE RollNumber=1"));
     EXPECT_THROW(db.rolls.post(), EDatabaseError);
-    EXPECT_EQ(db.rolls.state(), TDBState::Edit);
+    EXPECT_EQ(db.rolls.state(), DbState::Edit);
     db.rolls.cancel();
     EXPECT_EQ(db.rolls.field(kComment).asString(), QStringLiteral("edited"));
 }
@@ -167,7 +167,7 @@ TEST_F(TableTest, MovingPostsAPendingEdit)
     db.rolls.edit();
     db.rolls.field(kComment).setString(QStringLiteral("kept"));
     db.rolls.next();
-    EXPECT_EQ(db.rolls.state(), TDBState::Browse);
+    EXPECT_EQ(db.rolls.state(), DbState::Browse);
     EXPECT_EQ(db.rolls.lookup(kRoll, {1}, kComment).toString(), QStringLiteral("kept"));
 }
 
@@ -188,9 +188,9 @@ TEST_F(TableTest, FieldValuesAreCheckedAndDatesLoseTheirTimeOfDay)
 
 TEST_F(TableTest, EventsAreAlwaysSentAndControlUpdatesWaitWhileDisabled)
 {
-    Counter scrolls(&db.rolls, &TDBTable::afterScroll);
-    Counter controls(&db.rolls, &TDBTable::controlsChanged);
-    Counter refreshes(&db.rolls, &TDBTable::afterRefresh);
+    Counter scrolls(&db.rolls, &DbTable::afterScroll);
+    Counter controls(&db.rolls, &DbTable::controlsChanged);
+    Counter refreshes(&db.rolls, &DbTable::afterRefresh);
     db.rolls.disableControls();
     db.rolls.disableControls();
     db.rolls.next();
@@ -204,7 +204,7 @@ TEST_F(TableTest, EventsAreAlwaysSentAndControlUpdatesWaitWhileDisabled)
     db.rolls.refresh();
     EXPECT_EQ(refreshes.count, 1);
 
-    Counter opens(&db.rolls, &TDBTable::afterOpen);
+    Counter opens(&db.rolls, &DbTable::afterOpen);
     db.rolls.close();
     db.rolls.open();
     EXPECT_EQ(opens.count, 1);
@@ -213,10 +213,10 @@ TEST_F(TableTest, EventsAreAlwaysSentAndControlUpdatesWaitWhileDisabled)
 
 TEST_F(TableTest, InsertOnlyTableLoadsNothingButFindsAndAddsRows)
 {
-    TDBTable frames;
+    DbTable frames;
     frames.setConnection(&db.connection);
     frames.setTableName(QStringLiteral("Frames"));
-    frames.setOpenMode(TDBOpenMode::InsertOnly);
+    frames.setOpenMode(DbOpenMode::InsertOnly);
     frames.open();
     EXPECT_EQ(frames.rowCount(), 0);
     EXPECT_EQ(frames.lookup(kRoll + QStringLiteral(";") + kFrame, {5, 3}, kFrame).toInt(), 3);

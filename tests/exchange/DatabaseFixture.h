@@ -18,14 +18,14 @@ namespace rktest {
 inline void createDatabase(const QString& fileName, const QList<TGoldenRoll>& rolls)
 {
     CreateDatabaseFile(kNativeDatabaseFormat, fileName);
-    TDBConnection connection;
+    DbConnection connection;
     connection.open(fileName);
-    TDBTable rollTable;
-    TDBTable frameTable;
+    DbTable rollTable;
+    DbTable frameTable;
     for (const auto& [table, name] : {std::pair{&rollTable, "Rolls"}, std::pair{&frameTable, "Frames"}}) {
         table->setConnection(&connection);
         table->setTableName(QString::fromLatin1(name));
-        table->setOpenMode(TDBOpenMode::InsertOnly);
+        table->setOpenMode(DbOpenMode::InsertOnly);
         table->open();
     }
     for (const TGoldenRoll& golden : rolls) {
@@ -61,10 +61,10 @@ inline void createDatabase(const QString& fileName, const QList<TGoldenRoll>& ro
 }
 
 // Every roll of an open database with its frames, as the export reads them.
-inline QList<TGoldenRoll> readDatabase(TDatabase& database)
+inline QList<TGoldenRoll> readDatabase(Database& database)
 {
     QList<int32_t> numbers;
-    TDBTable& rolls = database.rolls();
+    DbTable& rolls = database.rolls();
     for (rolls.first(); !rolls.eof(); rolls.next())
         numbers << rolls.field(QStringLiteral("RollNumber")).asInteger();
     QList<TGoldenRoll> result;
@@ -77,7 +77,7 @@ inline QList<TGoldenRoll> readDatabase(TDatabase& database)
         golden.Roll.ISO = rolls.field(QStringLiteral("ISO")).asString();
         golden.Roll.Comment = rolls.field(QStringLiteral("Comment")).asString();
         golden.Roll.Date = rolls.field(QStringLiteral("Date")).asDateTime().date();
-        TDBTable& frames = database.frames();
+        DbTable& frames = database.frames();
         for (frames.first(); !frames.eof(); frames.next()) {
             QStringList texts;
             for (const char* column : {"ShutterSpeed", "Aperture", "Lens", "Focal", "MaxAperture", "ExposureMode",

@@ -101,7 +101,7 @@ TEST(ExchangeDetection, ProposesRollNumbers)
         {"unrecognised", "hello\r\n", "/d/5.txt", -1},
     };
     for (const auto& c : cases) {
-        const TSourceFile source = rktest::sourceFile(c.data, QString::fromLatin1(c.fileName));
+        const SourceFile source = rktest::sourceFile(c.data, QString::fromLatin1(c.fileName));
         EXPECT_EQ(ProposedRollNumber(source, DetectFormat(c.data)), c.rollNumber) << c.name;
     }
 }

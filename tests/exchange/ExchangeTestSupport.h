@@ -19,9 +19,9 @@ inline QDateTime fileTime()
     return QDateTime(QDate(2004, 5, 6), QTime(7, 8, 9));
 }
 
-inline TSourceFile sourceFile(const QByteArray& data, const QString& name = QStringLiteral("/data/roll.txt"))
+inline SourceFile sourceFile(const QByteArray& data, const QString& name = QStringLiteral("/data/roll.txt"))
 {
-    return TSourceFile{name, data, fileTime()};
+    return SourceFile{name, data, fileTime()};
 }
 
 // Lines each ended by CR LF, given as Windows-1252 bytes.

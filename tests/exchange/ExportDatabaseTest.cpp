@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(m_database.OpenDatabase());
     }
 
-    TExportResult exportRolls(const QString& name, TExchangeFormat format, const QList<int32_t>& rolls)
+    ExportResult exportRolls(const QString& name, TExchangeFormat format, const QList<int32_t>& rolls)
     {
         return ExportRolls(m_dir.path(name), format, rolls, m_database.frames(), m_database.rolls());
     }
@@ -40,7 +40,7 @@ protected:
     }
 
     rktest::TempDir m_dir;
-    TDatabase m_database;
+    Database m_database;
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ TEST_F(ExchangeExportDatabase, PutsTheTablesBackWhereTheyStoodEvenOnAnError)
     EXPECT_EQ(position(), std::pair(3, 3));
 
     QDir(m_dir.path()).mkdir(QStringLiteral("taken12.sdf"));
-    const TExportResult failed = exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12});
+    const ExportResult failed = exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12});
     EXPECT_FALSE(failed.Success);
     EXPECT_EQ(failed.Files, QStringList{m_dir.path(QStringLiteral("taken7.sdf"))});
     EXPECT_EQ(position(), std::pair(3, 3));
@@ -84,14 +84,14 @@ TEST_F(ExchangeExportDatabase, PutsTheTablesBackWhereTheyStoodEvenOnAnError)
 // for it nor holds it up, and writes the file as it was when the export began.
 TEST_F(ExchangeExportDatabase, AnExportDuringAnAddWritesTheFileAsItWasWhenItBegan)
 {
-    TDBConnection adder(QStringLiteral("AddData"));
+    DbConnection adder(QStringLiteral("AddData"));
     adder.open(m_database.FileName);
     adder.beginTransaction();
     ExecuteSql(adder.handle(), QStringLiteral("INSERT INTO Rolls (RollNumber) VALUES (20);"
                                               "INSERT INTO Frames (RollNumber, FrameNumber) VALUES (3, 5);"
                                               "UPDATE Rolls SET Comment = 'added' WHERE RollNumber = 3"));
 
-    const TExportResult during = exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12});
+    const ExportResult during = exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12});
     EXPECT_TRUE(during.Success) << during.Message.toStdString();
     expectGolden(QStringLiteral("rolls_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(QStringLiteral("rolls_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
@@ -105,7 +105,7 @@ TEST_F(ExchangeExportDatabase, AnExportDuringAnAddWritesTheFileAsItWasWhenItBega
     expectGolden(QStringLiteral("held_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(QStringLiteral("held_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
 
-    const TExportResult after = exportRolls(QStringLiteral("after.csv"), efCSV, {3, 20});
+    const ExportResult after = exportRolls(QStringLiteral("after.csv"), efCSV, {3, 20});
     EXPECT_TRUE(after.Success);
     EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Rolls.csv"))).contains("\"added\""));
     EXPECT_TRUE(rktest::readFile(m_dir.path(QStringLiteral("after_Frames.csv"))).contains("\r\n3;5;"));
@@ -134,8 +134,8 @@ TEST_F(ExchangeExportDatabase, ExportsWhileTheAdderRunsNeitherWaitNorHoldItUp)
         }
     }
     int exportsBeforeTheCommit = 0;
-    const TAddResult added = RunAdd(m_database, set, -1, -1, TAddCommit::AllOrNothing, [&](TAddStage, int, int) {
-        const TExportResult result = exportRolls(QStringLiteral("during.csv"), efCSV, {3, 12});
+    const AddResult added = RunAdd(m_database, set, -1, -1, AddCommit::AllOrNothing, [&](AddStage, int, int) {
+        const ExportResult result = exportRolls(QStringLiteral("during.csv"), efCSV, {3, 12});
         EXPECT_TRUE(result.Success) << result.Message.toStdString();
         expectGolden(QStringLiteral("during_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
         expectGolden(QStringLiteral("during_Frames.csv"), QStringLiteral("rolls_Frames.csv"));

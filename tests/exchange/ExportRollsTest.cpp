@@ -12,7 +12,7 @@
 namespace {
 
 // The golden rolls, handed out as the database would.
-class TMemorySource : public TExportSource
+class TMemorySource : public ExportSource
 {
 public:
     TMemorySource()
@@ -55,7 +55,7 @@ TEST(ExchangeExport, SoftTALKFilesMatchTheGoldenFiles)
 {
     rktest::TempDir dir;
     TMemorySource source;
-    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("roll.sdf")), efSoftTALK, {3, 12, 7}, source);
+    const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("roll.sdf")), efSoftTALK, {3, 12, 7}, source);
     EXPECT_TRUE(result.Success);
     EXPECT_EQ(result.Files, QStringList({dir.path(QStringLiteral("roll3.sdf")), dir.path(QStringLiteral("roll12.sdf")),
                                          dir.path(QStringLiteral("roll7.sdf"))}));
@@ -67,7 +67,7 @@ TEST(ExchangeExport, PhotoSecretaryFilesMatchTheGoldenFilesInCreatedDirectories)
 {
     rktest::TempDir dir;
     TMemorySource source;
-    const TExportResult result =
+    const ExportResult result =
         ExportRollsFrom(dir.path(QStringLiteral("out/%n/data.txt")), efPhotoSecretary, {3, 12}, source);
     EXPECT_TRUE(result.Success);
     expectGolden(dir.path(QStringLiteral("out/3/data.txt")), QStringLiteral("roll3.txt"));
@@ -78,13 +78,13 @@ TEST(ExchangeExport, CSVFilesMatchTheGoldenFiles)
 {
     rktest::TempDir dir;
     TMemorySource source;
-    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("rolls.csv")), efCSV, {3, 12}, source);
+    const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("rolls.csv")), efCSV, {3, 12}, source);
     EXPECT_TRUE(result.Success);
     expectGolden(dir.path(QStringLiteral("rolls_Rolls.csv")), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(dir.path(QStringLiteral("rolls_Frames.csv")), QStringLiteral("rolls_Frames.csv"));
 
     // "%n" stays as typed in both names.
-    const TExportResult kept = ExportRollsFrom(dir.path(QStringLiteral("r%n.csv")), efCSV, {3, 12}, source);
+    const ExportResult kept = ExportRollsFrom(dir.path(QStringLiteral("r%n.csv")), efCSV, {3, 12}, source);
     EXPECT_EQ(kept.Files, QStringList({dir.path(QStringLiteral("r%n_Rolls.csv")), dir.path(QStringLiteral("r%n_Frames.csv"))}));
 }
 
@@ -130,7 +130,7 @@ TEST(ExchangeExport, ARollListWithAMissingRollWritesNothingInEveryFormat)
             SCOPED_TRACE(testing::Message() << static_cast<int>(format) << " " << c.message);
             rktest::TempDir dir;
             TMemorySource source;
-            const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("r.txt")), format, c.rolls, source);
+            const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("r.txt")), format, c.rolls, source);
             EXPECT_FALSE(result.Success);
             EXPECT_EQ(result.MissingRolls, c.missing);
             EXPECT_EQ(result.Message, QString::fromLatin1(c.message));
@@ -158,7 +158,7 @@ TEST(ExchangeExport, ANameThatIsADirectoryIsRefused)
     };
     for (const TExchangeFormat format : {efCSV, efSoftTALK, efPhotoSecretary}) {
         for (const auto& c : cases) {
-            const TExportResult result = ExportRollsFrom(c.name, format, {3, 12}, source);
+            const ExportResult result = ExportRollsFrom(c.name, format, {3, 12}, source);
             EXPECT_FALSE(result.Success);
             EXPECT_EQ(result.Message, QStringLiteral("Can't create %1: %2").arg(QDir::toNativeSeparators(c.name), c.reason));
         }
@@ -172,7 +172,7 @@ TEST(ExchangeExport, ADirectoryThatCannotBeCreatedStopsTheExport)
     rktest::TempDir dir;
     TMemorySource source;
     rktest::writeFile(dir.path(QStringLiteral("12")), "a file where a directory should be");
-    const TExportResult result =
+    const ExportResult result =
         ExportRollsFrom(dir.path(QStringLiteral("%n/data.txt")), efPhotoSecretary, {3, 12, 7}, source);
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.Message, QStringLiteral("Could not create the directory \"%1\", aborting export")
@@ -187,14 +187,14 @@ TEST(ExchangeExport, AFileThatCannotBeWrittenEndsTheExportAndKeepsWhatWasWritten
     rktest::TempDir dir;
     TMemorySource source;
     // The CSV export creates no directory.
-    const TExportResult csv = ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source);
+    const ExportResult csv = ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source);
     EXPECT_FALSE(csv.Success);
     EXPECT_TRUE(csv.Message.startsWith(QStringLiteral("Can't create ") + QDir::toNativeSeparators(dir.path(QStringLiteral("missing/r_Rolls.csv")))))
         << csv.Message.toStdString();
 
     // The second roll's name is taken by a directory: the first roll's file stays, listed.
     QDir(dir.path()).mkdir(QStringLiteral("r12.sdf"));
-    const TExportResult softTALK = ExportRollsFrom(dir.path(QStringLiteral("r.sdf")), efSoftTALK, {3, 12, 7}, source);
+    const ExportResult softTALK = ExportRollsFrom(dir.path(QStringLiteral("r.sdf")), efSoftTALK, {3, 12, 7}, source);
     EXPECT_FALSE(softTALK.Success);
     EXPECT_EQ(softTALK.Files, QStringList{dir.path(QStringLiteral("r3.sdf"))});
     EXPECT_EQ(softTALK.Message, QStringLiteral("Can't create %1: is a directory")
@@ -208,7 +208,7 @@ TEST(ExchangeExport, CSVFilesAreWrittenBothOrNeither)
     TMemorySource source;
     rktest::writeFile(dir.path(QStringLiteral("x_Rolls.csv")), "old");
     QDir(dir.path()).mkdir(QStringLiteral("x_Frames.csv"));
-    const TExportResult result = ExportRollsFrom(dir.path(QStringLiteral("x.csv")), efCSV, {3}, source);
+    const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("x.csv")), efCSV, {3}, source);
     EXPECT_FALSE(result.Success);
     EXPECT_TRUE(result.Files.isEmpty());
     EXPECT_EQ(rktest::readFile(dir.path(QStringLiteral("x_Rolls.csv"))), QByteArray("old"));
@@ -240,7 +240,7 @@ TEST(ExchangeExport, TextsWindows1252CannotHoldAreWrittenAsQuestionMarksWithAWar
     };
     for (const auto& c : cases) {
         rktest::TempDir dir;
-        const TExportResult result = ExportRollsFrom(dir.path(QString::fromLatin1(c.name)), c.format, {5}, source);
+        const ExportResult result = ExportRollsFrom(dir.path(QString::fromLatin1(c.name)), c.format, {5}, source);
         ASSERT_TRUE(result.Success) << result.Message.toStdString();
         EXPECT_EQ(result.Warnings, c.warnings) << c.name;
         EXPECT_TRUE(rktest::readFile(result.Files.first()).contains(c.written)) << c.name;

@@ -6,14 +6,14 @@
 
 TEST(ExchangeFieldReader, TakesFieldsUpToEachSeparatorAndNeverTheEndOfTheLine)
 {
-    TFieldReader fields(QStringLiteral(" 7\t  a b\t\tlast"), QStringLiteral("\t"));
+    FieldReader fields(QStringLiteral(" 7\t  a b\t\tlast"), QStringLiteral("\t"));
     EXPECT_EQ(fields.takeFirstField(), QStringLiteral(" 7"));  // kept as it stands
     EXPECT_EQ(fields.takeField(), QStringLiteral("a b"));
     EXPECT_EQ(fields.takeField(), QString());
     EXPECT_EQ(fields.takeField(), QString());  // no separator follows: empty, nothing taken
     EXPECT_EQ(fields.rest(), QStringLiteral("last"));
 
-    TFieldReader semicolons(QStringLiteral("1;;;x"), QStringLiteral(";"));
+    FieldReader semicolons(QStringLiteral("1;;;x"), QStringLiteral(";"));
     semicolons.takeFirstField();
     EXPECT_TRUE(semicolons.nextTwoFieldsEmpty());
 }
@@ -77,7 +77,7 @@ TEST(ExchangeFieldReader, ReadsApertureAndLensMaximumAperture)
         EXPECT_EQ(InterpretAperture(field), c.single) << c.field;
         EXPECT_EQ(InterpretMaxApertureRange(field), TCodePair(c.atMin, c.atMax)) << c.field;
         // Inside a line, the range never reaches into the following fields.
-        TFieldReader fields(QStringLiteral("  ") + field + QStringLiteral("\t  TTL   Rear\t"),
+        FieldReader fields(QStringLiteral("  ") + field + QStringLiteral("\t  TTL   Rear\t"),
                             QStringLiteral("\t"));
         EXPECT_EQ(fields.takeMaxApertureRange(), TCodePair(c.atMin, c.atMax)) << c.field;
         EXPECT_EQ(fields.takeSoftTALKFlash(), TCodePair(3, 3)) << c.field;
@@ -100,7 +100,7 @@ TEST(ExchangeFieldReader, ReadsTheSoftTALKFlashField)
         {"TTL\tnext", 3, 0},
     };
     for (const auto& c : cases) {
-        TFieldReader fields(QString::fromLatin1(c.line), QStringLiteral("\t"));
+        FieldReader fields(QString::fromLatin1(c.line), QStringLiteral("\t"));
         EXPECT_EQ(fields.takeSoftTALKFlash(), TCodePair(c.type, c.mode)) << c.line;
         EXPECT_EQ(fields.rest(), QStringLiteral("next")) << c.line;
     }
@@ -108,7 +108,7 @@ TEST(ExchangeFieldReader, ReadsTheSoftTALKFlashField)
 
 TEST(ExchangeFieldReader, ReadsCompensationWithADecimalComma)
 {
-    TFieldReader fields(QStringLiteral("0,7\t-1,0\t0,0\t+0.5\t"), QStringLiteral("\t"));
+    FieldReader fields(QStringLiteral("0,7\t-1,0\t0,0\t+0.5\t"), QStringLiteral("\t"));
     EXPECT_EQ(fields.takeEV(), 4);
     EXPECT_EQ(fields.takeEV(), 250);
     EXPECT_EQ(fields.takeEV(), 0);
@@ -117,12 +117,12 @@ TEST(ExchangeFieldReader, ReadsCompensationWithADecimalComma)
 
 TEST(ExchangeFieldReader, MultipleExposureFieldIsAlwaysConsumed)
 {
-    TFieldReader on(QStringLiteral(" On\t12/31/2003\t"), QStringLiteral("\t"));
+    FieldReader on(QStringLiteral(" On\t12/31/2003\t"), QStringLiteral("\t"));
     EXPECT_TRUE(on.takeMultipleExposure());
     EXPECT_EQ(on.takeDate(), QDate(2003, 12, 31));
 
     // "Off" must not shift the date into the next field.
-    TFieldReader off(QStringLiteral("Off\t12/31/2003\t14:05:00\t"), QStringLiteral("\t"));
+    FieldReader off(QStringLiteral("Off\t12/31/2003\t14:05:00\t"), QStringLiteral("\t"));
     EXPECT_FALSE(off.takeMultipleExposure());
     EXPECT_EQ(off.takeDate(), QDate(2003, 12, 31));
     EXPECT_EQ(off.takeTime(), QTime(14, 5));

@@ -83,9 +83,9 @@ struct TStored
 
 TStored inspect(const QString& file)
 {
-    TDBConnection connection;
+    DbConnection connection;
     connection.open(file);
-    TSqlStatement integrity(connection.handle(), QStringLiteral("PRAGMA integrity_check"));
+    SqlStatement integrity(connection.handle(), QStringLiteral("PRAGMA integrity_check"));
     return {integrity.step() ? integrity.text(0) : QString(),
             QueryInteger(connection.handle(), QStringLiteral("SELECT count(*) FROM Rolls")),
             QueryInteger(connection.handle(), QStringLiteral("SELECT count(*) FROM Frames"))};
@@ -106,7 +106,7 @@ struct TImportArchive
         CreateDatabaseFile(kNativeDatabaseFormat, database);
         const QString first = dir.path(QStringLiteral("5.txt"));
         rktest::writeFile(first, "100\t\tearlier\r\n\r\n\r\n");
-        rows << TImportRow{first, 5};
+        rows << ImportRow{first, 5};
         EXPECT_TRUE(ImportNow().Added);
         rows.clear();
         for (int file = 0; file < kFiles; ++file) {
@@ -115,14 +115,14 @@ struct TImportArchive
             for (int frame = 1; frame <= kFramesPerFile; ++frame)
                 text += QByteArray::number(frame) + "\t1/250\t8" + QByteArray(14, '\t') + "\r\n";
             rktest::writeFile(name, text);
-            rows << TImportRow{name, 21 + file};
+            rows << ImportRow{name, 21 + file};
         }
     }
 
     // As a new run of the program would: its own view of the file.
-    TImportResult ImportNow(const TImportProgress& progress = {})
+    ImportResult ImportNow(const TImportProgress& progress = {})
     {
-        TDatabase view;
+        Database view;
         view.FileName = database;
         EXPECT_TRUE(view.OpenDatabase());
         return ImportFiles(view, rows, QStringLiteral("Me"), progress);
@@ -130,7 +130,7 @@ struct TImportArchive
 
     rktest::TempDir dir;
     QString database = dir.path(QStringLiteral("archive.rkdb"));
-    QList<TImportRow> rows;
+    QList<ImportRow> rows;
 };
 
 // Runs the import in a child process that stops while writing the given row, and kills
@@ -138,7 +138,7 @@ struct TImportArchive
 void killImportAt(const TImportArchive& archive, int row)
 {
     QStringList arguments{archive.database, QString::number(row)};
-    for (const TImportRow& row : archive.rows)
+    for (const ImportRow& row : archive.rows)
         arguments << row.FileName + QLatin1Char('=') + QString::number(*row.RollNumber);
     QProcess child;
     child.start(rktest::binaryPath(QStringLiteral("tests/exchange/exchange_import_child")), arguments);
@@ -182,18 +182,18 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
                 // The rows reach the file when the import commits: the disk is full at
                 // its first page, or after some of them were written.
                 const TFullDisk disk(first ? 0 : 6);
-                const TImportResult result = archive.ImportNow();
+                const ImportResult result = archive.ImportNow();
                 EXPECT_FALSE(result.Added);
                 EXPECT_TRUE(result.Message.contains(QLatin1String("full"))) << qPrintable(result.Message);
                 break;
             }
             case TFault::RowRefused:
             case TFault::RollTaken: {
-                TDatabase view;
+                Database view;
                 view.FileName = archive.database;
                 ASSERT_TRUE(view.OpenDatabase());
                 TRKRollSet set;
-                const TImportResult checked = CheckImportFiles(view, archive.rows, QStringLiteral("Me"), &set);
+                const ImportResult checked = CheckImportFiles(view, archive.rows, QStringLiteral("Me"), &set);
                 ASSERT_TRUE(ImportAllowed(checked.Problems));
                 if (fault == TFault::RowRefused) {
                     // Nothing the readers make is refused; the database is still the judge.
@@ -204,11 +204,11 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
                         set.Frames[set.Frames.size() - 5].Comment = tooLong;
                 } else {
                     // After the check, before the add: the race that the check cannot see.
-                    TDBConnection other;
+                    DbConnection other;
                     other.open(archive.database);
                     ExecuteSql(other.handle(), QStringLiteral("INSERT INTO Rolls (RollNumber) VALUES (%1)").arg(roll));
                 }
-                TImportResult result;
+                ImportResult result;
                 AddImportedRollSet(view, set, result);
                 EXPECT_FALSE(result.Added);
                 EXPECT_EQ(result.RollsAdded, 0);
@@ -218,7 +218,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
                 if (fault == TFault::RollTaken) {
                     EXPECT_TRUE(result.Message.contains(QStringLiteral("CrashR: %1").arg(roll)));
                     // The user settles the clash; the import itself left nothing to undo.
-                    TDBConnection other;
+                    DbConnection other;
                     other.open(archive.database);
                     ExecuteSql(other.handle(), QStringLiteral("DELETE FROM Rolls WHERE RollNumber = %1").arg(roll));
                 }
@@ -231,7 +231,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
             EXPECT_EQ(after.rolls, before.rolls);
             EXPECT_EQ(after.frames, before.frames);
 
-            const TImportResult rerun = archive.ImportNow();
+            const ImportResult rerun = archive.ImportNow();
             EXPECT_TRUE(rerun.Added) << qPrintable(rerun.Message);
             EXPECT_EQ(rerun.RollsAdded, kFiles);
             EXPECT_EQ(rerun.FramesAdded, kFiles * kFramesPerFile);

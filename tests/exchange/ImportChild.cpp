@@ -22,15 +22,15 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments();
     if (arguments.size() < 4)
         return 2;
-    TDatabase database;
+    Database database;
     database.FileName = arguments.at(1);
     if (!database.OpenDatabase())
         return 2;
     const int stop = arguments.at(2).toInt();
-    QList<TImportRow> files;
+    QList<ImportRow> files;
     for (const QString& argument : arguments.mid(3)) {
         const qsizetype equals = argument.lastIndexOf(QLatin1Char('='));
-        files << TImportRow{argument.left(equals), argument.mid(equals + 1).toInt()};
+        files << ImportRow{argument.left(equals), argument.mid(equals + 1).toInt()};
     }
     int written = 0;  // the adder's thread only
     rktest::ConnectionHooks hooks;
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             std::getchar();
         }
     };
-    const TImportResult result = ImportFiles(database, files, QStringLiteral("Child"));
+    const ImportResult result = ImportFiles(database, files, QStringLiteral("Child"));
     if (result.Added)
         std::printf("imported %d %d\n", result.RollsAdded, result.FramesAdded);
     else

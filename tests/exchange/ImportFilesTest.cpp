@@ -7,11 +7,11 @@
 
 namespace {
 
-using P = TImportRowProblem;
+using P = ImportRowProblem;
 
-TImportRow row(std::optional<int32_t> number, const char* file = "f")
+ImportRow row(std::optional<int32_t> number, const char* file = "f")
 {
-    return TImportRow{QString::fromLatin1(file), number};
+    return ImportRow{QString::fromLatin1(file), number};
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ TEST(ExchangeImportRule, EveryRowNeedsANewUniqueRollNumberAboveZero)
     const struct
     {
         const char* name;
-        QList<TImportRow> rows;
+        QList<ImportRow> rows;
         QList<P> problems;
         bool allowed;
     } cases[] = {
@@ -55,7 +55,7 @@ TEST(ExchangeImportRule, FilesAreReadInListOrderIntoOneSetOrNotAtAll)
     rktest::writeFile(unrecognised, "hello\r\n");
 
     const TRKRollSet set = ReadImportFiles(
-        {TImportRow{second, 8}, TImportRow{unrecognised, 9}, TImportRow{first, 4}}, QStringLiteral("Me"));
+        {ImportRow{second, 8}, ImportRow{unrecognised, 9}, ImportRow{first, 4}}, QStringLiteral("Me"));
     ASSERT_EQ(set.Rolls.size(), 2);
     EXPECT_EQ(set.Rolls.at(0).RollNumber, 8);
     EXPECT_EQ(set.Rolls.at(1).RollNumber, 4);
@@ -63,7 +63,7 @@ TEST(ExchangeImportRule, FilesAreReadInListOrderIntoOneSetOrNotAtAll)
     EXPECT_EQ(CountFramesOfRoll(set, 8), 2);
     EXPECT_EQ(CountFramesOfRoll(set, 4), 1);
 
-    EXPECT_THROW(ReadImportFiles({TImportRow{first, 4}, TImportRow{dir.path(QStringLiteral("gone.txt")), 5}},
+    EXPECT_THROW(ReadImportFiles({ImportRow{first, 4}, ImportRow{dir.path(QStringLiteral("gone.txt")), 5}},
                                  QStringLiteral("Me")),
                  EFileError);
 }

@@ -66,23 +66,23 @@ TRKRollSet archive()
 QList<TGoldenRoll> roundTrip(TExchangeFormat format, const QString& fileName)
 {
     rktest::TempDir dir;
-    const TDownloadIntoDatabaseResult added =
+    const DownloadIntoDatabaseResult added =
         DownloadIntoDatabase(archive(), dir.path(QStringLiteral("source.rkdb")), true);
     EXPECT_EQ(added.FramesAdded, 5);
 
-    TDatabase source;
+    Database source;
     source.FileName = dir.path(QStringLiteral("source.rkdb"));
     EXPECT_TRUE(source.OpenDatabase());
-    const TExportResult exported =
+    const ExportResult exported =
         ExportRolls(dir.path(fileName), format, {5}, source.frames(), source.rolls());
     EXPECT_TRUE(exported.Success);
 
     CreateDatabaseFile(kNativeDatabaseFormat, dir.path(QStringLiteral("target.rkdb")));
-    TDatabase target;
+    Database target;
     target.FileName = dir.path(QStringLiteral("target.rkdb"));
     EXPECT_TRUE(target.OpenDatabase());
-    const TImportResult imported =
-        ImportFiles(target, {TImportRow{dir.path(fileName), 5}}, QStringLiteral("Importer"));
+    const ImportResult imported =
+        ImportFiles(target, {ImportRow{dir.path(fileName), 5}}, QStringLiteral("Importer"));
     EXPECT_TRUE(imported.Added) << imported.Message.toStdString();
     return rktest::readDatabase(target);
 }
@@ -91,7 +91,7 @@ QList<TGoldenRoll> original()
 {
     rktest::TempDir dir;
     DownloadIntoDatabase(archive(), dir.path(QStringLiteral("a.rkdb")), true);
-    TDatabase database;
+    Database database;
     database.FileName = dir.path(QStringLiteral("a.rkdb"));
     database.OpenDatabase();
     return rktest::readDatabase(database);

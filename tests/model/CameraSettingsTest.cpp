@@ -213,9 +213,9 @@ TEST(CameraSettings, OptionTexts)
 {
     EXPECT_EQ(CSMOptionList(15),
               QStringList({"4 seconds", "6 seconds", "8 seconds", "16 seconds"}));
-    EXPECT_EQ(DSOptionList(TDataSetting::RecordingMode), QStringList({"Simple mode", "Detailed mode"}));
-    EXPECT_EQ(DSOptionList(TDataSetting::MemoryFullAction).size(), 2);
-    EXPECT_TRUE(DSOptionList(TDataSetting::RecordShootingData).isEmpty());
+    EXPECT_EQ(DSOptionList(DataSetting::RecordingMode), QStringList({"Simple mode", "Detailed mode"}));
+    EXPECT_EQ(DSOptionList(DataSetting::MemoryFullAction).size(), 2);
+    EXPECT_TRUE(DSOptionList(DataSetting::RecordShootingData).isEmpty());
 
     // Every multi-valued setting offers exactly one text per value; booleans none.
     for (int number = 0; number <= 23; ++number) {
@@ -232,8 +232,8 @@ TEST(CameraSettings, OptionTexts)
     EXPECT_EQ(CSMValueToText(21, 3), "AE lock remains after removing finger from button");
     EXPECT_EQ(CSMValueToText(2, 3), "UNKNOWN");
     EXPECT_EQ(CSMValueToText(2, -1), "UNKNOWN");
-    EXPECT_EQ(DSValueToText(TDataSetting::MemoryFullAction, 1), "Stop shooting");
-    EXPECT_EQ(TextToDSValue(TDataSetting::RecordingMode, "Detailed mode"), 1);
+    EXPECT_EQ(DSValueToText(DataSetting::MemoryFullAction, 1), "Stop shooting");
+    EXPECT_EQ(TextToDSValue(DataSetting::RecordingMode, "Detailed mode"), 1);
 }
 
 TEST(CameraSettings, SettingsByNumber)

@@ -61,7 +61,7 @@ TEST(CodeTables, SpotChecks)
 TEST(CodeTables, SizesAndSearchOrder)
 {
     std::vector<int> order;
-    for (const TCodeText& entry : ShutterSpeedTable())
+    for (const CodeText& entry : ShutterSpeedTable())
         order.push_back(entry.Code);
     std::vector<int> expected;
     for (int code = 0; code <= 79; ++code)
@@ -80,7 +80,7 @@ TEST(CodeTables, SizesAndSearchOrder)
 
 TEST(CodeTables, SecondsMarkOnLongExposuresOnly)
 {
-    for (const TCodeText& entry : ShutterSpeedTable()) {
+    for (const CodeText& entry : ShutterSpeedTable()) {
         const bool seconds = entry.Code == 0 || entry.Code == 112 || entry.Code >= 226;
         const QString text = QString::fromLatin1(entry.Text);
         EXPECT_EQ(text.endsWith(u'"'), seconds) << int(entry.Code);

@@ -30,7 +30,7 @@ TRKFrame DetailedFrame()
 
 TEST(ColumnTexts, DetailedFrameFillsEveryColumn)
 {
-    const TFrameColumnTexts expected{"1/125", "f5.6", "50mm", "TTL", "24-85mm", "f3.5-f4.5",
+    const FrameRowTexts expected{"1/125", "f5.6", "50mm", "TTL", "24-85mm", "f3.5-f4.5",
                                      "Manual + ME", "Matrix", "-1.0", "+0.3", "REAR", "-0.2"};
     EXPECT_EQ(FrameColumnTexts(DetailedFrame()), expected);
 }
@@ -40,7 +40,7 @@ TEST(ColumnTexts, FlashOffLeavesFlashModeAndCompensationEmpty)
     for (const uint8_t flashType : {uint8_t(1), uint8_t(129)}) {
         TRKFrame frame = DetailedFrame();
         frame.FlashType = flashType;
-        const TFrameColumnTexts texts = FrameColumnTexts(frame);
+        const FrameRowTexts texts = FrameColumnTexts(frame);
         EXPECT_EQ(texts.FlashType, "OFF");
         EXPECT_EQ(texts.FlashMode, "");
         EXPECT_EQ(texts.FlashComp, "");
@@ -60,7 +60,7 @@ TEST(ColumnTexts, DetailedFrameWithoutLensInformation)
     frame.Focal = 0;
     frame.LensMinFocal = 0;
     frame.LensMaxFocal = 0;
-    const TFrameColumnTexts texts = FrameColumnTexts(frame);
+    const FrameRowTexts texts = FrameColumnTexts(frame);
     EXPECT_EQ(texts.Focal, "-");
     EXPECT_EQ(texts.Lens, "-");
 }
@@ -73,7 +73,7 @@ TEST(ColumnTexts, SimpleFrameKeepsOnlyItsOwnValues)
         TRKFrame frame = DetailedFrame();
         frame.RecordingMode = mode;
         frame.FlashType = 1;
-        TFrameColumnTexts expected;
+        FrameRowTexts expected;
         expected.ShutterSpeed = "1/125";
         expected.Aperture = "f5.6";
         expected.Focal = "50";

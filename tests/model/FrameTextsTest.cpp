@@ -103,7 +103,7 @@ TEST(FrameTexts, LensAndMaxAperture)
 
 TEST(FrameTexts, TextToFocalAndLens)
 {
-    struct Case { const char* text; TFocalAndLens expected; };
+    struct Case { const char* text; FocalAndLens expected; };
     const Case cases[] = {
         {"50mm (24-85mm)", {80, 54, 98}},
         {"35mm (28mm-70mm)", {68, 60, 92}},  // as the PhotoSecretary exporter writes it
@@ -120,7 +120,7 @@ TEST(FrameTexts, TextToFocalAndLens)
         {"zoom (wide-tele)", {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const TFocalAndLens result = TextToFocalAndLens(QString::fromUtf8(c.text));
+        const FocalAndLens result = TextToFocalAndLens(QString::fromUtf8(c.text));
         EXPECT_EQ(result, c.expected) << c.text << " gave " << int(result.Focal) << ", "
                                       << int(result.LensMinFocal) << ", "
                                       << int(result.LensMaxFocal);

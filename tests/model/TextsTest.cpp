@@ -68,7 +68,7 @@ TEST_F(TranslatedTexts, StoredAndComparedInTheSameLanguage)
     frame.FlashType = 1;
     frame.FlashMode = 1;
     frame.MeterMode = 1;
-    const TFrameColumnTexts texts = FrameColumnTexts(frame);
+    const FrameRowTexts texts = FrameColumnTexts(frame);
     EXPECT_EQ(texts.FlashType, "AUS");
     EXPECT_EQ(texts.FlashMode, "");  // still recognised as flash off
     EXPECT_EQ(texts.MeterMode, "Mehrfeld");

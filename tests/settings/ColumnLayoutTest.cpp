@@ -7,10 +7,10 @@
 namespace {
 
 // How a column shows in expectations: "Caption/L/45".
-QString describe(const QList<TListColumn>& columns)
+QString describe(const QList<ListColumnLayout>& columns)
 {
     QStringList parts;
-    for (const TListColumn& column : columns) {
+    for (const ListColumnLayout& column : columns) {
         const Qt::Alignment horizontal = column.alignment & Qt::AlignHorizontal_Mask;
         const char* letter = horizontal == Qt::AlignRight     ? "R"
                              : horizontal == Qt::AlignHCenter ? "C"
@@ -20,7 +20,7 @@ QString describe(const QList<TListColumn>& columns)
     return parts.join(QLatin1Char(' '));
 }
 
-QList<TListColumn> designedRollColumns()
+QList<ListColumnLayout> designedRollColumns()
 {
     return {{QStringLiteral("Roll"), Qt::AlignLeft, 45},
             {QStringLiteral("Photographer"), Qt::AlignLeft, 76},
@@ -50,7 +50,7 @@ TEST(ColumnLayout, AppliesStoredFieldsUntilOneIsMissing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        QList<TListColumn> columns = designedRollColumns();
+        QList<ListColumnLayout> columns = designedRollColumns();
         ApplyColumnLayout(QString::fromUtf8(c.stored), columns);
         EXPECT_EQ(describe(columns), QString::fromUtf8(c.expected));
     }
@@ -58,7 +58,7 @@ TEST(ColumnLayout, AppliesStoredFieldsUntilOneIsMissing)
 
 TEST(ColumnLayout, EncodesEachColumnAsThreeFields)
 {
-    const QList<TListColumn> columns{
+    const QList<ListColumnLayout> columns{
         {QStringLiteral("Roll"), Qt::AlignLeft | Qt::AlignVCenter, 45},
         {QStringLiteral("f/;stop"), Qt::AlignRight, -1},
         {QStringLiteral("Lens"), Qt::AlignHCenter, 120},
@@ -67,7 +67,7 @@ TEST(ColumnLayout, EncodesEachColumnAsThreeFields)
     const QString encoded = EncodeColumnLayout(columns);
     EXPECT_EQ(encoded, QStringLiteral("Roll;L;45;f/stop;R;-1;Lens;C;120;Notes;U;200;"));
 
-    QList<TListColumn> readBack(4);
+    QList<ListColumnLayout> readBack(4);
     ApplyColumnLayout(encoded, readBack);
     EXPECT_EQ(describe(readBack), QStringLiteral("Roll/L/45 f/stop/R/-1 Lens/C/120 Notes/L/200"));
 }

@@ -102,13 +102,13 @@ TEST(Settings, RectangleWithoutBottomAndRightIsNotStored)
     const struct
     {
         const char* section;
-        std::optional<TWindowRect> expected;
+        std::optional<WindowRect> expected;
     } cases[] = {
         {"[Main]\nTop=100\nLeft=50\nHeight=0\nWidth=0\n", std::nullopt},
         {"[Main]\nTop=100\nLeft=50\n", std::nullopt},
-        {"[Main]\nTop=100\nLeft=50\nHeight=0\nWidth=640\n", TWindowRect{100, 0, 50, 640}},
-        {"[Main]\nTop=10\nHeight=480\nLeft=20\nWidth=640\n", TWindowRect{10, 480, 20, 640}},
-        {"[Main]\nTop=x\nHeight=480\nLeft=20\nWidth=640\n", TWindowRect{0, 480, 20, 640}},
+        {"[Main]\nTop=100\nLeft=50\nHeight=0\nWidth=640\n", WindowRect{100, 0, 50, 640}},
+        {"[Main]\nTop=10\nHeight=480\nLeft=20\nWidth=640\n", WindowRect{10, 480, 20, 640}},
+        {"[Main]\nTop=x\nHeight=480\nLeft=20\nWidth=640\n", WindowRect{0, 480, 20, 640}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
@@ -120,11 +120,11 @@ TEST(Settings, RectangleKeysAreWrittenTopHeightLeftWidth)
 {
     const rktest::TempDir dir;
     Settings settings(dir.path(QStringLiteral("r.ini")), IniFile());
-    settings.writeDatabaseRect(TWindowRect{10, 480, 20, 640});
+    settings.writeDatabaseRect(WindowRect{10, 480, 20, 640});
     settings.writeToDisk();
     EXPECT_EQ(rktest::readFile(settings.fileName()),
               QByteArray("[Database]\r\nTop=10\r\nHeight=480\r\nLeft=20\r\nWidth=640\r\n"));
-    EXPECT_EQ(settings.readDatabaseRect(), (TWindowRect{10, 480, 20, 640}));
+    EXPECT_EQ(settings.readDatabaseRect(), (WindowRect{10, 480, 20, 640}));
     EXPECT_EQ(settings.readMainRect(), std::nullopt);
 }
 
@@ -206,13 +206,13 @@ TEST(Settings, EveryValueSurvivesTheDiskAlongWithUnknownLines)
         settings->writeViewFrameDetails(false);
         settings->writeConfirmRollChange(true);
         settings->writeConfirmFrameChange(true);
-        settings->writeMainRect(TWindowRect{1, 2, 3, 4});
+        settings->writeMainRect(WindowRect{1, 2, 3, 4});
         settings->writeMaximized(true);
         settings->writeTopPanel(120);
         settings->writeLvRollsWidth(300);
         settings->writeLvFramesWidth(400);
         settings->writeColumnLayout(QStringLiteral("lvRolls"),
-                                    {TListColumn{QStringLiteral("Roll"), Qt::AlignRight, 45}});
+                                    {ListColumnLayout{QStringLiteral("Roll"), Qt::AlignRight, 45}});
         settings->writeToDisk();
     }
     const auto settings = Settings::open(file);
@@ -230,12 +230,12 @@ TEST(Settings, EveryValueSurvivesTheDiskAlongWithUnknownLines)
     EXPECT_FALSE(settings->readViewFrameDetails());
     EXPECT_TRUE(settings->readConfirmRollChange());
     EXPECT_TRUE(settings->readConfirmFrameChange());
-    EXPECT_EQ(settings->readMainRect(), (TWindowRect{1, 2, 3, 4}));
+    EXPECT_EQ(settings->readMainRect(), (WindowRect{1, 2, 3, 4}));
     EXPECT_TRUE(settings->readMaximized());
     EXPECT_EQ(settings->readTopPanel(), 120);
     EXPECT_EQ(settings->readLvRollsWidth(), 300);
     EXPECT_EQ(settings->readLvFramesWidth(), 400);
-    QList<TListColumn> columns{TListColumn{QStringLiteral("R"), Qt::AlignLeft, 10}};
+    QList<ListColumnLayout> columns{ListColumnLayout{QStringLiteral("R"), Qt::AlignLeft, 10}};
     settings->readColumnLayout(QStringLiteral("lvRolls"), columns);
     EXPECT_EQ(columns.first().caption, QStringLiteral("Roll"));
     EXPECT_EQ(columns.first().alignment, Qt::AlignRight);

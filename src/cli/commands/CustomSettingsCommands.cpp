@@ -20,7 +20,7 @@ constexpr qsizetype PresetLength = 22;
 QJsonObject SettingsJson(const TF100CustomSettings& settings)
 {
     QJsonObject object;
-    for (const TCustomSettingField& field : CustomSettingFields())
+    for (const CustomSettingField& field : CustomSettingFields())
         object.insert(QLatin1String(field.Name), settings.*field.Member);
     return object;
 }
@@ -28,7 +28,7 @@ QJsonObject SettingsJson(const TF100CustomSettings& settings)
 void PrintCustomSettings(const TF100CustomSettings& settings, CliContext& context)
 {
     int number = 0;
-    for (const TCustomSettingField& field : CustomSettingFields()) {
+    for (const CustomSettingField& field : CustomSettingFields()) {
         ++number;
         const int value = settings.*field.Member;
         context.out << field.Name << " = " << value;

@@ -16,7 +16,7 @@ namespace {
 QJsonObject SettingsJson(const TF100DataSettings& settings)
 {
     QJsonObject object;
-    for (const TDataSettingField& field : DataSettingFields())
+    for (const DataSettingField& field : DataSettingFields())
         object.insert(QLatin1String(field.Name), settings.*field.Member);
     return object;
 }
@@ -51,7 +51,7 @@ public:
         uint16_t size = 0;
         QString sizeMessage;
         const bool sized = CameraReadDataSize(session.request(), size, sizeMessage) == 0;
-        const std::optional<TRollFrameCount> counts =
+        const std::optional<RollFrameCount> counts =
             sized ? EstimateRollsAndFrames(size, settings.RecordingMode == 1) : std::nullopt;
         const QString status = ShootingDataStatusText(settings.ShootingDataPresent != 0, counts);
 
@@ -66,10 +66,10 @@ public:
             return Success;
         }
         context.out << "MemoryFullAction = " << settings.MemoryFullAction << " ("
-                    << DSValueToText(TDataSetting::MemoryFullAction, settings.MemoryFullAction) << ")\n"
+                    << DSValueToText(DataSetting::MemoryFullAction, settings.MemoryFullAction) << ")\n"
                     << "RecordShootingData = " << settings.RecordShootingData << "\n"
                     << "RecordingMode = " << settings.RecordingMode << " ("
-                    << DSValueToText(TDataSetting::RecordingMode, settings.RecordingMode) << ")\n"
+                    << DSValueToText(DataSetting::RecordingMode, settings.RecordingMode) << ")\n"
                     << "ShootingDataPresent = " << settings.ShootingDataPresent << "\n"
                     << "KeepBit2 = " << settings.KeepBit2 << "\n"
                     << "KeepBit5 = " << settings.KeepBit5 << "\n"

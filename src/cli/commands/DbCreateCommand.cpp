@@ -33,7 +33,7 @@ public:
         const QString file = parser.positionalArguments().first();
         try {
             CreateDatabaseFile(kNativeDatabaseFormat, file,
-                               parser.isSet(force) ? TCreateMode::Replace : TCreateMode::NewOnly);
+                               parser.isSet(force) ? CreateMode::Replace : CreateMode::NewOnly);
         } catch (const EDatabaseError& error) {
             QString reason = errorText(error);
             if (dynamic_cast<const EDatabaseExists*>(&error))

@@ -22,7 +22,7 @@ QString escapedCell(QString text)
 
 }  // namespace
 
-void printRows(TDBTable& table, CliContext& context)
+void printRows(DbTable& table, CliContext& context)
 {
     const QStringList names = table.fieldNames();
     if (context.json) {

@@ -4,7 +4,7 @@
 
 #include "cli/Command.h"
 
-class TDBTable;
+class DbTable;
 
 namespace cli {
 
@@ -12,6 +12,6 @@ namespace cli {
 // for an empty number or date, numbers as numbers); otherwise a header line and one
 // tab-separated line per row, a line break or tab inside a value shown as "\n", "\t",
 // so that a row stays one line.
-void printRows(TDBTable& table, CliContext& context);
+void printRows(DbTable& table, CliContext& context);
 
 }  // namespace cli

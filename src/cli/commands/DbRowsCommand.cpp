@@ -28,9 +28,9 @@ protected:
     {
         return parser.positionalArguments().first();
     }
-    TDBAccess access(const QCommandLineParser&) const override { return TDBAccess::ReadOnly; }
+    DbAccess access(const QCommandLineParser&) const override { return DbAccess::ReadOnly; }
 
-    int executeWithDatabase(TDatabase& database, const QCommandLineParser&, CliContext& context) override
+    int executeWithDatabase(Database& database, const QCommandLineParser&, CliContext& context) override
     {
         printRows(database.rolls(), context);
         return Success;
@@ -58,7 +58,7 @@ protected:
                    : QStringLiteral("Give one database file and --roll N.");
     }
 
-    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    int executeWithDatabase(Database& database, const QCommandLineParser& parser, CliContext& context) override
     {
         const int number = parser.value(m_roll).toInt();
         if (!database.rolls().locate(ColumnName(RollColumn::RollNumber), {number})) {

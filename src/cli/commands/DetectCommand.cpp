@@ -41,7 +41,7 @@ public:
         QJsonArray rows;
         for (const QString& file : files) {
             try {
-                const TSourceFile source = LoadSourceFile(file);
+                const SourceFile source = LoadSourceFile(file);
                 const TExchangeFormat format = DetectFormat(source.Data);
                 const int32_t rollNumber = ProposedRollNumber(source, format);
                 if (context.json) {

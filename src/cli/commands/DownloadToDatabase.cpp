@@ -13,12 +13,12 @@
 namespace cli {
 namespace {
 
-QString outcomeName(TComparisonOutcome outcome)
+QString outcomeName(ComparisonOutcome outcome)
 {
     switch (outcome) {
-    case TComparisonOutcome::NothingNew: return QStringLiteral("nothing-new");
-    case TComparisonOutcome::DifferentCamera: return QStringLiteral("different-camera");
-    case TComparisonOutcome::NewData: return QStringLiteral("added");
+    case ComparisonOutcome::NothingNew: return QStringLiteral("nothing-new");
+    case ComparisonOutcome::DifferentCamera: return QStringLiteral("different-camera");
+    case ComparisonOutcome::NewData: return QStringLiteral("added");
     }
     return {};
 }
@@ -31,7 +31,7 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
     // Without a terminal to show it on, progress is not even connected.
     ProgressLine progressLine(context);
     const TAddProgress progress = addProgressPrinter(progressLine);
-    TDownloadIntoDatabaseResult result;
+    DownloadIntoDatabaseResult result;
     if (create) {
         // A new file has a path of its own: it is filled under a name of its own first.
         try {
@@ -42,8 +42,8 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
             return Failure;
         }
     } else {
-        TDatabase database;
-        const QString openFailure = openDatabaseFile(database, fileName, TDBAccess::ReadWrite);
+        Database database;
+        const QString openFailure = openDatabaseFile(database, fileName, DbAccess::ReadWrite);
         if (!openFailure.isEmpty()) {
             printError(context, openFailure);
             return Failure;
@@ -63,11 +63,11 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
     // program's environment, not the data: exit 1. A row the database refuses is the
     // data's: exit 4.
     const QString cause = DatabaseFailureCause(result.FailureKind, fileName);
-    const QString kept = result.Outcome == TComparisonOutcome::NewData && failed
+    const QString kept = result.Outcome == ComparisonOutcome::NewData && failed
                              ? KeptRowsText(rollSet, result.FMinR, result.FMinF, result.Added)
                              : QString();
     int exitCode = Success;
-    if (result.Outcome == TComparisonOutcome::DifferentCamera)
+    if (result.Outcome == ComparisonOutcome::DifferentCamera)
         exitCode = Refused;
     else if (failed)
         exitCode = result.AddFailed || !cause.isEmpty() ? Failure : Refused;
@@ -87,14 +87,14 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
     }
 
     switch (result.Outcome) {
-    case TComparisonOutcome::NothingNew:
+    case ComparisonOutcome::NothingNew:
         if (!context.json)
             context.out << result.Message << "\n";
         return exitCode;
-    case TComparisonOutcome::DifferentCamera:
+    case ComparisonOutcome::DifferentCamera:
         context.err << result.PlainMessage << "\n";
         return exitCode;
-    case TComparisonOutcome::NewData:
+    case ComparisonOutcome::NewData:
         break;
     }
     if (!context.json && (!failed || (exitCode == Refused && !result.Added.isEmpty())))

@@ -22,7 +22,7 @@ namespace cli {
 namespace {
 
 // "all", or roll numbers separated by commas; empty on a malformed list.
-std::optional<QList<int32_t>> parseRolls(const QString& text, TDBTable& rolls)
+std::optional<QList<int32_t>> parseRolls(const QString& text, DbTable& rolls)
 {
     QList<int32_t> numbers;
     if (text.trimmed() == QLatin1String("all")) {
@@ -49,7 +49,7 @@ QStringList nativeNames(const QStringList& files)
 }
 
 // One object: success, files, warnings, missingRolls, and error when it failed.
-void printJson(const TExportResult& result, CliContext& context)
+void printJson(const ExportResult& result, CliContext& context)
 {
     QJsonArray missing;
     for (const int32_t number : result.MissingRolls)
@@ -64,7 +64,7 @@ void printJson(const TExportResult& result, CliContext& context)
 }
 
 // Every file written is listed, also when the export stopped part-way: those files stay.
-void printResult(const TExportResult& result, CliContext& context)
+void printResult(const ExportResult& result, CliContext& context)
 {
     for (const QString& warning : result.Warnings)
         printError(context, QStringLiteral("Warning: ") + warning);
@@ -104,9 +104,9 @@ protected:
         return {};
     }
     QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
-    TDBAccess access(const QCommandLineParser&) const override { return TDBAccess::ReadOnly; }
+    DbAccess access(const QCommandLineParser&) const override { return DbAccess::ReadOnly; }
 
-    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    int executeWithDatabase(Database& database, const QCommandLineParser& parser, CliContext& context) override
     {
         const std::optional<QList<int32_t>> numbers = parseRolls(parser.value(m_rolls), database.rolls());
         if (!numbers) {
@@ -114,7 +114,7 @@ protected:
             return UsageError;
         }
         const QString fileName = QDir::current().absoluteFilePath(parser.value(m_out));
-        const TExportResult result = ExportRolls(fileName, ExchangeFormatFromName(parser.value(m_format)), *numbers,
+        const ExportResult result = ExportRolls(fileName, ExchangeFormatFromName(parser.value(m_format)), *numbers,
                                                  database.frames(), database.rolls());
         printResult(result, context);
         return result.Success ? Success : Failure;
@@ -122,7 +122,7 @@ protected:
 
     void reportFailure(const QString& error, const QCommandLineParser&, CliContext& context) override
     {
-        TExportResult result;
+        ExportResult result;
         result.Success = false;
         result.Message = error;
         if (context.json)

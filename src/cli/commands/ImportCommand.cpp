@@ -24,26 +24,26 @@
 namespace cli {
 namespace {
 
-struct TListedFile
+struct ListedFile
 {
-    TImportRow Row;
+    ImportRow Row;
     TExchangeFormat Format = efUnrecognised;
 };
 
 // "FILE=ROLL" or "FILE". A name that itself holds "=" is taken whole when such a file
 // exists and the part before the last "=" does not.
-TImportRow parseRow(const QString& argument, bool& explicitNumber)
+ImportRow parseRow(const QString& argument, bool& explicitNumber)
 {
     const qsizetype equals = argument.lastIndexOf(QLatin1Char('='));
     explicitNumber = equals > 0 && !(QFileInfo::exists(argument) && !QFileInfo::exists(argument.left(equals)));
     if (!explicitNumber)
-        return TImportRow{argument, std::nullopt};
+        return ImportRow{argument, std::nullopt};
     bool ok = false;
     const int number = argument.mid(equals + 1).trimmed().toInt(&ok);
-    return TImportRow{argument.left(equals), ok ? std::optional<int32_t>(number) : std::nullopt};
+    return ImportRow{argument.left(equals), ok ? std::optional<int32_t>(number) : std::nullopt};
 }
 
-QString rollText(const TImportRow& row)
+QString rollText(const ImportRow& row)
 {
     return row.RollNumber ? QString::number(*row.RollNumber) : QStringLiteral("?");
 }
@@ -73,14 +73,14 @@ protected:
     }
     QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
     // Without --yes the rows are only checked against the database.
-    TDBAccess access(const QCommandLineParser& parser) const override
+    DbAccess access(const QCommandLineParser& parser) const override
     {
-        return parser.isSet(m_yes) ? TDBAccess::ReadWrite : TDBAccess::ReadOnly;
+        return parser.isSet(m_yes) ? DbAccess::ReadWrite : DbAccess::ReadOnly;
     }
 
-    int executeWithDatabase(TDatabase& database, const QCommandLineParser& parser, CliContext& context) override
+    int executeWithDatabase(Database& database, const QCommandLineParser& parser, CliContext& context) override
     {
-        TImportRun run = startRun(parser);
+        ImportRun run = startRun(parser);
         QString photographer;
         try {
             photographer = Settings::open(context.settingsFile)->readPhotographer();
@@ -89,11 +89,11 @@ protected:
             return run.fail(context);
         }
 
-        QList<TImportRow> rows;
-        for (const TListedFile& file : run.listed)
+        QList<ImportRow> rows;
+        for (const ListedFile& file : run.listed)
             rows << file.Row;
         if (run.yes) {
-            const auto badRows = run.skipBad ? TBadRows::Skip : TBadRows::StopImport;
+            const auto badRows = run.skipBad ? BadRows::Skip : BadRows::StopImport;
             ProgressLine progress(context);
             run.result = ImportFiles(database, rows, photographer, addProgressPrinter(progress), badRows);
         } else {
@@ -107,18 +107,18 @@ protected:
     {
         if (!context.json)
             return;
-        TImportRun run = startRun(parser);
+        ImportRun run = startRun(parser);
         run.error = error;
         run.printJson(context);
     }
 
 private:
-    struct TImportRun
+    struct ImportRun
     {
-        QList<TListedFile> listed;
+        QList<ListedFile> listed;
         bool yes = false;
         bool skipBad = false;
-        TImportResult result{};
+        ImportResult result{};
         QString error{};  // a failure before any row was looked at
 
         int fail(CliContext& context);
@@ -130,18 +130,18 @@ private:
 
     // Every argument is a row, also a file that cannot be read or is not recognised: the
     // import names them all.
-    static QList<TListedFile> listFiles(const QStringList& arguments)
+    static QList<ListedFile> listFiles(const QStringList& arguments)
     {
-        QList<TListedFile> listed;
+        QList<ListedFile> listed;
         QStringList seen;
         for (const QString& argument : arguments) {
             bool explicitNumber = false;
-            TListedFile file{parseRow(argument, explicitNumber), efUnrecognised};
+            ListedFile file{parseRow(argument, explicitNumber), efUnrecognised};
             file.Row.FileName = QFileInfo(file.Row.FileName).absoluteFilePath();
             if (seen.contains(file.Row.FileName))
                 continue;
             try {
-                const TSourceFile source = LoadSourceFile(file.Row.FileName);
+                const SourceFile source = LoadSourceFile(file.Row.FileName);
                 file.Format = DetectFormat(source.Data);
                 if (!explicitNumber)
                     file.Row.RollNumber = ProposedRollNumber(source, file.Format);
@@ -154,9 +154,9 @@ private:
         return listed;
     }
 
-    TImportRun startRun(const QCommandLineParser& parser) const
+    ImportRun startRun(const QCommandLineParser& parser) const
     {
-        return TImportRun{listFiles(parser.positionalArguments()), parser.isSet(m_yes), parser.isSet(m_skipBad)};
+        return ImportRun{listFiles(parser.positionalArguments()), parser.isSet(m_yes), parser.isSet(m_skipBad)};
     }
 
     const QCommandLineOption m_db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("DB")};
@@ -165,7 +165,7 @@ private:
         QStringLiteral("skip-bad"), QStringLiteral("Import the files that can be imported and skip the others.")};
 };
 
-int ImportCommand::TImportRun::fail(CliContext& context)
+int ImportCommand::ImportRun::fail(CliContext& context)
 {
     printError(context, error);
     if (context.json)
@@ -173,11 +173,11 @@ int ImportCommand::TImportRun::fail(CliContext& context)
     return Failure;
 }
 
-QList<qsizetype> ImportCommand::TImportRun::badRows() const
+QList<qsizetype> ImportCommand::ImportRun::badRows() const
 {
     QList<qsizetype> bad;
     for (qsizetype i = 0; i < result.Problems.size(); ++i) {
-        if (result.Problems.at(i) != TImportRowProblem::None)
+        if (result.Problems.at(i) != ImportRowProblem::None)
             bad << i;
     }
     return bad;
@@ -185,7 +185,7 @@ QList<qsizetype> ImportCommand::TImportRun::badRows() const
 
 // "added", "skipped", "refused" (the row stops the import), "ready" (the row would be
 // imported with --yes) or "not added" (the import did not happen).
-QString ImportCommand::TImportRun::status(bool bad) const
+QString ImportCommand::ImportRun::status(bool bad) const
 {
     if (bad)
         return skipBad ? QStringLiteral("skipped") : QStringLiteral("refused");
@@ -194,18 +194,18 @@ QString ImportCommand::TImportRun::status(bool bad) const
     return result.Added ? QStringLiteral("added") : QStringLiteral("not added");
 }
 
-void ImportCommand::TImportRun::printJson(CliContext& context) const
+void ImportCommand::ImportRun::printJson(CliContext& context) const
 {
     QJsonArray rows;
     for (qsizetype i = 0; i < listed.size(); ++i) {
-        const TImportRow& row = listed.at(i).Row;
-        const TImportRowProblem problem = result.Problems.value(i);
+        const ImportRow& row = listed.at(i).Row;
+        const ImportRowProblem problem = result.Problems.value(i);
         QJsonObject object{{QStringLiteral("file"), row.FileName},
                            {QStringLiteral("format"), ExchangeFormatName(listed.at(i).Format)},
                            {QStringLiteral("rollNumber"), row.RollNumber ? QJsonValue(*row.RollNumber) : QJsonValue()}};
         if (error.isEmpty())
-            object.insert(QStringLiteral("status"), status(problem != TImportRowProblem::None));
-        if (problem != TImportRowProblem::None)
+            object.insert(QStringLiteral("status"), status(problem != ImportRowProblem::None));
+        if (problem != ImportRowProblem::None)
             object.insert(QStringLiteral("problem"), ImportRowProblemText(problem));
         if (!result.ReadErrors.value(i).isEmpty())
             object.insert(QStringLiteral("error"), result.ReadErrors.at(i));
@@ -224,14 +224,14 @@ void ImportCommand::TImportRun::printJson(CliContext& context) const
                    context);
 }
 
-int ImportCommand::TImportRun::report(CliContext& context)
+int ImportCommand::ImportRun::report(CliContext& context)
 {
     const QList<qsizetype> bad = badRows();
     if (context.json) {
         printJson(context);
     } else {
         for (qsizetype i = 0; i < listed.size(); ++i) {
-            const TImportRow& row = listed.at(i).Row;
+            const ImportRow& row = listed.at(i).Row;
             context.out << row.FileName << "\t" << ExchangeFormatName(listed.at(i).Format) << "\t" << rollText(row);
             const QString problem = ImportRowProblemText(result.Problems.value(i));
             if (!problem.isEmpty())
@@ -244,12 +244,12 @@ int ImportCommand::TImportRun::report(CliContext& context)
     bool fileProblem = false;
     bool ruleProblem = false;
     for (const qsizetype i : bad) {
-        const TImportRowProblem problem = result.Problems.at(i);
-        if (problem == TImportRowProblem::Unreadable)
+        const ImportRowProblem problem = result.Problems.at(i);
+        if (problem == ImportRowProblem::Unreadable)
             printError(context, result.ReadErrors.at(i));
         else
             context.err << listed.at(i).Row.FileName << ": " << ImportRowProblemText(problem) << "\n";
-        if (problem == TImportRowProblem::NotRecognised || problem == TImportRowProblem::Unreadable)
+        if (problem == ImportRowProblem::NotRecognised || problem == ImportRowProblem::Unreadable)
             fileProblem = true;
         else
             ruleProblem = true;

@@ -75,7 +75,7 @@ void PrintFrames(const QList<const TRKFrame*>& frames, CliContext& context)
                              QStringLiteral("Flash"), QStringLiteral("Flash mode"),
                              QStringLiteral("Flash comp"), QStringLiteral("Multiple")}};
     for (const TRKFrame* frame : frames) {
-        const TFrameColumnTexts texts = FrameColumnTexts(*frame);
+        const FrameRowTexts texts = FrameColumnTexts(*frame);
         rows.append({QString::number(frame->FrameNumber), texts.ShutterSpeed, texts.Aperture,
                      texts.Focal, texts.Lens, texts.MaxAperture, texts.ExposureMode,
                      texts.MeterMode, texts.ExposureValueDiff, texts.ExposureComp,
