@@ -1,5 +1,7 @@
 #include "camera/ShootingData.h"
 
+#include "RecordMatchers.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,13 +45,15 @@ TEST(ShootingData, DecodesTheSmallestImage)
     ASSERT_TRUE(DecodeShootingData(Hex("61 00 F3 00 07 01 2A 12 50 00 0D FD"), set, Name,
                                    nullptr, Today));
     ASSERT_EQ(set.Rolls.size(), 1);
-    const TRKRoll& roll = set.Rolls[0];
-    EXPECT_EQ(roll.RollNumber, 7);
-    EXPECT_EQ(roll.ISO, 13);
-    EXPECT_EQ(roll.Photographer, Name);
-    EXPECT_EQ(roll.CameraType, QStringLiteral("F100"));
-    EXPECT_TRUE(roll.Comment.isEmpty());
-    EXPECT_EQ(roll.Date, QDateTime(Today, QTime(0, 0)));
+    const TRKRoll roll{
+        .RollNumber = 7,
+        .ISO = 13,
+        .Photographer = Name,
+        .CameraType = QStringLiteral("F100"),
+        .Comment = QString(),
+        .Date = QDateTime(Today, QTime(0, 0)),
+    };
+    EXPECT_THAT(set.Rolls[0], rktest::RollIs(roll));
 
     ASSERT_EQ(set.Frames.size(), 1);
     TRKFrame expected;
@@ -61,7 +65,7 @@ TEST(ShootingData, DecodesTheSmallestImage)
     expected.Focal = 80;
     expected.FlashType = 1;
     expected.Date = QDateTime(Today, QTime(0, 0));
-    EXPECT_EQ(set.Frames[0], expected);
+    EXPECT_THAT(set.Frames[0], rktest::FrameIs(expected));
 }
 
 TEST(ShootingData, WalksRollsAndTheFormatsAmbiguities)

@@ -1,8 +1,7 @@
 // rollkeeper-cli as separate programs: two of them creating one file at once, and (on
 // systems with users and mounts) a place the user cannot write, and a full disk.
 
-#include "TestSupport.h"
-#include "db/Schema.h"
+#include "DbFixture.h"
 #include "f100sim/MemoryImage.h"
 
 #include <QDir>
@@ -147,11 +146,8 @@ TEST(CliProcesses, ReadingWorksWhereNothingCanBeWrittenAndWritingSaysWhy)
         QDir().mkpath(place);
         const QString file = place + QStringLiteral("/rolls.rkdb");
         CreateDatabaseFile(kNativeDatabaseFormat, file, CreateMode::NewOnly);
-        sqlite3* db = nullptr;
-        sqlite3_open(file.toUtf8().constData(), &db);
-        sqlite3_exec(db, (QByteArray("INSERT INTO Rolls(RollNumber) VALUES(7); INSERT INTO Frames(RollNumber, FrameNumber) VALUES(7, 1);"
-                                     "PRAGMA journal_mode = ") + c.journal).constData(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        rktest::runSql(file, QStringLiteral("INSERT INTO Rolls(RollNumber) VALUES(7); INSERT INTO Frames(RollNumber, FrameNumber) "
+                                            "VALUES(7, 1); PRAGMA journal_mode = %1").arg(QLatin1String(c.journal)));
         ASSERT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
         ::chmod(QFile::encodeName(file).constData(), c.fileMode);
         ::chmod(QFile::encodeName(place).constData(), c.folderMode);

@@ -1,8 +1,6 @@
 #include "CliRunner.h"
 
-#include "db/Sqlite.h"
-
-#include "TestSupport.h"
+#include "DbFixture.h"
 
 #include <QFile>
 
@@ -12,17 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 namespace {
 
-void runSql(const QString& file, const char* sql)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &db);
-    ExecuteSql(db, QString::fromUtf8(sql));
-    sqlite3_close(db);
-}
+using rktest::runSql;
 
 TEST(DbCommands, CreateRefusesToOverwriteUnlessForced)
 {

@@ -2,7 +2,7 @@
 
 #include "CliRunner.h"
 
-#include "TestSupport.h"
+#include "DbFixture.h"
 #include "f100sim/F100Simulator.h"
 #include "f100sim/MemoryImage.h"
 
@@ -126,11 +126,9 @@ TEST_F(DownloadDb, WriteFailuresNameTheCauseAndWhatWasKept)
          },
          "The database is locked by another program", "Nothing was stored"},
         {"damaged index", [&] {
-             sqlite3* db = nullptr;
-             sqlite3_open(database.toUtf8().constData(), &db);
-             const int64_t page = QueryInteger(db, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'FrameNumber'"));
-             const int64_t size = QueryInteger(db, QStringLiteral("PRAGMA page_size"));
-             sqlite3_close(db);
+             const int64_t page = rktest::queryInteger(
+                 database, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'FrameNumber'"));
+             const int64_t size = rktest::queryInteger(database, QStringLiteral("PRAGMA page_size"));
              QFile file(database);
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.seek((page - 1) * size);
@@ -154,10 +152,7 @@ TEST_F(DownloadDb, WriteFailuresNameTheCauseAndWhatWasKept)
         EXPECT_EQ(lines.at(1), QString::fromUtf8(c.kept));
         EXPECT_TRUE(lines.at(2).contains(QStringLiteral("insertion failed"))) << qPrintable(run.err);
         // The rows of the group that failed were rolled back with it.
-        sqlite3* db = nullptr;
-        sqlite3_open(database.toUtf8().constData(), &db);
-        EXPECT_EQ(QueryInteger(db, QStringLiteral("SELECT count(*) FROM Rolls")), 0);
-        sqlite3_close(db);
+        EXPECT_EQ(rktest::queryInteger(database, QStringLiteral("SELECT count(*) FROM Rolls")), 0);
     }
 }
 

@@ -1,8 +1,8 @@
-#include "../db/RollSets.h"
+#include "CliRunner.h"
+#include "RollSets.h"
+#include "TestSupport.h"
 
 #include "cli/commands/DownloadToDatabase.h"
-
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -12,31 +12,21 @@
 
 namespace {
 
-struct AddRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
+using rktest::makeRollSet;
 
-AddRun add(const TRKRollSet& set, const QString& file, bool create, bool json = false)
+CliRun add(const TRKRollSet& set, const QString& file, bool create, bool json = false)
 {
-    AddRun run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    cli::CliContext context{out, err};
-    context.json = json;
-    run.exitCode = cli::addDownloadToDatabase(set, file, create, context);
-    out.flush();
-    err.flush();
-    return run;
+    return RunInCliContext([&](cli::CliContext& context) {
+        context.json = json;
+        return cli::addDownloadToDatabase(set, file, create, context);
+    });
 }
 
 TEST(DownloadToDatabase, OutcomesAndExitCodes)
 {
     rktest::TempDir dir;
     const QString file = dir.path(QStringLiteral("demo.rkdb"));
-    TRKRollSet duplicateFrame = MakeRollSet({{10, 36}, {11, 14}, {12, 2}});
+    TRKRollSet duplicateFrame = makeRollSet({{10, 36}, {11, 14}, {12, 2}});
     duplicateFrame.Frames.append(duplicateFrame.Frames.last());
     struct Step
     {
@@ -48,18 +38,18 @@ TEST(DownloadToDatabase, OutcomesAndExitCodes)
         const char* errPart;
     };
     const Step steps[] = {
-        {"no file without --create", MakeRollSet({{10, 36}}), false, cli::Failure, "", "Can't open"},
-        {"new file", MakeRollSet({{10, 36}, {11, 12}}), true, cli::Success, "Added 2 rolls and 48 frames", ""},
-        {"same data again", MakeRollSet({{10, 36}, {11, 12}}), true, cli::Success,
+        {"no file without --create", makeRollSet({{10, 36}}), false, cli::Failure, "", "Can't open"},
+        {"new file", makeRollSet({{10, 36}, {11, 12}}), true, cli::Success, "Added 2 rolls and 48 frames", ""},
+        {"same data again", makeRollSet({{10, 36}, {11, 12}}), true, cli::Success,
          "There doesn't appear to be any new rolls/frames to add.", ""},
-        {"fewer frames than stored", MakeRollSet({{10, 30}}), false, cli::Refused, "",
+        {"fewer frames than stored", makeRollSet({{10, 30}}), false, cli::Refused, "",
          "This appears to be shooting data from a different camera.\nPlease create"},
         {"a frame twice", duplicateFrame, false, cli::Refused, "Added 1 rolls and 4 frames",
          "Frame insertion failed: FMinR: 11 FMinF: 13 CrashR: 12 CrashF: 2; "},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        const AddRun run = add(step.set, file, step.create);
+        const CliRun run = add(step.set, file, step.create);
         EXPECT_EQ(run.exitCode, step.exitCode);
         EXPECT_TRUE(run.out.contains(QLatin1String(step.outPart))) << qPrintable(run.out);
         EXPECT_TRUE(run.err.contains(QLatin1String(step.errPart))) << qPrintable(run.err);
@@ -74,16 +64,16 @@ TEST(DownloadToDatabase, FailedCreateLeavesNoFileAndJsonTellsTheOutcome)
 {
     rktest::TempDir dir;
     const QString file = dir.path(QStringLiteral("new.rkdb"));
-    TRKRollSet refused = MakeRollSet({{10, 3}});
+    TRKRollSet refused = makeRollSet({{10, 3}});
     refused.Rolls[0].CameraType = QString(256, QLatin1Char('c'));
-    const AddRun failed = add(refused, file, true, true);
+    const CliRun failed = add(refused, file, true, true);
     EXPECT_EQ(failed.exitCode, cli::Refused);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     const QJsonObject failure = QJsonDocument::fromJson(failed.out.toUtf8()).object();
     EXPECT_EQ(failure.value(QStringLiteral("outcome")).toString(), QStringLiteral("failed"));
     EXPECT_EQ(failure.value(QStringLiteral("kept")).toString(), QStringLiteral("Nothing was stored"));
 
-    const AddRun added = add(MakeRollSet({{10, 3}}), file, true, true);
+    const CliRun added = add(makeRollSet({{10, 3}}), file, true, true);
     EXPECT_EQ(added.exitCode, cli::Success) << qPrintable(added.err);
     const QJsonObject success = QJsonDocument::fromJson(added.out.toUtf8()).object();
     EXPECT_EQ(success.value(QStringLiteral("outcome")).toString(), QStringLiteral("added"));

@@ -1,3 +1,4 @@
+#include "DbFixture.h"
 #include "RollSets.h"
 
 #include "db/Sqlite.h"
@@ -5,6 +6,7 @@
 #include "ConnectionHooks.h"
 #include "TestSupport.h"
 
+#include <QEventLoop>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@
 #include <cstring>
 
 namespace {
+
+using rktest::AdderRun;
+using rktest::DbFixture;
+using rktest::makeRollSet;
+using rktest::runAdder;
 
 QString column(Database& db, const QString& sql)
 {
@@ -52,14 +59,13 @@ int64_t count(Database& db, const char* sql)
 class AddDataThreadTest : public ::testing::Test
 {
 protected:
-    rktest::TempDir dir;
-    TestDatabase test{dir.path(QStringLiteral("a.rkdb"))};
-    Database& db = test.database;
+    DbFixture fixture;
+    Database& db = fixture.database;
 };
 
 TEST_F(AddDataThreadTest, EmptySetAddsNothingAndStillTerminates)
 {
-    const AdderRun run = RunAdder(db, TRKRollSet(), -1, -1);
+    const AdderRun run = runAdder(db, TRKRollSet(), -1, -1);
     EXPECT_TRUE(run.terminated);
     EXPECT_TRUE(run.progress.isEmpty());
     EXPECT_TRUE(run.failure.isEmpty());
@@ -68,8 +74,8 @@ TEST_F(AddDataThreadTest, EmptySetAddsNothingAndStillTerminates)
 
 TEST_F(AddDataThreadTest, StartPointSkipsWhatIsStoredAndCountsWholeSequences)
 {
-    RunAdder(db, MakeRollSet({{2, 2}, {3, 4}}), -1, -1);
-    const AdderRun run = RunAdder(db, MakeRollSet({{2, 2}, {3, 6}, {4, 3}}), 3, 5);
+    runAdder(db, makeRollSet({{2, 2}, {3, 4}}), -1, -1);
+    const AdderRun run = runAdder(db, makeRollSet({{2, 2}, {3, 6}, {4, 3}}), 3, 5);
     EXPECT_TRUE(run.failure.isEmpty()) << qPrintable(run.failure);
     const QString rolls = QStringLiteral("Adding rolls to database|");
     const QString frames = QStringLiteral("Adding frames to database|");
@@ -104,10 +110,9 @@ TEST_F(AddDataThreadTest, StoredRollsAfterTheStartPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rktest::TempDir caseDir;
-        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
-        RunAdder(fresh.database, MakeRollSet({{2, 2}, {3, 4}, {4, c.roll4Frames}}), -1, -1);
-        const AdderRun run = RunAdder(fresh.database, MakeRollSet({{2, 2}, {3, 6}, {4, 3}}), 3, 5);
+        DbFixture fresh;
+        runAdder(fresh.database, makeRollSet({{2, 2}, {3, 4}, {4, c.roll4Frames}}), -1, -1);
+        const AdderRun run = runAdder(fresh.database, makeRollSet({{2, 2}, {3, 6}, {4, 3}}), 3, 5);
         EXPECT_TRUE(run.failure.startsWith(c.failureStart)) << qPrintable(run.failure);
         EXPECT_EQ(run.result.Failure, run.failure);
         EXPECT_EQ(run.rolls, 0);
@@ -127,11 +132,11 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
         QString failureStart;
         int64_t frames;  // stored after both adds
     };
-    TRKRollSet orphan = MakeRollSet({{8, 2}});
-    orphan.Frames.append(MakeRollSet({{9, 1}}).Frames);  // roll 9 is not in the set
-    orphan.Frames.append(MakeRollSet({{8, 3}}).Frames.last());
+    TRKRollSet orphan = makeRollSet({{8, 2}});
+    orphan.Frames.append(makeRollSet({{9, 1}}).Frames);  // roll 9 is not in the set
+    orphan.Frames.append(makeRollSet({{8, 3}}).Frames.last());
     const Case cases[] = {
-        {"all rolls exist", MakeRollSet({{2, 2}, {3, 4}}),
+        {"all rolls exist", makeRollSet({{2, 2}, {3, 4}}),
          QStringLiteral("Roll insertion failed:  FMinR: -1 FMinF: -1 CrashR: 2\nEKeyViolation - "), 6},
         {"frame without its roll", orphan,
          QStringLiteral("Frame insertion failed:  FMinR: -1 FMinF: -1 CrashR: 9 CrashF: 1\n"
@@ -140,10 +145,9 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rktest::TempDir caseDir;
-        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
-        RunAdder(fresh.database, MakeRollSet({{2, 2}, {3, 4}}), -1, -1);
-        const AdderRun run = RunAdder(fresh.database, c.second, -1, -1);
+        DbFixture fresh;
+        runAdder(fresh.database, makeRollSet({{2, 2}, {3, 4}}), -1, -1);
+        const AdderRun run = runAdder(fresh.database, c.second, -1, -1);
         EXPECT_TRUE(run.terminated);
         EXPECT_TRUE(run.failure.startsWith(c.failureStart)) << qPrintable(run.failure);
         // A terminal gets the same in the error's own words, without its kind.
@@ -156,7 +160,7 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
 
 TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
 {
-    TRKRollSet set = MakeRollSet({{1, 2}});
+    TRKRollSet set = makeRollSet({{1, 2}});
     set.Rolls[0].Photographer = QStringLiteral("Ann");
     set.Rolls[0].Comment = QStringLiteral("Alps");
     TRKFrame& simple = set.Frames[0];
@@ -172,7 +176,7 @@ TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
     detailed.FlashType = 3;
     detailed.FlashMode = 2;
     detailed.FlashComp = 250;
-    RunAdder(db, set, -1, -1);
+    runAdder(db, set, -1, -1);
 
     EXPECT_EQ(column(db, QStringLiteral("SELECT Photographer||'|'||CameraType||'|'||ISO||'|'||Comment||'|'||Date FROM Rolls")),
               QStringLiteral("Ann|F100|") + RollISOText(set.Rolls[0]) + QStringLiteral("|Alps|2004-07-09"));
@@ -195,7 +199,7 @@ TEST_F(AddDataThreadTest, ColumnsGetTheirTextsAndDatesLoseTheirTime)
 TEST_F(AddDataThreadTest, TablesCannotBeReplacedOnceAdding)
 {
     QString refusal;
-    RunAdder(db, MakeRollSet({{1, 1}}), -1, -1, AddCommit::AsItGoes, [&](TAddDataThread& adder) {
+    runAdder(db, makeRollSet({{1, 1}}), -1, -1, AddCommit::AsItGoes, [&](TAddDataThread& adder) {
         QObject::connect(&adder, &TAddDataThread::progress, &adder, [&] {
             if (!refusal.isEmpty())
                 return;
@@ -216,7 +220,7 @@ TEST_F(AddDataThreadTest, ProgressNeverWaitsForTheOwner)
 {
     QStringList reports;
     AddResult result;
-    TAddDataThread adder(-1, -1, MakeRollSet({{1, 36}, {2, 12}}), db.frames(), db.rolls());
+    TAddDataThread adder(-1, -1, makeRollSet({{1, 36}, {2, 12}}), db.frames(), db.rolls());
     QObject::connect(&adder, &TAddDataThread::progress, &adder, [&](AddStage stage, int done, int total) {
         reports << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
     });
@@ -250,8 +254,7 @@ TEST_F(AddDataThreadTest, ACancelledAddKeepsWhatItsCommitModeKeeps)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commit == AddCommit::AsItGoes ? "as it goes" : "all or nothing");
-        rktest::TempDir caseDir;
-        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        DbFixture fresh;
         rktest::ConnectionHooks hooks;
         std::atomic<TAddDataThread*> running{nullptr};
         int frames = 0;  // the adder's thread only
@@ -259,7 +262,7 @@ TEST_F(AddDataThreadTest, ACancelledAddKeepsWhatItsCommitModeKeeps)
             if (std::strcmp(table, "Frames") == 0 && ++frames == 50)
                 running.load()->cancel();
         };
-        const AdderRun run = RunAdder(fresh.database, MakeRollSet({{1, 36}, {2, 36}, {3, 36}}), -1, -1,
+        const AdderRun run = runAdder(fresh.database, makeRollSet({{1, 36}, {2, 36}, {3, 36}}), -1, -1,
                                       c.commit, [&](TAddDataThread& adder) { running = &adder; });
         EXPECT_TRUE(run.result.Cancelled);
         EXPECT_EQ(run.result.Failure, c.failure);
@@ -278,10 +281,9 @@ TEST_F(AddDataThreadTest, DestroyingARunningAdderReturns)
 {
     for (const bool waitingOnFailure : {false, true}) {
         SCOPED_TRACE(waitingOnFailure ? "waiting on its failure message" : "writing rows");
-        rktest::TempDir caseDir;
-        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
-        TRKRollSet set = MakeRollSet({{1, 36}, {2, 36}, {3, 36}});
-        set.Frames.insert(50, MakeRollSet({{9, 1}}).Frames.first());  // roll 9 is not in the set
+        DbFixture fresh;
+        TRKRollSet set = makeRollSet({{1, 36}, {2, 36}, {3, 36}});
+        set.Frames.insert(50, makeRollSet({{9, 1}}).Frames.first());  // roll 9 is not in the set
         rktest::ConnectionHooks hooks;
         std::atomic<bool> reached{false};
         std::atomic<TAddDataThread*> running{nullptr};
@@ -323,15 +325,14 @@ TEST_F(AddDataThreadTest, DestroyingARunningAdderReturns)
 // at the end of a whole add, and when the rows before a refused one are committed.
 TEST_F(AddDataThreadTest, AFailedCommitIsReported)
 {
-    TRKRollSet refused = MakeRollSet({{1, 3}});
-    refused.Frames.append(MakeRollSet({{9, 1}}).Frames);  // roll 9 is not in the set
-    for (const TRKRollSet& set : {MakeRollSet({{1, 3}}), refused}) {
+    TRKRollSet refused = makeRollSet({{1, 3}});
+    refused.Frames.append(makeRollSet({{9, 1}}).Frames);  // roll 9 is not in the set
+    for (const TRKRollSet& set : {makeRollSet({{1, 3}}), refused}) {
         SCOPED_TRACE(set.Frames.size());
-        rktest::TempDir caseDir;
-        TestDatabase fresh(caseDir.path(QStringLiteral("c.rkdb")));
+        DbFixture fresh;
         rktest::ConnectionHooks hooks;
         hooks.refuseCommit = [] { return true; };
-        const AdderRun run = RunAdder(fresh.database, set, -1, -1);
+        const AdderRun run = runAdder(fresh.database, set, -1, -1);
         EXPECT_TRUE(run.failure.contains(QLatin1String("constraint failed"))) << qPrintable(run.failure);
         EXPECT_EQ(run.result.Failure, run.failure);
         EXPECT_EQ(run.rolls, 0);

@@ -18,12 +18,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    TRKRollSet set;
-    for (int roll = 1; set.Frames.size() < 10000; ++roll) {
-        const TRKRollSet one = MakeRollSet({{roll, std::min<int>(36, 10000 - set.Frames.size())}});
-        set.Rolls += one.Rolls;
-        set.Frames += one.Frames;
-    }
+    const TRKRollSet set = rktest::makeRollSet(1, 10000);
     rktest::ConnectionHooks hooks;
     hooks.afterInsert = [](const char*) {
         std::fputs("+\n", stdout);

@@ -1,8 +1,4 @@
-#include "db/Database.h"
-#include "db/Schema.h"
-#include "db/Sqlite.h"
-
-#include "TestSupport.h"
+#include "DbFixture.h"
 
 #include <QProcess>
 
@@ -15,28 +11,18 @@ namespace {
 constexpr int kFrames = 10000;
 constexpr int kRolls = 278;  // 277 rolls of 36 frames and one of 28
 
-struct Stored
+struct Stored : rktest::StoredCounts
 {
-    QString integrity;
-    int64_t rolls = 0;
-    int64_t frames = 0;
     int64_t incompleteFrames = 0;
 };
 
 Stored inspect(const QString& file)
 {
-    DbConnection connection;
-    connection.open(file);
-    sqlite3* db = connection.handle();
-    SqlStatement integrity(db, QStringLiteral("PRAGMA integrity_check"));
-    Stored stored;
-    stored.integrity = integrity.step() ? integrity.text(0) : QString();
-    stored.rolls = QueryInteger(db, QStringLiteral("SELECT count(*) FROM Rolls"));
-    stored.frames = QueryInteger(db, QStringLiteral("SELECT count(*) FROM Frames"));
+    Stored stored{rktest::inspectDatabase(file)};
     // Every frame the adder writes has all of its texts and an empty picture path.
-    stored.incompleteFrames = QueryInteger(
-        db, QStringLiteral("SELECT count(*) FROM Frames WHERE ShutterSpeed IS NULL OR Aperture IS NULL "
-                           "OR FlashType IS NULL OR Focal IS NULL OR PictureFileName IS NOT ''"));
+    stored.incompleteFrames = rktest::queryInteger(
+        file, QStringLiteral("SELECT count(*) FROM Frames WHERE ShutterSpeed IS NULL OR Aperture IS NULL "
+                             "OR FlashType IS NULL OR Focal IS NULL OR PictureFileName IS NOT ''"));
     return stored;
 }
 

@@ -3,9 +3,10 @@
 
 #include "DbFixture.h"
 
+#include "RollSets.h"
+
 #include "db/AddedRows.h"
 #include "db/Sqlite.h"
-#include "RollSets.h"
 
 #include <QFile>
 
@@ -18,6 +19,8 @@
 #endif
 
 namespace {
+
+using rktest::DbFixture;
 
 int64_t countRows(DbConnection& connection, const char* table)
 {
@@ -166,7 +169,7 @@ TEST(DatabaseFile, FailuresOfTheWholeFileHaveKindsAndPlainCauses)
 
 TEST(AddedRows, KeptRowsTextSaysWhatEachRollKept)
 {
-    const TRKRollSet set = MakeRollSet({{40, 2}, {41, 3}, {42, 2}, {43, 4}, {44, 1}});
+    const TRKRollSet set = rktest::makeRollSet({{40, 2}, {41, 3}, {42, 2}, {43, 4}, {44, 1}});
     struct Case
     {
         int32_t minR, minF;

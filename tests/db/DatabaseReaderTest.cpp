@@ -7,6 +7,8 @@
 
 namespace {
 
+using rktest::DbFixture;
+
 // What a reader shows of one roll: its comment and frame numbers; "none" when it has no
 // such roll.
 QString shown(DatabaseReader& reader, int32_t rollNumber)

@@ -1,10 +1,11 @@
+#include "DbFixture.h"
 #include "RollSets.h"
 
 #include "db/DatabaseAdder.h"
 #include "db/DownloadComparison.h"
 #include "db/Sqlite.h"
 
-#include "TestSupport.h"
+#include <QEventLoop>
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,16 @@
 
 namespace {
 
-using Rolls = std::vector<std::pair<int, int>>;  // roll number, frame count
+using rktest::DbFixture;
+using rktest::makeRollSet;
+using rktest::runAdder;
 
-TRKRollSet setOf(const Rolls& rolls)
-{
-    TRKRollSet set;
-    for (const auto& roll : rolls) {
-        const TRKRollSet one = MakeRollSet({roll});
-        set.Rolls += one.Rolls;
-        set.Frames += one.Frames;
-    }
-    return set;
-}
+using Rolls = std::vector<std::pair<int, int>>;  // roll number, frame count
 
 // Stores exactly the given rolls and frame counts, as a partial add would leave them.
 void store(Database& db, const Rolls& rolls)
 {
-    RunAdder(db, setOf(rolls), -1, -1);
+    runAdder(db, makeRollSet(rolls), -1, -1);
 }
 
 struct Case
@@ -69,11 +63,10 @@ TEST(DownloadComparison, Outcomes)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        rktest::TempDir dir;
-        TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
+        DbFixture test;
         Database& db = test.database;
         store(db, c.stored);
-        const DownloadComparison result = DecideDownload(setOf(c.downloaded), db.connection());
+        const DownloadComparison result = DecideDownload(makeRollSet(c.downloaded), db.connection());
         EXPECT_EQ(result.Outcome, c.outcome);
         EXPECT_EQ(result.FMinR, c.FMinR);
         EXPECT_EQ(result.FMinF, c.FMinF);
@@ -88,11 +81,10 @@ TEST(DownloadComparison, AddingTheNewDataCompletesTheDatabase)
         if (c.outcome != ComparisonOutcome::NewData)
             continue;
         SCOPED_TRACE(c.name);
-        rktest::TempDir dir;
-        TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
+        DbFixture test;
         Database& db = test.database;
         store(db, c.stored);
-        const TRKRollSet download = setOf(c.downloaded);
+        const TRKRollSet download = makeRollSet(c.downloaded);
         const DownloadIntoDatabaseResult added = AddDownload(db, download);
         EXPECT_TRUE(added.Message.isEmpty()) << qPrintable(added.Message);
         const DownloadIntoDatabaseResult again = AddDownload(db, download);
@@ -109,8 +101,7 @@ TEST(DownloadComparison, AddingTheNewDataCompletesTheDatabase)
 // The comparison reads by query: a view's lists do not jump, not even for a moment.
 TEST(DownloadComparison, TablesStayWhereTheyAre)
 {
-    rktest::TempDir dir;
-    TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
+    DbFixture test;
     Database& db = test.database;
     store(db, {{10, 2}, {11, 3}, {12, 1}});
     ASSERT_TRUE(db.rolls().locate(QStringLiteral("RollNumber"), {11}));
@@ -123,8 +114,8 @@ TEST(DownloadComparison, TablesStayWhereTheyAre)
         QObject::connect(table, &DbTable::currentRowChanged, &guard, [&] { ++emitted; });
     }
     for (const Rolls& downloaded : std::vector<Rolls>{{{10, 2}, {11, 3}, {12, 1}}, {{10, 2}, {11, 3}, {12, 4}, {13, 1}}}) {
-        EXPECT_NE(CompareDownload(setOf(downloaded), db.connection()).Outcome, ComparisonOutcome::DifferentCamera);
-        EXPECT_NE(DecideDownload(setOf(downloaded), db.connection()).Outcome,
+        EXPECT_NE(CompareDownload(makeRollSet(downloaded), db.connection()).Outcome, ComparisonOutcome::DifferentCamera);
+        EXPECT_NE(DecideDownload(makeRollSet(downloaded), db.connection()).Outcome,
                   ComparisonOutcome::DifferentCamera);
     }
     EXPECT_EQ(emitted, 0);
@@ -134,8 +125,7 @@ TEST(DownloadComparison, TablesStayWhereTheyAre)
 
 TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
 {
-    rktest::TempDir dir;
-    TestDatabase test(dir.path(QStringLiteral("c.rkdb")));
+    DbFixture test;
     DatabaseAdder adder(test.database);
     QStringList messages;
     AddResult result;
@@ -145,8 +135,8 @@ TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
         result = done;
         loop.quit();
     });
-    ASSERT_TRUE(adder.AddRollSet(MakeRollSet({{1, 30}}), -1, -1));
-    EXPECT_FALSE(adder.AddRollSet(MakeRollSet({{2, 1}}), -1, -1));
+    ASSERT_TRUE(adder.AddRollSet(makeRollSet({{1, 30}}), -1, -1));
+    EXPECT_FALSE(adder.AddRollSet(makeRollSet({{2, 1}}), -1, -1));
     loop.exec();
     EXPECT_EQ(messages, QStringList{QStringLiteral("Can't add two rollsets at once")});
     EXPECT_FALSE(adder.Adding());
@@ -154,7 +144,7 @@ TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
     EXPECT_EQ(test.database.rolls().rowCount(), 1);  // reopened: the new roll shows
 
     test.database.CloseDatabase();
-    EXPECT_FALSE(adder.AddRollSet(MakeRollSet({{2, 1}}), -1, -1));
+    EXPECT_FALSE(adder.AddRollSet(makeRollSet({{2, 1}}), -1, -1));
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Failed to create thread for adding rollset: EDatabaseError - ")));
 }
 

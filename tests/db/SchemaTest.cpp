@@ -7,22 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sqlite3.h>
 
 namespace {
+
+using rktest::DbFixture;
+using rktest::runSql;
 
 QString pragma(DbConnection& connection, const char* name)
 {
     SqlStatement statement(connection.handle(), QStringLiteral("PRAGMA ") + QLatin1String(name));
     return statement.step() ? statement.text(0) : QString();
-}
-
-void runSql(const QString& file, const char* sql)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &db);
-    ExecuteSql(db, QString::fromUtf8(sql));
-    sqlite3_close(db);
 }
 
 TEST(Schema, NewFileIsEmptyVersionedAndRunsTheConnectionSettings)

@@ -16,6 +16,8 @@
 
 namespace {
 
+using rktest::DbFixture;
+
 const QString kRoll = QStringLiteral("RollNumber");
 const QString kFrame = QStringLiteral("FrameNumber");
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+using rktest::DbFixture;
+
 const QString kRoll = QStringLiteral("RollNumber");
 const QString kFrame = QStringLiteral("FrameNumber");
 const QString kComment = QStringLiteral("Comment");

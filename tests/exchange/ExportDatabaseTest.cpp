@@ -3,8 +3,8 @@
 #include "exchange/ExchangeErrors.h"
 #include "exchange/ExportRolls.h"
 
-#include "DatabaseFixture.h"
-#include "TestSupport.h"
+#include "ExportFixture.h"
+#include "RollSets.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,6 @@ namespace {
 class ExchangeExportDatabase : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        rktest::createDatabase(m_dir.path(QStringLiteral("archive.rkdb")), GoldenRolls());
-        m_database.FileName = m_dir.path(QStringLiteral("archive.rkdb"));
-        ASSERT_TRUE(m_database.OpenDatabase());
-    }
-
     ExportResult exportRolls(const QString& name, TExchangeFormat format, const QList<int32_t>& rolls)
     {
         return ExportRolls(m_dir.path(name), format, rolls, m_database.frames(), m_database.rolls());
@@ -39,8 +32,9 @@ protected:
                 m_database.frames().field(QStringLiteral("FrameNumber")).asInteger()};
     }
 
-    rktest::TempDir m_dir;
-    Database m_database;
+    rktest::DbFixture m_db{GoldenRolls()};
+    rktest::TempDir& m_dir = m_db.dir;
+    Database& m_database = m_db.database;
 };
 
 }  // namespace
@@ -119,20 +113,7 @@ TEST_F(ExchangeExportDatabase, ExportsWhileTheAdderRunsNeitherWaitNorHoldItUp)
 {
     constexpr int FirstRoll = 100;
     constexpr int LastRoll = 249;
-    TRKRollSet set;
-    for (int roll = FirstRoll; roll <= LastRoll; ++roll) {
-        TRKRoll r;
-        r.RollNumber = roll;
-        r.CameraType = QStringLiteral("F100");
-        set.Rolls << r;
-        for (int frame = 1; frame <= 36; ++frame) {
-            TRKFrame f;
-            f.RollNumber = roll;
-            f.FrameNumber = static_cast<uint8_t>(frame);
-            f.ShutterSpeed = 40;
-            set.Frames << f;
-        }
-    }
+    const TRKRollSet set = rktest::makeRollSet(FirstRoll, (LastRoll - FirstRoll + 1) * 36);
     int exportsBeforeTheCommit = 0;
     const AddResult added = RunAdd(m_database, set, -1, -1, AddCommit::AllOrNothing, [&](AddStage, int, int) {
         const ExportResult result = exportRolls(QStringLiteral("during.csv"), efCSV, {3, 12});

@@ -3,16 +3,12 @@
 // The rolls the golden export files were written from: texts as the database holds them,
 // covering every form of the three writers.
 
+#include "DbFixture.h"
+
 #include "exchange/ExportRolls.h"
 
 #include <QList>
 #include <QStringList>
-
-struct TGoldenRoll
-{
-    TExportRoll Roll;
-    QList<TExportFrame> Frames;
-};
 
 inline TExportFrame GoldenFrame(int32_t roll, int32_t number, QStringList texts, QDate date = {},
                    QString comment = {}, QString picture = {})
@@ -33,7 +29,7 @@ inline TExportFrame GoldenFrame(int32_t roll, int32_t number, QStringList texts,
     return f;
 }
 
-inline QList<TGoldenRoll> GoldenRolls()
+inline QList<rktest::RollRows> GoldenRolls()
 {
     const QDate day(2003, 12, 31);
     return {

@@ -17,8 +17,8 @@ class TMemorySource : public ExportSource
 public:
     TMemorySource()
     {
-        for (const TGoldenRoll& roll : GoldenRolls())
-            add(roll.Roll, roll.Frames);
+        for (const rktest::RollRows& roll : GoldenRolls())
+            add(roll.roll, roll.frames);
     }
 
     bool hasRoll(int32_t rollNumber) override { return m_rolls.contains(rollNumber); }
@@ -221,9 +221,9 @@ TEST(ExchangeExport, TextsWindows1252CannotHoldAreWrittenAsQuestionMarksWithAWar
         return QString::fromLatin1(where) + QStringLiteral(": characters that Windows-1252 cannot hold are written as \"?\"");
     };
     TMemorySource source;
-    TGoldenRoll roll{{5, QStringLiteral(u"\u5c71\u7530"), QStringLiteral("F100"), QStringLiteral("100"), QStringLiteral(u"Caf\u00e9"), {}},
+    rktest::RollRows roll{{5, QStringLiteral(u"\u5c71\u7530"), QStringLiteral("F100"), QStringLiteral("100"), QStringLiteral(u"Caf\u00e9"), {}},
                      {GoldenFrame(5, 1, {QStringLiteral("1/250")}, {}, QStringLiteral(u"\u5bcc\u58eb"), QStringLiteral(u"/p/\u5bcc.jpg"))}};
-    source.add(roll.Roll, roll.Frames);
+    source.add(roll.roll, roll.frames);
     const struct
     {
         TExchangeFormat format;

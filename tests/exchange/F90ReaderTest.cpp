@@ -2,6 +2,7 @@
 #include "exchange/FileFilters.h"
 
 #include "ExchangeTestSupport.h"
+#include "RecordMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +53,16 @@ TEST(ExchangeF90Reader, ReadsTheRollAndEveryFieldOfAFrame)
     const TRKRollSet set = read(header(12, 2) + record(0x30, 0x21, 1, 5, 3, "first")
                                 + record(0x02, 0x03, 2, 0, 0));
     ASSERT_EQ(set.Rolls.size(), 1);
-    const TRKRoll& roll = set.Rolls.first();
-    EXPECT_EQ(roll.RollNumber, 9);
-    EXPECT_EQ(roll.ISO, 13);
-    EXPECT_EQ(roll.Photographer, QString());
-    EXPECT_EQ(roll.CameraType, QStringLiteral("F90X"));
-    EXPECT_EQ(roll.Comment, QStringLiteral("Roll comment"));
-    // 1072879500 s after 1970 is 2003-12-31 14:05:00, taken without a time zone.
-    EXPECT_EQ(roll.Date, QDateTime(QDate(2003, 12, 31), QTime(14, 5)));
+    const TRKRoll roll{
+        .RollNumber = 9,
+        .ISO = 13,
+        .Photographer = QString(),  // the file has none, and the reader adds none
+        .CameraType = QStringLiteral("F90X"),
+        .Comment = QStringLiteral("Roll comment"),
+        // 1072879500 s after 1970 is 2003-12-31 14:05:00, taken without a time zone.
+        .Date = QDateTime(QDate(2003, 12, 31), QTime(14, 5)),
+    };
+    EXPECT_THAT(set.Rolls.first(), rktest::RollIs(roll));
 
     ASSERT_EQ(set.Frames.size(), 2);
     TRKFrame expected;
@@ -76,7 +79,7 @@ TEST(ExchangeF90Reader, ReadsTheRollAndEveryFieldOfAFrame)
     expected.FlashMode = 4;  // red-eye from the flags; sync byte 5 leaves it
     expected.ExposureComp = 253;
     expected.FlashComp = 252;
-    EXPECT_EQ(set.Frames.at(0), expected);
+    EXPECT_THAT(set.Frames.at(0), rktest::FrameIs(expected));
 
     const TRKFrame& second = set.Frames.at(1);
     EXPECT_EQ(second.FrameNumber, 2);
@@ -156,7 +159,7 @@ TEST(ExchangeF90Reader, AHeaderCutShortIsAnErrorAndAppendsNothing)
     for (qsizetype size = 0; size < full.size(); ++size) {
         TRKRollSet set;
         EXPECT_THROW(ReadF90Data(rktest::sourceFile(full.left(size)), set, 1), EFileFormatError) << size;
-        EXPECT_EQ(set, TRKRollSet()) << size;
+        EXPECT_THAT(set, rktest::RollSetIs({})) << size;
     }
     // A length byte pointing past the end of the file.
     TRKRollSet set;

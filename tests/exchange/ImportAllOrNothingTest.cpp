@@ -4,10 +4,8 @@
 
 #include "exchange/ImportFiles.h"
 
-#include "TestSupport.h"
+#include "DbFixture.h"
 
-#include "db/Database.h"
-#include "db/Schema.h"
 #include "db/Sqlite.h"
 
 #include <QProcess>
@@ -73,23 +71,6 @@ private:
     static inline const sqlite3_io_methods* s_realMethods = nullptr;
     static inline sqlite3_io_methods s_methods{};
 };
-
-struct TStored
-{
-    QString integrity;
-    int64_t rolls = 0;
-    int64_t frames = 0;
-};
-
-TStored inspect(const QString& file)
-{
-    DbConnection connection;
-    connection.open(file);
-    SqlStatement integrity(connection.handle(), QStringLiteral("PRAGMA integrity_check"));
-    return {integrity.step() ? integrity.text(0) : QString(),
-            QueryInteger(connection.handle(), QStringLiteral("SELECT count(*) FROM Rolls")),
-            QueryInteger(connection.handle(), QStringLiteral("SELECT count(*) FROM Frames"))};
-}
 
 enum class TFault { Killed, DiskFull, RowRefused, RollTaken };
 enum class TWhen { FirstFile, LaterFile };
@@ -169,7 +150,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
             const bool first = when == TWhen::FirstFile;
             SCOPED_TRACE(std::string(name(fault)) + (first ? ", first file" : ", a later file"));
             TImportArchive archive;
-            const TStored before = inspect(archive.database);
+            const rktest::StoredCounts before = rktest::inspectDatabase(archive.database);
             const int32_t roll = first ? 21 : 21 + kFiles - 1;
 
             switch (fault) {
@@ -226,7 +207,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
             }
             }
 
-            const TStored after = inspect(archive.database);
+            const rktest::StoredCounts after = rktest::inspectDatabase(archive.database);
             EXPECT_EQ(after.integrity, QStringLiteral("ok"));
             EXPECT_EQ(after.rolls, before.rolls);
             EXPECT_EQ(after.frames, before.frames);
@@ -235,7 +216,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
             EXPECT_TRUE(rerun.Added) << qPrintable(rerun.Message);
             EXPECT_EQ(rerun.RollsAdded, kFiles);
             EXPECT_EQ(rerun.FramesAdded, kFiles * kFramesPerFile);
-            const TStored whole = inspect(archive.database);
+            const rktest::StoredCounts whole = rktest::inspectDatabase(archive.database);
             EXPECT_EQ(whole.integrity, QStringLiteral("ok"));
             EXPECT_EQ(whole.rolls, before.rolls + kFiles);
             EXPECT_EQ(whole.frames, before.frames + kFiles * kFramesPerFile);

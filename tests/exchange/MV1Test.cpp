@@ -2,6 +2,7 @@
 #include "exchange/MV1.h"
 
 #include "ExchangeTestSupport.h"
+#include "RecordMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ QString readError(const QByteArray& data)
     try {
         ReadMV1Data(rktest::sourceFile(data, QStringLiteral("/d/mv1data.csv")), set, 1, Photographer);
     } catch (const EFileFormatError& error) {
-        EXPECT_EQ(set, TRKRollSet());
+        EXPECT_THAT(set, rktest::RollSetIs({}));
         return error.message();
     }
     return QString();
@@ -42,35 +43,23 @@ TEST(ExchangeMV1Reader, ReadsTheRollAndEveryColumn)
         {Header, "100,17,___", Columns,
          "3,1/250,5.6,35mm (28-70mm),3.5-4.5,Center weighted,shutter priority,+0.7,-0.3,-1.0,TTL,2"}));
     ASSERT_EQ(set.Rolls.size(), 1);
-    const TRKRoll& roll = set.Rolls.first();
-    EXPECT_EQ(roll.RollNumber, 21);  // the film number only proposes a number
-    EXPECT_EQ(roll.ISO, 13);
-    EXPECT_EQ(roll.Photographer, Photographer);
-    EXPECT_EQ(roll.CameraType, QStringLiteral("F100"));
-    EXPECT_EQ(roll.Comment, QStringLiteral("mv1data.csv"));
-    EXPECT_EQ(roll.Date, rktest::fileTime());
+    const TRKRoll roll{
+        .RollNumber = 21, // the film number only proposes a number
+        .ISO = 13,
+        .Photographer = Photographer,
+        .CameraType = QStringLiteral("F100"),
+        .Comment = QStringLiteral("mv1data.csv"),
+        .Date = rktest::fileTime(),
+    };
+    EXPECT_THAT(set.Rolls.first(), rktest::RollIs(roll));
 
     ASSERT_EQ(set.Frames.size(), 1);
-    TRKFrame expected;
-    expected.RecordingMode = 1;
-    expected.RollNumber = 21;
-    expected.FrameNumber = 3;
+    TRKFrame expected = rktest::sampleFrame(21, 3);
     expected.Date = rktest::fileTime();
-    expected.ShutterSpeed = 48;
-    expected.Aperture = 30;
-    expected.Focal = 68;
-    expected.LensMinFocal = 60;
-    expected.LensMaxFocal = 92;
-    expected.MaxApertureAtMin = 22;
-    expected.MaxApertureAtMax = 26;
     expected.MeterMode = 2;
     expected.ExposureMode = 3;
-    expected.ExposureComp = 4;
-    expected.ExposureValueDiff = 254;
-    expected.FlashComp = 250;
-    expected.FlashType = 3;
     expected.MultipleExposure = true;
-    EXPECT_EQ(set.Frames.first(), expected);
+    EXPECT_THAT(set.Frames.first(), rktest::FrameIs(expected));
 }
 
 TEST(ExchangeMV1Reader, ColumnsInAnyOrderOrMissing)
@@ -106,7 +95,7 @@ TEST(ExchangeMV1Reader, ShortFilesAppendNothing)
                                    rktest::crlfLines({"Film speed", "100,17,___", Columns})}) {
         TRKRollSet set;
         EXPECT_FALSE(ReadMV1Data(rktest::sourceFile(data), set, 1, Photographer));
-        EXPECT_EQ(set, TRKRollSet());
+        EXPECT_THAT(set, rktest::RollSetIs({}));
     }
     // A file with the column line and no frames is a roll without frames; blank lines at
     // its end are no frames either.

@@ -2,6 +2,7 @@
 #include "exchange/FileFilters.h"
 
 #include "ExchangeTestSupport.h"
+#include "RecordMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,37 +33,25 @@ TEST(ExchangePhotoSecretaryReader, ReadsARollAndItsFrames)
     const TRKRollSet set = read(
         "100\tunused\t My roll \r\n" + frameLine("On", "12/31/2003", "14:05:00", " Nice light ") + "\r\n");
     ASSERT_EQ(set.Rolls.size(), 1);
-    const TRKRoll& roll = set.Rolls.first();
-    EXPECT_EQ(roll.RollNumber, 122003);  // from the file name
-    EXPECT_EQ(roll.ISO, 13);
-    EXPECT_EQ(roll.Comment, QStringLiteral(" My roll "));
-    EXPECT_EQ(roll.CameraType, QStringLiteral("F100"));
-    EXPECT_EQ(roll.Photographer, Photographer);
-    EXPECT_EQ(roll.Date, rktest::fileTime());
+    const TRKRoll roll{
+        .RollNumber = 122003, // from the file name
+        .ISO = 13,
+        .Photographer = Photographer,
+        .CameraType = QStringLiteral("F100"),
+        .Comment = QStringLiteral(" My roll "),
+        .Date = rktest::fileTime(),
+    };
+    EXPECT_THAT(set.Rolls.first(), rktest::RollIs(roll));
 
     ASSERT_EQ(set.Frames.size(), 1);
-    TRKFrame expected;
-    expected.RecordingMode = 1;
-    expected.RollNumber = 122003;
-    expected.FrameNumber = 1;
-    expected.ShutterSpeed = 48;
-    expected.Aperture = 30;
-    expected.Focal = 68;
-    expected.LensMinFocal = 60;
-    expected.LensMaxFocal = 92;
-    expected.MaxApertureAtMin = 22;
-    expected.MaxApertureAtMax = 26;
+    TRKFrame expected = rktest::sampleFrame(122003, 1);
     expected.MeterMode = 2;
     expected.ExposureMode = 2;
     expected.FlashMode = 3;
-    expected.ExposureComp = 4;
-    expected.ExposureValueDiff = 254;
-    expected.FlashComp = 250;
-    expected.FlashType = 3;
     expected.MultipleExposure = true;
     expected.Comment = QStringLiteral("Nice light");
     expected.Date = QDateTime(QDate(2003, 12, 31), QTime(14, 5));
-    EXPECT_EQ(set.Frames.first(), expected);
+    EXPECT_THAT(set.Frames.first(), rktest::FrameIs(expected));
 }
 
 TEST(ExchangePhotoSecretaryReader, FrameDateComesFromItsFieldsOrTheFile)
@@ -148,7 +137,7 @@ TEST(ExchangePhotoSecretaryReader, RejectsMoreThan255Frames)
         file += "\r\n";
     TRKRollSet set;
     EXPECT_THROW(ReadPhotoSecretaryData(rktest::sourceFile(file), set, 1, Photographer), EFileFormatError);
-    EXPECT_EQ(set, TRKRollSet());
+    EXPECT_THAT(set, rktest::RollSetIs({}));
     file.chop(2);
     EXPECT_EQ(read(file).Frames.size(), 255);
 }

@@ -5,8 +5,8 @@
 #include "exchange/ExportRolls.h"
 #include "exchange/ImportFiles.h"
 
-#include "DatabaseFixture.h"
-#include "TestSupport.h"
+#include "DbFixture.h"
+#include "StoredRecordMatchers.h"
 
 #include "db/DatabaseAdder.h"
 
@@ -63,7 +63,7 @@ TRKRollSet archive()
     return set;
 }
 
-QList<TGoldenRoll> roundTrip(TExchangeFormat format, const QString& fileName)
+QList<rktest::RollRows> roundTrip(TExchangeFormat format, const QString& fileName)
 {
     rktest::TempDir dir;
     const DownloadIntoDatabaseResult added =
@@ -77,59 +77,31 @@ QList<TGoldenRoll> roundTrip(TExchangeFormat format, const QString& fileName)
         ExportRolls(dir.path(fileName), format, {5}, source.frames(), source.rolls());
     EXPECT_TRUE(exported.Success);
 
-    CreateDatabaseFile(kNativeDatabaseFormat, dir.path(QStringLiteral("target.rkdb")));
-    Database target;
-    target.FileName = dir.path(QStringLiteral("target.rkdb"));
-    EXPECT_TRUE(target.OpenDatabase());
+    rktest::DbFixture target;
     const ImportResult imported =
-        ImportFiles(target, {ImportRow{dir.path(fileName), 5}}, QStringLiteral("Importer"));
+        ImportFiles(target.database, {ImportRow{dir.path(fileName), 5}}, QStringLiteral("Importer"));
     EXPECT_TRUE(imported.Added) << imported.Message.toStdString();
-    return rktest::readDatabase(target);
+    return rktest::readDatabase(target.file());
 }
 
-QList<TGoldenRoll> original()
+QList<rktest::RollRows> original()
 {
     rktest::TempDir dir;
     DownloadIntoDatabase(archive(), dir.path(QStringLiteral("a.rkdb")), true);
-    Database database;
-    database.FileName = dir.path(QStringLiteral("a.rkdb"));
-    database.OpenDatabase();
-    return rktest::readDatabase(database);
-}
-
-void expectSameExposureTexts(const TExportFrame& back, const TExportFrame& stored)
-{
-    const std::pair<const char*, std::pair<const QString*, const QString*>> columns[] = {
-        {"ShutterSpeed", {&back.ShutterSpeed, &stored.ShutterSpeed}},
-        {"Aperture", {&back.Aperture, &stored.Aperture}},
-        {"Lens", {&back.Lens, &stored.Lens}},
-        {"Focal", {&back.Focal, &stored.Focal}},
-        {"MaxAperture", {&back.MaxAperture, &stored.MaxAperture}},
-        {"ExposureMode", {&back.ExposureMode, &stored.ExposureMode}},
-        {"MeterMode", {&back.MeterMode, &stored.MeterMode}},
-        {"ExposureValueDiff", {&back.ExposureValueDiff, &stored.ExposureValueDiff}},
-        {"ExposureComp", {&back.ExposureComp, &stored.ExposureComp}},
-        {"FlashType", {&back.FlashType, &stored.FlashType}},
-        {"FlashMode", {&back.FlashMode, &stored.FlashMode}},
-        {"FlashComp", {&back.FlashComp, &stored.FlashComp}},
-    };
-    for (const auto& [name, texts] : columns)
-        EXPECT_EQ(*texts.first, *texts.second) << "frame " << stored.FrameNumber << " column " << name;
+    return rktest::readDatabase(dir.path(QStringLiteral("a.rkdb")));
 }
 
 // The roll and frame count come back, the roll's numbers and texts as the format
 // carries them.
-void expectRollCarried(const QList<TGoldenRoll>& after, const QList<TGoldenRoll>& before,
+void expectRollCarried(const QList<rktest::RollRows>& after, const QList<rktest::RollRows>& before,
                        const QString& comment)
 {
     ASSERT_EQ(after.size(), 1);
-    ASSERT_EQ(after.first().Frames.size(), before.first().Frames.size());
-    const TExportRoll& roll = after.first().Roll;
-    EXPECT_EQ(roll.RollNumber, 5);
-    EXPECT_EQ(roll.ISO, before.first().Roll.ISO);
-    EXPECT_EQ(roll.CameraType, before.first().Roll.CameraType);
-    EXPECT_EQ(roll.Comment, comment);
-    EXPECT_EQ(roll.Photographer, QStringLiteral("Importer"));
+    ASSERT_EQ(after.first().frames.size(), before.first().frames.size());
+    StoredRoll expected = before.first().roll;
+    expected.Comment = comment;
+    expected.Photographer = QStringLiteral("Importer");
+    EXPECT_THAT(after.first().roll, rktest::StoredRollIs(expected, {"Date"}));
 }
 
 }  // namespace
@@ -147,31 +119,24 @@ void expectRollCarried(const QList<TGoldenRoll>& after, const QList<TGoldenRoll>
 //   comment (one line).
 TEST(ExchangeRoundTrip, SoftTALKCarriesExposureTextsAndComments)
 {
-    const QList<TGoldenRoll> before = original();
-    const QList<TGoldenRoll> after = roundTrip(efSoftTALK, QStringLiteral("roll.sdf"));
-    expectRollCarried(after, before, before.first().Roll.Comment);
+    const QList<rktest::RollRows> before = original();
+    const QList<rktest::RollRows> after = roundTrip(efSoftTALK, QStringLiteral("roll.sdf"));
+    expectRollCarried(after, before, before.first().roll.Comment);
     if (HasFatalFailure())
         return;
-    for (qsizetype i = 0; i < after.first().Frames.size(); ++i) {
-        const TExportFrame& back = after.first().Frames.at(i);
-        const TExportFrame& stored = before.first().Frames.at(i);
-        expectSameExposureTexts(back, stored);
-        EXPECT_EQ(back.FrameNumber, stored.FrameNumber);
-        EXPECT_EQ(back.Comment, stored.Comment);
+    EXPECT_THAT(after.first().frames, rktest::StoredFramesAre(before.first().frames, {"Date"}));
+    for (const StoredFrame& back : after.first().frames)
         EXPECT_EQ(back.PictureFileName, QString());
-    }
 }
 
 TEST(ExchangeRoundTrip, PhotoSecretaryCarriesExposureTexts)
 {
-    const QList<TGoldenRoll> before = original();
-    const QList<TGoldenRoll> after = roundTrip(efPhotoSecretary, QStringLiteral("roll.txt"));
+    const QList<rktest::RollRows> before = original();
+    const QList<rktest::RollRows> after = roundTrip(efPhotoSecretary, QStringLiteral("roll.txt"));
     expectRollCarried(after, before, QStringLiteral("Yosemite second day"));
     if (HasFatalFailure())
         return;
-    for (qsizetype i = 0; i < after.first().Frames.size(); ++i) {
-        const TExportFrame& back = after.first().Frames.at(i);
-        expectSameExposureTexts(back, before.first().Frames.at(i));
+    EXPECT_THAT(after.first().frames, rktest::StoredFramesAre(before.first().frames, {"Date", "Comment"}));
+    for (const StoredFrame& back : after.first().frames)
         EXPECT_EQ(back.Comment, QString());
-    }
 }

@@ -2,6 +2,7 @@
 #include "exchange/FileFilters.h"
 
 #include "ExchangeTestSupport.h"
+#include "RecordMatchers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +32,24 @@ TEST(ExchangeSoftTALKReader, ReadsAnF100Roll)
         {"comment=First", "comment=Second\r", "separator=\t", "filmno=12", "frames=1", "camera=4",
          "ISO=  100", "data=", F100Line}));
     ASSERT_EQ(set.Rolls.size(), 1);
-    const TRKRoll& roll = set.Rolls.first();
-    EXPECT_EQ(roll.RollNumber, 12);
-    EXPECT_EQ(roll.ISO, 13);
-    EXPECT_EQ(roll.CameraType, QStringLiteral("F100"));
-    EXPECT_EQ(roll.Photographer, Photographer);
-    EXPECT_EQ(roll.Comment, QStringLiteral("First\r\nSecond"));
-    EXPECT_EQ(roll.Date, rktest::fileTime());
+    const TRKRoll roll{
+        .RollNumber = 12,
+        .ISO = 13,
+        .Photographer = Photographer,
+        .CameraType = QStringLiteral("F100"),
+        .Comment = QStringLiteral("First\r\nSecond"),
+        .Date = rktest::fileTime(),
+    };
+    EXPECT_THAT(set.Rolls.first(), rktest::RollIs(roll));
 
     ASSERT_EQ(set.Frames.size(), 1);
-    TRKFrame expected;
-    expected.RecordingMode = 1;
-    expected.RollNumber = 12;
-    expected.FrameNumber = 1;
-    expected.ShutterSpeed = 48;
-    expected.Aperture = 30;
+    TRKFrame expected = rktest::sampleFrame(12, 1);
     expected.ExposureMode = 2;
     expected.MeterMode = 3;
-    expected.ExposureValueDiff = 254;
-    expected.ExposureComp = 4;
-    expected.Focal = 68;
-    expected.LensMinFocal = 60;
-    expected.LensMaxFocal = 92;
-    expected.MaxApertureAtMin = 22;
-    expected.MaxApertureAtMax = 26;
-    expected.FlashType = 3;
     expected.FlashMode = 3;
-    expected.FlashComp = 250;
     expected.Comment = QStringLiteral("My comment");
     expected.Date = rktest::fileTime();
-    EXPECT_EQ(set.Frames.first(), expected);
+    EXPECT_THAT(set.Frames.first(), rktest::FrameIs(expected));
 }
 
 TEST(ExchangeSoftTALKReader, FrameLinesFollowTheCameraCode)
@@ -122,7 +111,7 @@ TEST(ExchangeSoftTALKReader, LinesBeforeTheFirstRollTouchNoRoll)
                          {"camera=8", "iso=400", "data=", "1\t1/250\t", "filmno=2", "frames=1"})),
                      set, -1, Photographer);
     ASSERT_EQ(set.Rolls.size(), 2);
-    EXPECT_EQ(set.Rolls.first(), earlier);
+    EXPECT_THAT(set.Rolls.first(), rktest::RollIs(earlier));
     EXPECT_EQ(set.Rolls.at(1).CameraType, QString());
     EXPECT_EQ(set.Rolls.at(1).ISO, 0);
     EXPECT_TRUE(set.Frames.isEmpty());
@@ -157,7 +146,7 @@ TEST(ExchangeSoftTALKReader, RejectsMoreThan255FramesAndAppendsNothing)
         EXPECT_TRUE(error.message().contains(QStringLiteral("long.sdf")));
         EXPECT_TRUE(error.message().contains(QStringLiteral("line 259")));
     }
-    EXPECT_EQ(set, TRKRollSet());
+    EXPECT_THAT(set, rktest::RollSetIs({}));
 
     file.chop(5);  // 255 frames fit
     ReadSoftTALKData(rktest::sourceFile(file), set, 3, Photographer);
