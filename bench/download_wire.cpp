@@ -10,7 +10,7 @@
 // them. Our own command bytes cross the pty at once and are not counted.
 
 #include "camera/CameraOperations.h"
-#include "f100sim/F100Simulator.h"
+#include "sim/F100Simulator.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>

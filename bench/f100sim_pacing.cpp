@@ -2,8 +2,8 @@
 // 9600 baud (12 bits a byte) against its nominal time, and the largest memory read
 // unpaced. Prints name=value lines.
 
-#include "f100sim/F100Simulator.h"
-#include "f100sim/MemoryImage.h"
+#include "sim/F100Simulator.h"
+#include "sim/MemoryImage.h"
 
 #include <chrono>
 #include <cstdio>

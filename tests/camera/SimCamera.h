@@ -3,7 +3,7 @@
 // A simulated F100 on a real pty, and a settings store whose Port names it: what every
 // camera test talks to through the real serial layer.
 
-#include "f100sim/F100Simulator.h"
+#include "sim/F100Simulator.h"
 #include "settings/Settings.h"
 
 #include <QByteArray>

@@ -6,7 +6,7 @@
 #include "settings/Settings.h"
 
 #include "TestSupport.h"
-#include "f100sim/F100Simulator.h"
+#include "sim/F100Simulator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // systems with users and mounts) a place the user cannot write, and a full disk.
 
 #include "DbFixture.h"
-#include "f100sim/MemoryImage.h"
+#include "sim/MemoryImage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "CliRunner.h"
 
 #include "DbFixture.h"
-#include "f100sim/F100Simulator.h"
-#include "f100sim/MemoryImage.h"
+#include "sim/F100Simulator.h"
+#include "sim/MemoryImage.h"
 
 #include "db/Sqlite.h"
 

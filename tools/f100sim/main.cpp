@@ -1,8 +1,8 @@
 // f100sim: a simulated Nikon F100 on a pseudo-terminal, for demos, tests and trying
 // the program without a camera. See --help.
 
-#include "f100sim/F100Simulator.h"
-#include "f100sim/MemoryImage.h"
+#include "sim/F100Simulator.h"
+#include "sim/MemoryImage.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

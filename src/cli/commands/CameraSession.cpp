@@ -1,9 +1,9 @@
 #include "cli/commands/CameraSession.h"
 
 #include "cli/ErrorOutput.h"
-#include "cli/commands/DemoCamera.h"
 #include "model/Errors.h"
 #include "settings/Settings.h"
+#include "sim/SimulatedCamera.h"
 
 #include <QJsonDocument>
 
@@ -28,12 +28,12 @@ bool CameraSession::open(CliContext& context)
         m_request.port = context.port;
     if (context.demo) {
         QString error;
-        m_demo = DemoCamera::start(&error);
+        m_demo = SimulatedCamera::startDemo(&error);
         if (!m_demo) {
             context.err << "Couldn't start the simulated camera: " << error << "\n";
             return false;
         }
-        m_request.port = m_demo->port();
+        m_request.port = m_demo->portName();
     }
     return true;
 }

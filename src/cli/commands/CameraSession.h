@@ -15,10 +15,9 @@
 #include <memory>
 
 class Settings;
+class SimulatedCamera;
 
 namespace cli {
-
-class DemoCamera;
 
 class CameraSession
 {
@@ -38,7 +37,7 @@ public:
 private:
     std::unique_ptr<Settings> m_settings;
     CameraRequest m_request;
-    std::unique_ptr<DemoCamera> m_demo;
+    std::unique_ptr<SimulatedCamera> m_demo;
 };
 
 // A camera result for the output: on 0 nothing is printed and Success returned; on any

@@ -2,10 +2,11 @@
 // complete command on the camera state and sends the reply, with the configured pacing
 // and fault.
 
-#include "f100sim/SimulatorImpl.h"
+#include "sim/SimulatorImpl.h"
 
-#include "f100sim/MemoryImage.h"
-#include "f100sim/SimStateFile.h"
+#include "sim/MemoryImage.h"
+#include "sim/SimStateFile.h"
+#include "sim/SleepUntil.h"
 
 #include <QFile>
 

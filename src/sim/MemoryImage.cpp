@@ -1,4 +1,4 @@
-#include "f100sim/MemoryImage.h"
+#include "sim/MemoryImage.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // (0 simple, 1 detailed), then per roll a header F3 hi lo, one 5- or 13-byte record per
 // frame and a trailer of film speed code and FD.
 
-#include "f100sim/F100SimOptions.h"
+#include "sim/F100SimOptions.h"
 
 #include <QByteArray>
 #include <QList>

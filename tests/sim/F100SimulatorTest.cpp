@@ -1,7 +1,7 @@
 #include "RawClient.h"
 
-#include "f100sim/F100Simulator.h"
-#include "f100sim/MemoryImage.h"
+#include "sim/F100Simulator.h"
+#include "sim/MemoryImage.h"
 
 #include "TestSupport.h"
 

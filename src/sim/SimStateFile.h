@@ -7,7 +7,7 @@
 //   data=3B
 //   image=6101F3000A...
 
-#include "f100sim/F100Device.h"
+#include "sim/F100Device.h"
 
 #include <QString>
 

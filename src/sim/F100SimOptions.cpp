@@ -1,7 +1,7 @@
-#include "f100sim/F100SimOptions.h"
+#include "sim/F100SimOptions.h"
 
-#include "f100sim/MemoryImage.h"
-#include "f100sim/SimStateFile.h"
+#include "sim/MemoryImage.h"
+#include "sim/SimStateFile.h"
 #include "model/BoundedFile.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "f100sim/F100Simulator.h"
+#include "sim/F100Simulator.h"
 
-#include "f100sim/MemoryImage.h"
-#include "f100sim/SimStateFile.h"
-#include "f100sim/SimulatorImpl.h"
+#include "sim/MemoryImage.h"
+#include "sim/SimStateFile.h"
+#include "sim/SimulatorImpl.h"
 
 #include <QFile>
 

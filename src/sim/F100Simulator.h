@@ -17,8 +17,8 @@
 // moment after it happens: always before it runs the next client's first command,
 // but a client that reads at once after reopening may still see the old bytes.)
 
-#include "f100sim/F100Device.h"
-#include "f100sim/F100SimOptions.h"
+#include "sim/F100Device.h"
+#include "sim/F100SimOptions.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,9 @@
 #pragma once
 
 // The simulator's end of a pseudo-terminal: the master side, plus the slave side held
-// open so that clients opening and closing the port never hang it up. POSIX only.
+// open so that clients opening and closing the port never hang it up. POSIX only: on a
+// system without pseudo-terminals open() fails and says so (PtyLinkUnavailable.cpp),
+// which is how everything built on the simulator learns that it cannot run there.
 //
 // One thread uses the link (the simulator's serving thread); requestStop() alone may
 // be called from any other thread.
@@ -10,7 +12,6 @@
 #include <QString>
 
 #include <atomic>
-#include <chrono>
 
 namespace f100sim {
 
@@ -61,8 +62,5 @@ private:
     QString m_path;
     std::atomic<bool> m_stop{false};
 };
-
-// Sleeps until an absolute deadline, so that a series of waits does not drift.
-void sleepUntil(std::chrono::steady_clock::time_point deadline);
 
 }  // namespace f100sim

@@ -1,6 +1,6 @@
-#include "f100sim/F100Device.h"
+#include "sim/F100Device.h"
 
-#include "f100sim/MemoryImage.h"
+#include "sim/MemoryImage.h"
 
 namespace f100sim {
 

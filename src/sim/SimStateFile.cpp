@@ -1,6 +1,6 @@
-#include "f100sim/SimStateFile.h"
+#include "sim/SimStateFile.h"
 
-#include "f100sim/MemoryImage.h"
+#include "sim/MemoryImage.h"
 
 #include "model/BoundedFile.h"
 

@@ -3,8 +3,8 @@
 // The inside of F100Simulator, shared by its public methods (F100Simulator.cpp) and
 // the serving thread (SimServing.cpp). Not part of the library's interface.
 
-#include "f100sim/F100Simulator.h"
-#include "f100sim/PtyLink.h"
+#include "sim/F100Simulator.h"
+#include "sim/PtyLink.h"
 
 #include <chrono>
 #include <cstdio>
