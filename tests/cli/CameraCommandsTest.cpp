@@ -5,8 +5,8 @@
 #include "cli/commands/CameraSession.h"
 #include "settings/Settings.h"
 
+#include "SimCamera.h"
 #include "TestSupport.h"
-#include "sim/F100Simulator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,30 +21,32 @@ QJsonObject JsonOf(const CliRun& run)
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
 }
 
+F100SimOptions Roll41()
+{
+    F100SimOptions options;
+    options.Rolls = {TSimRoll{41, 36, 100}};
+    return options;
+}
+
 class CameraCommands : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        F100SimOptions options;
-        options.Rolls = {TSimRoll{41, 36, 100}};
-        options.Detailed = true;
-        sim = std::make_unique<F100Simulator>(options);
-        QString error;
-        ASSERT_TRUE(sim->start(&error)) << error.toStdString();
+        ASSERT_TRUE(camera.started()) << camera.error().toStdString();
         rktest::writeFile(settingsFile, "[Program]\nPhotographer=Tess Tester\n");
     }
 
     CliRun Run(QStringList arguments)
     {
         return RunCli(QStringList{QStringLiteral("--settings"), settingsFile,
-                                  QStringLiteral("--port"), sim->ptyPath()}
+                                  QStringLiteral("--port"), camera.port()}
                       + arguments);
     }
 
     rktest::TempDir dir;
     QString settingsFile = dir.path(QStringLiteral("Rollkeeper.ini"));
-    std::unique_ptr<F100Simulator> sim;
+    SimCamera camera{Roll41()};
 };
 
 }  // namespace
@@ -57,7 +59,7 @@ TEST_F(CameraCommands, DownloadPrintsTheRollSetAndSavesTheImage)
     EXPECT_TRUE(text.out.startsWith(QStringLiteral("1 roll, 36 frames\n")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Roll 41  ISO 100  F100  Tess Tester")));
     EXPECT_TRUE(text.err.isEmpty());  // no progress: stderr is not a terminal
-    EXPECT_EQ(rktest::readFile(image), sim->memoryImage());
+    EXPECT_EQ(rktest::readFile(image), camera.sim().memoryImage());
 
     const QJsonObject json = JsonOf(Run({QStringLiteral("--json"), QStringLiteral("download")}));
     EXPECT_EQ(json.value(QStringLiteral("result")).toInt(-1), 0);
@@ -204,7 +206,7 @@ TEST_F(CameraCommands, ExitStatuses)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.contains(QLatin1String(c.err))) << run.err.toStdString();
     }
-    EXPECT_TRUE(sim->commands().isEmpty());  // nothing reached the camera
+    EXPECT_TRUE(camera.sim().commands().isEmpty());  // nothing reached the camera
     EXPECT_FALSE(rktest::readFile(settingsFile).contains("CustomSettings"));  // nor the presets
 }
 
@@ -236,7 +238,7 @@ TEST_F(CameraCommands, AStoredPresetThatFailsTheCheckIsNamedBeforeItLoads)
                QStringLiteral("--from-preset"), QStringLiteral("Meter")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(meterWarning)) << run.err.toStdString();
-    EXPECT_TRUE(sim->commands().isEmpty());
+    EXPECT_TRUE(camera.sim().commands().isEmpty());
 
     run = Run({QStringLiteral("camera"), QStringLiteral("presets"), QStringLiteral("show"),
                QStringLiteral("Good")});
@@ -297,12 +299,11 @@ TEST(CameraCommandFailures, SayWhatWasSeen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        F100Simulator sim(c.options);
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        SimCamera camera(c.options);
+        ASSERT_TRUE(camera.started()) << camera.error().toStdString();
         rktest::TempDir dir;
         const QString settings = dir.path(QStringLiteral("Rollkeeper.ini"));
-        QStringList port = c.port.isEmpty() ? QStringList{QStringLiteral("--port"), sim.ptyPath()}
+        QStringList port = c.port.isEmpty() ? QStringList{QStringLiteral("--port"), camera.port()}
                                             : c.port;
         port.removeAll(QString());
         const QStringList common = QStringList{QStringLiteral("--settings"), settings} + port;

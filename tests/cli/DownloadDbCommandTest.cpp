@@ -3,7 +3,7 @@
 #include "CliRunner.h"
 
 #include "DbFixture.h"
-#include "sim/F100Simulator.h"
+#include "SimCamera.h"
 #include "sim/MemoryImage.h"
 
 #include "db/Sqlite.h"
@@ -88,9 +88,8 @@ TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
 {
     F100SimOptions options;
     options.Rolls = {TSimRoll{41, 36, 100}};
-    F100Simulator sim(options);
-    QString error;
-    ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+    SimCamera camera(options);
+    ASSERT_TRUE(camera.started()) << camera.error().toStdString();
     const QStringList command{QStringLiteral("download"), QStringLiteral("--db"), database,
                               QStringLiteral("--create")};
 
@@ -98,10 +97,10 @@ TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
     EXPECT_EQ(missing.exitCode, cli::CameraFailure);
     EXPECT_FALSE(QFile::exists(database));
 
-    const CliRun added = Run(QStringList{QStringLiteral("--port"), sim.ptyPath()} + command);
+    const CliRun added = Run(QStringList{QStringLiteral("--port"), camera.port()} + command);
     EXPECT_EQ(added.exitCode, cli::Success) << qPrintable(added.err);
     EXPECT_TRUE(added.out.contains(QStringLiteral("Added 1 rolls and 36 frames")));
-    const CliRun again = Run(QStringList{QStringLiteral("--port"), sim.ptyPath()} + command);
+    const CliRun again = Run(QStringList{QStringLiteral("--port"), camera.port()} + command);
     EXPECT_EQ(again.exitCode, cli::Success);
     EXPECT_TRUE(again.out.contains(QStringLiteral("There doesn't appear")));
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-// A simulated F100 on a real pty, and a settings store whose Port names it: what every
-// camera test talks to through the real serial layer.
+// A simulated F100 on a real pty, started for the fixture's lifetime, and a settings
+// store (in memory) whose Port names it and whose photographer is Photographer: what
+// the camera and command-line tests talk to through the real serial layer.
 
-#include "sim/F100Simulator.h"
 #include "settings/Settings.h"
+#include "sim/SimulatedCamera.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 
 class SimCamera
@@ -17,12 +19,14 @@ class SimCamera
 public:
     explicit SimCamera(const F100SimOptions& options = {});
 
-    bool started() const { return m_started; }
+    // False, with the simulator's message in error(), when it could not start; nothing
+    // but settings() may be used then.
+    bool started() const { return m_camera != nullptr; }
     const QString& error() const { return m_error; }
 
-    F100Simulator& sim() { return m_sim; }
+    F100Simulator& sim() { return m_camera->simulator(); }
     Settings& settings() { return *m_settings; }
-    QString port() const { return m_sim.ptyPath(); }
+    QString port() const { return m_camera ? m_camera->portName() : QString(); }
 
     // How many complete commands of that name the camera received.
     int count(const QByteArray& name) const;
@@ -30,10 +34,9 @@ public:
     QByteArray commandNames() const;
 
 private:
-    F100Simulator m_sim;
-    std::unique_ptr<Settings> m_settings;
-    bool m_started = false;
     QString m_error;
+    std::unique_ptr<SimulatedCamera> m_camera;
+    std::unique_ptr<Settings> m_settings;
 };
 
 inline constexpr char Photographer[] = "Tess Tester";

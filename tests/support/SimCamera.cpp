@@ -1,27 +1,30 @@
 #include "SimCamera.h"
 
 SimCamera::SimCamera(const F100SimOptions& options)
-    : m_sim(options)
+    : m_camera(SimulatedCamera::start(options, &m_error))
+    , m_settings(std::make_unique<Settings>(QString(), IniFile()))
 {
-    m_started = m_sim.start(&m_error);
-    m_settings = std::make_unique<Settings>(QString(), IniFile());
-    m_settings->writePort(m_sim.ptyPath());
+    m_settings->writePort(port());
     m_settings->writePhotographer(QString::fromUtf8(Photographer));
 }
 
 int SimCamera::count(const QByteArray& name) const
 {
     int n = 0;
-    for (const TSimCommandEntry& command : m_sim.commands())
-        n += command.Name == name ? 1 : 0;
+    if (m_camera) {
+        for (const TSimCommandEntry& command : m_camera->simulator().commands())
+            n += command.Name == name ? 1 : 0;
+    }
     return n;
 }
 
 QByteArray SimCamera::commandNames() const
 {
     QByteArrayList names;
-    for (const TSimCommandEntry& command : m_sim.commands())
-        names << command.Name;
+    if (m_camera) {
+        for (const TSimCommandEntry& command : m_camera->simulator().commands())
+            names << command.Name;
+    }
     return names.join(' ');
 }
 
