@@ -1,5 +1,6 @@
 #include "camera/Camera.h"
 
+#include "camera/CameraClock.h"
 #include "camera/CameraTexts.h"
 #include "camera/SerialLink.h"
 
@@ -158,6 +159,11 @@ void TCamera::DiscardInput()
 {
     if (FPortLink)
         FPortLink->discardInput();
+}
+
+void TCamera::Pause(unsigned long ms)
+{
+    CameraClock::current().pause(std::chrono::milliseconds(ms));
 }
 
 void TCamera::ReportProgress(uint8_t percent)

@@ -144,6 +144,8 @@ protected:
     // Drops whatever has arrived and not been read: the tail of an earlier reply, or
     // line noise, would otherwise be taken for the start of the next reply.
     void DiscardInput();
+    // A pause of the protocol, through the current CameraClock. Camera thread only.
+    static void Pause(unsigned long ms);
 
     // Progress: hands the percent to the creating thread and waits until it has emitted
     // progress(). Only while the progress switch is on does it reach the receivers.

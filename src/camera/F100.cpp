@@ -65,7 +65,7 @@ void TF100::Execute()
     try {
         ResultCode = RunOperation();
         if (IsRetried(ResultCode, Operation)) {
-            QThread::msleep(RetryPauseMs);
+            Pause(RetryPauseMs);
             Detail = CameraDetail();  // what counts is what the retry saw
             ResultCode = RunOperation();
         }

@@ -8,7 +8,7 @@ uint8_t TF100::DownloadShootingData()
     // Only the first query is retried: the camera may still be waking up.
     uint8_t result = ReadDataSettings(DataSettings);
     if (result >= 3 && result != ResultUnknownError) {
-        QThread::msleep(RetryPauseMs);
+        Pause(RetryPauseMs);
         Detail = CameraDetail();
         result = ReadDataSettings(DataSettings);
     }
@@ -17,17 +17,17 @@ uint8_t TF100::DownloadShootingData()
     if (!DataSettings.ShootingDataPresent)
         return ResultNoShootingData;
 
-    QThread::msleep(StepPauseMs);
+    Pause(StepPauseMs);
     result = ReadDataSize();
     if (result != ResultOk)
         return result;
     if (DataSize == 0)
         return ResultNoShootingData;
 
-    QThread::msleep(StepPauseMs);
+    Pause(StepPauseMs);
     Wake();
     SendFrame("LQ", 0);
-    QThread::msleep(ReplyPauseMs);
+    Pause(ReplyPauseMs);
 
     // The only reply whose progress reaches the receiver.
     TF100Packet packet;

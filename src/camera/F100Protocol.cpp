@@ -50,14 +50,14 @@ void TF100::Wake()
     // Nothing received before a command can belong to its reply.
     DiscardInput();
     SendBytes(&WakeByte, 1);
-    QThread::msleep(WakePauseMs);
+    Pause(WakePauseMs);
 }
 
 uint8_t TF100::Query(const char command[2], TF100Packet& packet)
 {
     Wake();
     SendFrame(command, 0);
-    QThread::msleep(ReplyPauseMs);
+    Pause(ReplyPauseMs);
     return ReadReply(packet);
 }
 
@@ -113,7 +113,7 @@ uint8_t TF100::WriteAndConfirm(const char command[2], const char* payload, uint1
     SendBytes(payload, count);
     uint8_t result = ResultOk;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QThread::msleep(StepPauseMs);
+        Pause(StepPauseMs);
         result = readBack();
         if (result == ResultOk)
             break;

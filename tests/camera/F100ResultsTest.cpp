@@ -2,6 +2,7 @@
 // code, and the commands the camera saw (which shows the retry, or its absence).
 
 #include "SimCamera.h"
+#include "TestClock.h"
 #include "camera/CameraOperations.h"
 #include "camera/CameraTexts.h"
 #include "camera/F100.h"
@@ -59,6 +60,7 @@ class F100Results : public testing::TestWithParam<ResultCase>
 TEST_P(F100Results, EndsWithItsCodeAfterTheseCommands)
 {
     const ResultCase& c = GetParam();
+    TestClock clock;  // pauses and retries follow at once; the reads still wait on the line
     SimCamera camera(c.options);
     ASSERT_TRUE(camera.started()) << camera.error().toStdString();
 

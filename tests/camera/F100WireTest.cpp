@@ -1,6 +1,7 @@
 // What goes over the wire and when, progress, cancelling and a cable pulled mid-reply.
 
 #include "SimCamera.h"
+#include "TestClock.h"
 #include "camera/CameraOperations.h"
 #include "camera/F100.h"
 
@@ -106,18 +107,45 @@ TEST(F100Wire, WakeByteAPauseThenTheFrameAndItsPayload)
     ExpectQuietLineAfterWake(pauses);
 }
 
-TEST(F100Wire, ARetryFollowsASecondLater)
+// The pauses the camera needs, in order: 32 ms of quiet line after each wake byte, 70 ms
+// before a reply is read, 100 ms between the steps of an operation (a write and its
+// read-back, the queries of a download) and a second before a retry.
+TEST(F100Wire, PausesAsTheCameraNeedsThem)
 {
-    SimCamera camera(WithRolls({1}));
-    ASSERT_TRUE(camera.started());
-    camera.sim().setFault(TSimFault{ESimFault::ErrorStatus, "OQ", 0, 1});
-    uint16_t size = 0;
-    QString message;
-    ASSERT_EQ(CameraReadDataSize(camera.settings(), size, message), 0);
-    const auto commands = camera.sim().commands();
-    ASSERT_EQ(commands.size(), 2);
-    EXPECT_GE(ToMs(commands[1].Time - commands[0].Time), 1000);
-    EXPECT_EQ(size, 18);
+    const struct
+    {
+        const char* name;
+        F100SimOptions options;
+        TSimFault fault;
+        uint8_t operation;
+        const char* commands;
+        std::vector<long long> pauses;
+    } cases[] = {
+        {"query", WithRolls({1}), {}, OpReadDataSize, "OQ", {32, 70}},
+        {"write, then read back", WithRolls({1}), {}, OpWriteCustomSettings, "CQ DP CQ",
+         {32, 70, 32, 100, 32, 70}},
+        {"download", WithRolls({1}), {}, OpDownloadShootingData, "MQ OQ LQ",
+         {32, 70, 100, 32, 70, 100, 32, 70}},
+        {"retry", WithRolls({1}), {ESimFault::ErrorStatus, "OQ", 0, 1}, OpReadDataSize, "OQ OQ",
+         {32, 70, 1000, 32, 70}},
+        {"download's first query retried", WithRolls({1}), {ESimFault::ErrorStatus, "MQ", 0, 1},
+         OpDownloadShootingData, "MQ MQ OQ LQ", {32, 70, 1000, 32, 70, 100, 32, 70, 100, 32, 70}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClock clock;
+        SimCamera camera(c.options);
+        ASSERT_TRUE(camera.started()) << camera.error().toStdString();
+        camera.sim().setFault(c.fault);
+        TF100 f100;
+        f100.CustomSettings.CSM01 = 1;
+        EXPECT_EQ(RunCameraOperation(f100, c.operation, camera.settings()), 0);
+        EXPECT_EQ(camera.commandNames(), QByteArray(c.commands));
+        EXPECT_EQ(clock.pauses(), c.pauses);
+        if (c.operation == OpReadDataSize) {
+            EXPECT_EQ(f100.DataSize, camera.sim().memoryImage().size() - 2);
+        }
+    }
 }
 
 TEST(F100Wire, ProgressRisesBelow100ThenEndsAt100)

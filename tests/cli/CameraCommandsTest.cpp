@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 
 #include "SimCamera.h"
+#include "TestClock.h"
 #include "TestSupport.h"
 
 #include <QJsonArray>
@@ -249,6 +250,7 @@ TEST_F(CameraCommands, AStoredPresetThatFailsTheCheckIsNamedBeforeItLoads)
 // Under the fixed result message, a second line says what the line actually showed.
 TEST(CameraCommandFailures, SayWhatWasSeen)
 {
+    TestClock clock;  // the retries follow at once
     const QString noData =
         QStringLiteral("Camera did not return expected data or no camera attached\n");
     auto faulty = [](ESimFault kind, const char* command) {
