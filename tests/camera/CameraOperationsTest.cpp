@@ -2,6 +2,7 @@
 // port failures.
 
 #include "SimCamera.h"
+#include "TestClock.h"
 #include "camera/CameraOperations.h"
 #include "camera/CameraTexts.h"
 #include "camera/ShootingData.h"
@@ -10,7 +11,18 @@
 
 #include <gtest/gtest.h>
 
-TEST(CameraOperations, ReadAndWriteCustomSettingsKeepTheCamerasOwnBits)
+namespace {
+
+// What each operation hands back; its pauses are the wire tests' concern.
+class CameraOperations : public testing::Test
+{
+protected:
+    TestClock clock;
+};
+
+}  // namespace
+
+TEST_F(CameraOperations, ReadAndWriteCustomSettingsKeepTheCamerasOwnBits)
 {
     F100SimOptions options;
     options.CustomSettings = {0x00, 0x10, 0xE2, 0x0E};  // B3 bits 1, 6 and 7 set
@@ -33,7 +45,7 @@ TEST(CameraOperations, ReadAndWriteCustomSettingsKeepTheCamerasOwnBits)
               expected);
 }
 
-TEST(CameraOperations, WritingTheSameCustomSettingsStillSendsThemAndConfirmsOnce)
+TEST_F(CameraOperations, WritingTheSameCustomSettingsStillSendsThemAndConfirmsOnce)
 {
     SimCamera camera;
     ASSERT_TRUE(camera.started());
@@ -45,7 +57,7 @@ TEST(CameraOperations, WritingTheSameCustomSettingsStillSendsThemAndConfirmsOnce
     EXPECT_EQ(camera.commandNames(), QByteArray("CQ DP CQ"));
 }
 
-TEST(CameraOperations, DataSettingsSizeAndDelete)
+TEST_F(CameraOperations, DataSettingsSizeAndDelete)
 {
     SimCamera camera(WithRolls({36}, true));
     ASSERT_TRUE(camera.started());
@@ -79,7 +91,7 @@ TEST(CameraOperations, DataSettingsSizeAndDelete)
     EXPECT_EQ(size, 0);
 }
 
-TEST(CameraOperations, DownloadDecodesTheCamerasMemory)
+TEST_F(CameraOperations, DownloadDecodesTheCamerasMemory)
 {
     SimCamera camera(WithRolls({36, 12}, true));
     ASSERT_TRUE(camera.started());
@@ -97,7 +109,7 @@ TEST(CameraOperations, DownloadDecodesTheCamerasMemory)
     EXPECT_EQ(rollSet.Rolls[1].Photographer, QString::fromUtf8(Photographer));
 }
 
-TEST(CameraOperations, AMalformedImageEndsWith9AndNoRolls)
+TEST_F(CameraOperations, AMalformedImageEndsWith9AndNoRolls)
 {
     const char* images[] = {
         "61 07 F3 00 07 01 2A 12 50 00 0D FD",  // unknown recording mode
@@ -117,7 +129,7 @@ TEST(CameraOperations, AMalformedImageEndsWith9AndNoRolls)
     }
 }
 
-TEST(CameraOperations, APortThatCannotBeOpenedGives1WithoutRetry)
+TEST_F(CameraOperations, APortThatCannotBeOpenedGives1WithoutRetry)
 {
     SimCamera camera;
     ASSERT_TRUE(camera.started());
@@ -157,4 +169,5 @@ TEST(CameraOperations, APortThatCannotBeOpenedGives1WithoutRetry)
         }
     }
     EXPECT_EQ(camera.commandNames(), QByteArray());
+    EXPECT_TRUE(clock.pauses().empty());  // not even the second before a retry
 }

@@ -45,6 +45,7 @@ protected:
                       + arguments);
     }
 
+    TestClock clock;  // the camera's pauses are the camera tests' concern
     rktest::TempDir dir;
     QString settingsFile = dir.path(QStringLiteral("Rollkeeper.ini"));
     SimCamera camera{Roll41()};

@@ -4,6 +4,7 @@
 
 #include "DbFixture.h"
 #include "SimCamera.h"
+#include "TestClock.h"
 #include "sim/MemoryImage.h"
 
 #include "db/Sqlite.h"
@@ -86,6 +87,7 @@ TEST_F(DownloadDb, SavedImagesExtendTheDatabaseOrAreRefused)
 
 TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
 {
+    TestClock clock;
     F100SimOptions options;
     options.Rolls = {TSimRoll{41, 36, 100}};
     SimCamera camera(options);
