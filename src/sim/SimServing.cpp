@@ -62,9 +62,11 @@ void F100Simulator::Impl::serve()
         link.waitForInput(reader.inCommand() ? millisecondsUntil(lastByte + kCommandTimeout) : -1);
         if (link.stopRequested())
             break;
-        receive();
+        // The silence is judged before new bytes are taken in: a serving thread that
+        // wakes late must not count bytes sent after the time-out as the command's.
         if (reader.inCommand() && Clock::now() - lastByte >= kCommandTimeout)
             reader.reset();
+        receive();
         process();
     }
 }

@@ -71,7 +71,10 @@ TEST(F100Simulator, GivesUpACommandCutShort)
     auto simulator = startSimulator();
     RawClient client(simulator->ptyPath());
     client.send(bytes({0x00, 'D', 'P', 0x00, 0x04, 0x01}));  // three payload bytes missing
-    std::this_thread::sleep_for(1100ms);
+    // The camera's second of silence counts from when it took the last byte in.
+    while (simulator->log().size() < 6)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_until(simulator->log().constLast().Time + 1100ms);
     client.sendCommand("MQ");
     EXPECT_EQ(client.readReply().toHex(), "613b");
     EXPECT_EQ(simulator->customSettings()[0], 0x00);
