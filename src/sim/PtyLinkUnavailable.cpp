@@ -9,7 +9,8 @@ PtyLink::~PtyLink() = default;
 
 bool PtyLink::open(QString* error)
 {
-    *error = QStringLiteral("The simulated camera needs a pseudo-terminal, which this system does not have");
+    // Worded as the POSIX link words its own failure to create one.
+    *error = QStringLiteral("Couldn't create a pseudo-terminal: this system has none");
     return false;
 }
 
