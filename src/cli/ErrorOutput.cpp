@@ -8,7 +8,7 @@ namespace cli {
 
 QString errorText(const ERKError& error)
 {
-    return oneLine(ErrorReason(error));
+    return oneLine(error.reason());
 }
 
 QString oneLine(const QString& text)

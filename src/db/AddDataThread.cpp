@@ -324,7 +324,7 @@ void TAddDataThread::Discard()
 void TAddDataThread::Fail(const QString& text, const ERKError& error)
 {
     m_result.Failure = text + error.describe();
-    m_result.PlainFailure = text + ErrorReason(error);
+    m_result.PlainFailure = text + error.reason();
     m_result.FailureKind = error.kind();
     if (m_commit == AddCommit::AllOrNothing) {
         // Undone before anyone is told, so the write lock is not held while the message
@@ -341,7 +341,7 @@ void TAddDataThread::Fail(const QString& text, const ERKError& error)
             // The file failing (a full disk) says more about what to do than the row.
             const QString notStored = QLatin1Char('\n') + RKText(rktext::RowsBeforeNotStored);
             m_result.Failure += notStored + error.describe();
-            m_result.PlainFailure += notStored + ErrorReason(error);
+            m_result.PlainFailure += notStored + error.reason();
             m_result.FailureKind = error.kind();
         }
     }

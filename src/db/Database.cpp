@@ -2,6 +2,7 @@
 
 #include "db/Columns.h"
 #include "db/DatabaseErrors.h"
+#include "db/DbTexts.h"
 
 #include <QFileInfo>
 
@@ -25,19 +26,20 @@ bool Database::OpenDatabase(DbAccess access)
 {
     if (m_connection.isOpen() || !QFileInfo::exists(FileName))
         return false;
-    const char* stage = "Error while opening database connection: ";
+    const char* stage = rktext::OpeningConnectionFailed;
     try {
         m_connection.open(FileName, access);
-        stage = "Error while opening roll table: ";
+        stage = rktext::OpeningRollTableFailed;
         m_rolls.open();
-        stage = "Error while opening frame table: ";
+        stage = rktext::OpeningFrameTableFailed;
         m_frames.open();
-    } catch (const EDatabaseError& error) {
-        CloseDatabase();
-        RethrowWithStage(error, QLatin1String(stage));
     } catch (const ERKError& error) {
         CloseDatabase();
-        throw EDatabaseError(QLatin1String(stage) + error.describe());
+        error.rethrowWithStage(RKText(stage));
+    } catch (...) {
+        // Nothing stays open, whatever stopped the open.
+        CloseDatabase();
+        throw;
     }
     return true;
 }

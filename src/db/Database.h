@@ -21,13 +21,14 @@ public:
     // Full path of the database file; set before OpenDatabase.
     QString FileName;
 
-    // False when already open or when no file FileName exists (nothing changes then);
-    // true when the connection and both tables are open. Any failure closes everything
-    // and throws an EDatabaseError of the underlying kind (EDatabaseReadOnly when the
-    // file cannot be written: a view then opens it ReadOnly) whose message is the stage
-    // ("Error while opening database connection: ", "... roll table: ", "... frame
-    // table: ") followed by the underlying "kind - message", and whose reason() is the
-    // underlying message alone.
+    // True when the file was opened and both tables are open. False when there was
+    // nothing to do: the database is open already, or no file FileName exists (a caller
+    // that must name a missing file checks it first); nothing changes then. Every failure
+    // throws, after closing whatever had been opened: the underlying error, of its own
+    // class (EDatabaseReadOnly when the file cannot be written: a view then opens it
+    // ReadOnly), with the stage ("Error while opening database connection: ", "... roll
+    // table: ", "... frame table: ") put before its "kind - message"; its reason() stays
+    // the underlying message alone.
     bool OpenDatabase(DbAccess access = DbAccess::ReadWrite);
     // Drops pending edits, closes the frame table, the roll table, the connection.
     void CloseDatabase();

@@ -178,7 +178,7 @@ bool downloadIntoNewFile(const TRKRollSet& rollSet, const QString& fileName,
     } catch (const EDatabaseError& error) {
         // What was added cannot be kept.
         result.Message = error.describe() + QLatin1Char('\n') + result.Message;
-        result.PlainMessage = ErrorReason(error) + QLatin1Char('\n') + result.PlainMessage;
+        result.PlainMessage = error.reason() + QLatin1Char('\n') + result.PlainMessage;
         result.FailureKind = error.kind();
         result.RowRefused = true;
         result.Added = {};

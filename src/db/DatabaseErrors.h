@@ -6,12 +6,6 @@
 
 #include "model/Errors.h"
 
-class EDatabaseError;
-
-// Throws an error of the same kind whose message is the stage text followed by the
-// error's "kind - message"; its reason stays the original one.
-[[noreturn]] void RethrowWithStage(const EDatabaseError& error, const QString& stage);
-
 class EDatabaseError : public ERKError
 {
 public:
@@ -20,20 +14,10 @@ public:
     {
     }
 
-    // The failure itself, without the stage texts that callers on the way up put before
-    // it (the message may read "Error while opening roll table: EDatabaseBusy - ..."):
-    // what a one-line "Can't open FILE: reason" names.
-    const QString& reason() const noexcept { return m_reason; }
+    [[noreturn]] void rethrowWithStage(const QString& stage) const override { throwWithStage(*this, stage); }
 
 protected:
-    EDatabaseError(QString kind, QString message)
-        : ERKError(std::move(kind), message), m_reason(std::move(message))
-    {
-    }
-
-private:
-    friend void RethrowWithStage(const EDatabaseError& error, const QString& stage);
-    QString m_reason;
+    EDatabaseError(QString kind, QString message) : ERKError(std::move(kind), std::move(message)) {}
 };
 
 // A second row with the key of an existing row (the primary key of a table).
@@ -64,11 +48,6 @@ RK_DECLARE_ERROR(EDatabaseCorrupt, EDatabaseError)
 
 // A new database file was to be made where a file of that name exists.
 RK_DECLARE_ERROR(EDatabaseExists, EDatabaseError)
-
-// The failure in its own words, without its kind: a database error's reason (without the
-// stage texts put before it on the way up), any other error's message. What a terminal
-// prints where a window shows "kind - message".
-QString ErrorReason(const ERKError& error);
 
 // The plain sentence that names what happened to the database as a whole, for the kinds
 // that are not about one row: "The database file is read-only", "The disk is full", "The

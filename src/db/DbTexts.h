@@ -34,6 +34,15 @@ inline constexpr char TwoAddsAtOnce[] = QT_TRANSLATE_NOOP("Rollkeeper", "Can't a
 inline constexpr char AdderNotCreated[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Failed to create thread for adding rollset: ");
 
+// The stages of opening a database file. Each is followed by the failure's kind, " - "
+// and its message.
+inline constexpr char OpeningConnectionFailed[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Error while opening database connection: ");
+inline constexpr char OpeningRollTableFailed[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Error while opening roll table: ");
+inline constexpr char OpeningFrameTableFailed[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Error while opening frame table: ");
+
 // A database file failing as a whole.
 inline constexpr char DatabaseReadOnly[] = QT_TRANSLATE_NOOP("Rollkeeper", "The database file is read-only");
 inline constexpr char DiskFull[] = QT_TRANSLATE_NOOP("Rollkeeper", "The disk is full");

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <typeinfo>
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -155,10 +157,11 @@ TEST(DatabaseFile, FailuresOfTheWholeFileHaveKindsAndPlainCauses)
         } catch (const EDatabaseError& error) {
             EXPECT_EQ(error.kind(), QLatin1String(c.kind));
             EXPECT_EQ(DatabaseFailureCause(error.kind(), QStringLiteral("/a b/x.rkdb")), QLatin1String(c.cause));
-            // The stages put before it keep the kind and the reason.
+            // The stages put before it keep the class, the kind and the reason.
             try {
-                RethrowWithStage(error, QStringLiteral("Error while opening roll table: "));
+                error.rethrowWithStage(QStringLiteral("Error while opening roll table: "));
             } catch (const EDatabaseError& staged) {
+                EXPECT_EQ(typeid(staged), typeid(error));
                 EXPECT_EQ(staged.kind(), error.kind());
                 EXPECT_EQ(staged.reason(), error.message());
                 EXPECT_EQ(staged.message(), QStringLiteral("Error while opening roll table: ") + error.describe());
