@@ -277,10 +277,11 @@ QStringList Settings::readRecentFiles() const
     for (const QString& line : std::as_const(lines)) {
         if (line.left(4).toUpper() != QLatin1String("FILE"))
             continue;
+        // An empty entry ("File3=") is kept like the path of a file that no longer exists:
+        // the menu shows no entry for it, but it keeps its place, so the list written back
+        // holds what was read.
         const qsizetype equals = line.indexOf(u'=');
-        const QString path = line.mid(equals + 1).trimmed();
-        if (!path.isEmpty())
-            entries.append(Entry{toInteger(line.mid(4, equals - 4).trimmed()), path});
+        entries.append(Entry{toInteger(line.mid(4, equals - 4).trimmed()), line.mid(equals + 1).trimmed()});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.number && b.number)
@@ -298,10 +299,7 @@ void Settings::writeRecentFiles(const QStringList& files)
     const std::unique_lock writing(m_lock);
     IniFile changed = m_document;  // all or nothing: a path that cannot be stored throws
     changed.eraseSection(kRecentFiles);
-    int number = 0;
-    for (const QString& file : files) {
-        if (!file.trimmed().isEmpty())
-            changed.setValue(kRecentFiles, kRecentFilePrefix + QString::number(number++), file);
-    }
+    for (qsizetype number = 0; number < files.size(); ++number)
+        changed.setValue(kRecentFiles, kRecentFilePrefix + QString::number(number), files.at(number));
     m_document = std::move(changed);
 }

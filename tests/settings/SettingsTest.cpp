@@ -139,11 +139,44 @@ TEST(Settings, RecentFilesReadRule)
          {QStringLiteral("a.rkdb"), QStringLiteral("c.rkdb")}},
         {"[RecentFiles]\nFILE2=C:\\x=y.mdb\nFile1=b\n; File0=comment\nFiles=z\n",
          {QStringLiteral("b"), QStringLiteral("C:\\x=y.mdb"), QStringLiteral("z")}},
-        {"[recentfiles]\nFile0=\nFile1=kept\n", {QStringLiteral("kept")}},
+        {"[recentfiles]\nFile0=\nFile1=kept\n", {QString(), QStringLiteral("kept")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         EXPECT_EQ(settingsFrom(c.section)->readRecentFiles(), c.expected);
+    }
+}
+
+// An empty entry keeps its place in the list and is written back where it was.
+TEST(Settings, EmptyRecentFileEntriesAreKeptAndWrittenBack)
+{
+    const struct
+    {
+        const char* section;
+        QStringList expected;
+        const char* written;
+    } cases[] = {
+        {"[RecentFiles]\nFile0=/a.rkdb\nFile1=\nFile2=/c.rkdb\n",
+         {QStringLiteral("/a.rkdb"), QString(), QStringLiteral("/c.rkdb")},
+         "[RecentFiles]\r\nFile0=/a.rkdb\r\nFile1=\r\nFile2=/c.rkdb\r\n"},
+        {"[RecentFiles]\nFile0=/a.rkdb\nFile1=/b.rkdb\nFile2=\n",
+         {QStringLiteral("/a.rkdb"), QStringLiteral("/b.rkdb"), QString()},
+         "[RecentFiles]\r\nFile0=/a.rkdb\r\nFile1=/b.rkdb\r\nFile2=\r\n"},
+        {"[RecentFiles]\nFile0=\nFile1=\n", {QString(), QString()},
+         "[RecentFiles]\r\nFile0=\r\nFile1=\r\n"},
+        // Numbers with gaps are closed up: the keys count the list's positions.
+        {"[RecentFiles]\nFile3=\nFile7=/h.rkdb\n", {QString(), QStringLiteral("/h.rkdb")},
+         "[RecentFiles]\r\nFile0=\r\nFile1=/h.rkdb\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        const rktest::TempDir dir;
+        Settings settings(dir.path(QStringLiteral("Rollkeeper.ini")), IniFile::parse(c.section));
+        const QStringList files = settings.readRecentFiles();
+        EXPECT_EQ(files, c.expected);
+        settings.writeRecentFiles(files);
+        settings.writeToDisk();
+        EXPECT_EQ(rktest::readFile(settings.fileName()), QByteArray(c.written));
     }
 }
 
