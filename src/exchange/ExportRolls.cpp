@@ -107,9 +107,9 @@ void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const
         const QString name = ExportFileName(pattern, number);
         const QString directory = directoryPart(name);
         if (!directory.isEmpty() && !QDir().mkpath(directory)) {
-            result.Message = QStringLiteral("Could not create the directory \"%1\", aborting export")
-                                 .arg(QDir::toNativeSeparators(directory));
-            return;
+            throw EExportFailed(QStringLiteral("Could not create the directory \"%1\", aborting export")
+                                    .arg(QDir::toNativeSeparators(directory)),
+                                result);
         }
         warnAboutLostCharacters(writtenTexts(format, roll), roll, frames, result.Warnings);
         WriteTextFile(name, format == efSoftTALK ? SoftTALKFileText(roll, frames)
@@ -185,19 +185,19 @@ ExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
     ExportResult result;
     if (format != efCSV && format != efSoftTALK && format != efPhotoSecretary)
         return result;
-    result.Message = refusedFileName(fileName);
-    if (result.Message.isEmpty())
-        result.Message = refusedRollList(rollNumbers, source, result);
-    if (!result.Message.isEmpty())
-        return result;
+    QString refusal = refusedFileName(fileName);
+    if (refusal.isEmpty())
+        refusal = refusedRollList(rollNumbers, source, result);
+    if (!refusal.isEmpty())
+        throw EExportFailed(refusal, result);
     try {
         if (format == efCSV)
             exportCSV(fileName, rollNumbers, source, result);
         else
             exportOneFilePerRoll(fileName, format, rollNumbers, source, result);
     } catch (const EFileError& error) {
-        result.Success = false;
-        result.Message = error.message();
+        // The files written before it stay: the error lists them.
+        throw EExportFailed(error.message(), result);
     }
     return result;
 }

@@ -14,13 +14,15 @@
 //
 // Runs on the thread that owns the tables. The export reads the file through a
 // DatabaseReader of its own: one snapshot, taken when it starts, so an add that runs
-// meanwhile neither blocks it nor shows in it halfway. A file that cannot be created or
-// written ends the export with a Message (files written before stay, and are listed); a
-// database error (a file that cannot be read) passes through. Either way the tables stay
-// on the rows they stood on.
+// meanwhile neither blocks it nor shows in it halfway. Every failure throws: EExportFailed
+// for a roll list or a file name it refuses and for a directory or file that cannot be
+// created or written (files written before stay, and the error lists them); a database
+// error (a file that cannot be read) passes through. Either way the tables stay on the
+// rows they stood on.
 
 #include "db/DatabaseReader.h"
 #include "exchange/ExchangeFormat.h"
+#include "model/Errors.h"
 
 #include <QDate>
 #include <QList>
@@ -47,12 +49,30 @@ public:
 
 struct ExportResult
 {
+    // True once every roll was written; false only for a format that is not exported,
+    // when nothing is done.
     bool Success = false;
     QStringList Files;  // written, in order
-    // Why the export stopped when it did not succeed: one line for the user.
-    QString Message;
     QList<int32_t> MissingRolls;  // given numbers that are not in the database
     QStringList Warnings;         // texts written with "?" for what Windows-1252 cannot hold
+};
+
+// An export that refused its roll list or file name, or stopped at a directory or file it
+// could not create or write. The message is one line for the user; result() holds what the
+// export did before: the files written (they stay), the missing rolls, the warnings.
+class EExportFailed : public ERKError
+{
+public:
+    EExportFailed(QString message, ExportResult result)
+        : ERKError(QStringLiteral("EExportFailed"), std::move(message)), m_result(std::move(result))
+    {
+    }
+    [[noreturn]] void rethrowWithStage(const QString& stage) const override { throwWithStage(*this, stage); }
+
+    const ExportResult& result() const noexcept { return m_result; }
+
+private:
+    ExportResult m_result;
 };
 
 // Writes the rolls in the order given. rollTable and frameTable are a database view's
@@ -60,17 +80,17 @@ struct ExportResult
 // export reads their file through a reader of its own, so it exports what is committed).
 //
 // The roll list is checked first, in every format: when a given roll is not in the
-// database, or no roll is given, nothing is written and Message names the missing rolls.
-// A file name that names a directory (an existing one, or one ending in a separator) is
-// refused the same way.
+// database, or no roll is given, nothing is written and EExportFailed names the missing
+// rolls. A file name that names a directory (an existing one, or one ending in a
+// separator) is refused the same way.
 //
 // SoftTALK and PhotoSecretary: with several rolls and no "%n" in the name (case counts),
 // "%n" is put before the extension; every "%n" (any case) becomes the roll number.
 // Missing directories are created, parents first; when one cannot be, the export stops
-// with Message "Could not create the directory "<dir>", aborting export". Files written
-// before a failure stay. Success when every roll was written.
+// with "Could not create the directory "<dir>", aborting export". Files written before a
+// failure stay.
 // CSV: "%n" stays as typed and no directory is created. Both files are written, or
-// neither; Success once both are.
+// neither.
 ExportResult ExportRolls(const QString& fileName, TExchangeFormat format,
                           const QList<int32_t>& rollNumbers, DbTable& frameTable,
                           DbTable& rollTable);

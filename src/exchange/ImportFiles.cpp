@@ -3,6 +3,7 @@
 #include "db/Columns.h"
 #include "db/DatabaseAdder.h"
 #include "db/DatabaseErrors.h"
+#include "exchange/ExchangeErrors.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
 
@@ -132,17 +133,23 @@ ImportResult ImportFiles(Database& database, const QList<ImportRow>& rows,
 {
     TRKRollSet rollSet;
     ImportResult result = CheckImportFiles(database, rows, photographer, &rollSet);
+    AddCheckedImport(database, rollSet, result, badRows, onProgress);
+    return result;
+}
+
+void AddCheckedImport(Database& database, const TRKRollSet& goodRows, ImportResult& result,
+                      BadRows badRows, const TImportProgress& onProgress)
+{
     if (!ImportAllowed(result.Problems)) {
         if (badRows == BadRows::StopImport)
-            return result;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+            return;
+        for (qsizetype i = 0; i < result.Problems.size(); ++i) {
             if (result.Problems.at(i) != ImportRowProblem::None)
                 result.Skipped << i;
         }
     }
-    if (!rollSet.Rolls.isEmpty())
-        AddImportedRollSet(database, rollSet, result, onProgress);
-    return result;
+    if (!goodRows.Rolls.isEmpty())
+        AddImportedRollSet(database, goodRows, result, onProgress);
 }
 
 void AddImportedRollSet(Database& database, const TRKRollSet& rollSet, ImportResult& result,
@@ -152,14 +159,12 @@ void AddImportedRollSet(Database& database, const TRKRollSet& rollSet, ImportRes
     try {
         added = RunAdd(database, rollSet, -1, -1, AddCommit::AllOrNothing, onProgress);
     } catch (const EDatabaseError& error) {
-        result.Message = result.PlainMessage = error.message();
-        return;
+        // The adder did not start; its message says why.
+        throw EImportFailed(error.message(), error.message());
     }
-    result.Added = added.complete();
+    if (!added.complete())
+        throw EImportFailed(added.Failure, added.PlainFailure);
+    result.Added = true;
     result.RollsAdded = added.rollsAdded();
     result.FramesAdded = added.framesAdded();
-    if (!result.Added) {
-        result.Message = added.Failure;
-        result.PlainMessage = added.PlainFailure;
-    }
 }

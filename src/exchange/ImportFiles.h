@@ -61,22 +61,21 @@ bool ImportAllowed(const QList<ImportRowProblem>& problems);
 // could not hold (longer than 255 characters); a file that is not recognised adds nothing.
 TRKRollSet ReadImportFiles(const QList<ImportRow>& rows, const QString& photographer);
 
+// What became of a list of files: how each row was judged, and what was added. A failure
+// of the add is not part of it: it throws EImportFailed.
 struct ImportResult
 {
     QList<ImportRowProblem> Problems;  // of every row
     QStringList ReadErrors;  // of every row: the reader's error message (it names the file) or empty
     QList<qsizetype> Skipped;  // the rows left out under BadRows::Skip
     bool Added = false;  // every row not skipped is stored
-    // Why the add failed or could not start; nothing of the import was stored then.
-    QString Message;
-    QString PlainMessage;  // the same without the error kinds (AddResult::PlainFailure)
     int RollsAdded = 0;
     int FramesAdded = 0;
 };
 
 // Checks the rule against the open database and reads every file, each on its own, so
 // that every bad row is named at once. Writes nothing. The roll set of the rows without
-// a problem, in list order, goes to goodRows when given.
+// a problem, in list order, goes to goodRows when given. A database error passes through.
 ImportResult CheckImportFiles(Database& database, const QList<ImportRow>& rows,
                                const QString& photographer, TRKRollSet* goodRows = nullptr);
 
@@ -89,13 +88,20 @@ enum class BadRows {
 // The adder's counts (AddStageText and AddCountText give the texts).
 using TImportProgress = TAddProgress;
 
-// CheckImportFiles, then the add of the good rows' roll set, waiting for the adder (the
-// caller's thread runs an event loop meanwhile). Nothing is added when no row is left.
+// CheckImportFiles, then AddCheckedImport of the good rows' roll set.
 ImportResult ImportFiles(Database& database, const QList<ImportRow>& rows,
                           const QString& photographer, const TImportProgress& onProgress = {},
                           BadRows badRows = BadRows::StopImport);
 
+// The add of the rows that CheckImportFiles judged (result) and read (goodRows), waiting
+// for the adder (the caller's thread runs an event loop meanwhile). Under StopImport
+// nothing is added when a row has a problem; under Skip the bad rows go to Skipped.
+// Nothing is added when no row is left. Throws EImportFailed when the add does not
+// complete; nothing of it is stored then.
+void AddCheckedImport(Database& database, const TRKRollSet& goodRows, ImportResult& result,
+                      BadRows badRows = BadRows::StopImport, const TImportProgress& onProgress = {});
+
 // The add alone: the roll set as one transaction, stored whole or not at all. Sets
-// Added, Message, RollsAdded and FramesAdded of result.
+// Added, RollsAdded and FramesAdded of result, or throws EImportFailed.
 void AddImportedRollSet(Database& database, const TRKRollSet& rollSet, ImportResult& result,
                         const TImportProgress& onProgress = {});

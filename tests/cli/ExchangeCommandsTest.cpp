@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "ConnectionHooks.h"
 
 #include "TestSupport.h"
 
@@ -196,6 +197,39 @@ TEST(ExchangeImportCommand, SkipBadImportsTheOthersAndJsonSaysWhatBecameOfEachFi
                                       archive.dir.path(QStringLiteral("none.rkdb")), good});
     EXPECT_EQ(noDatabase.exitCode, cli::Failure);
     EXPECT_EQ(QJsonDocument::fromJson(noDatabase.out.toUtf8()).object().value(QStringLiteral("errors")).toArray().size(), 1);
+}
+
+// The add itself fails (the commit is refused, as by a full disk): the rows are still
+// reported, the good ones as not added, with the adder's failure in its own words.
+TEST(ExchangeImportCommand, AFailedAddReportsEveryRowAndStoresNothing)
+{
+    TCliArchive archive;
+    const QString three = archive.dir.path(QStringLiteral("3.txt"));
+    const QString good = archive.dir.path(QStringLiteral("50.txt"));
+    rktest::writeFile(good, "100\t\tc\r\n\r\n");
+    const CliRun run = [&] {
+        std::atomic<bool> inserted = false;
+        rktest::ConnectionHooks hooks;
+        hooks.afterInsert = [&](const char*) { inserted = true; };
+        hooks.refuseCommit = [&] { return inserted.load(); };
+        return archive.import({QStringLiteral("--json"), QStringLiteral("--skip-bad"), three, good});
+    }();
+    EXPECT_EQ(run.exitCode, cli::Refused);
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("imported")), QJsonValue(false));
+    QStringList statuses;
+    for (const QJsonValue row : json.value(QStringLiteral("rows")).toArray())
+        statuses << row.toObject().value(QStringLiteral("status")).toString();
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("skipped"), QStringLiteral("not added")}));
+    const QJsonArray errors = json.value(QStringLiteral("errors")).toArray();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.at(0).toString().endsWith(QStringLiteral("None of the rolls and frames were stored.")))
+        << qPrintable(errors.at(0).toString());
+    EXPECT_FALSE(errors.at(0).toString().contains(QStringLiteral("Error - "))) << qPrintable(errors.at(0).toString());
+    EXPECT_TRUE(run.err.endsWith(errors.at(0).toString() + QLatin1Char('\n'))) << qPrintable(run.err);
+
+    const CliRun rolls = RunCli({QStringLiteral("--json"), QStringLiteral("db"), QStringLiteral("rolls"), archive.database});
+    EXPECT_EQ(QJsonDocument::fromJson(rolls.out.toUtf8()).array().size(), 2);
 }
 
 TEST(ExchangeImportCommand, AFileThatCannotBeReadAddsNothing)

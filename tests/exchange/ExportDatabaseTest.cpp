@@ -47,7 +47,8 @@ TEST_F(ExchangeExportDatabase, WritesTheGoldenFilesFromTheTables)
     EXPECT_TRUE(exportRolls(QStringLiteral("roll.txt"), efPhotoSecretary, {3, 12}).Success);
     expectGolden(QStringLiteral("roll3.txt"), QStringLiteral("roll3.txt"));
     expectGolden(QStringLiteral("roll12.txt"), QStringLiteral("roll12.txt"));
-    EXPECT_EQ(exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 99, 12}).MissingRolls, QList<int32_t>{99});
+    EXPECT_EQ(ExportFailure([&] { exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 99, 12}); }).result().MissingRolls,
+              QList<int32_t>{99});
     EXPECT_FALSE(QFile::exists(m_dir.path(QStringLiteral("rolls_Rolls.csv"))));
     EXPECT_TRUE(exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12}).Success);
     expectGolden(QStringLiteral("rolls_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
@@ -65,9 +66,8 @@ TEST_F(ExchangeExportDatabase, PutsTheTablesBackWhereTheyStoodEvenOnAnError)
     EXPECT_EQ(position(), std::pair(3, 3));
 
     QDir(m_dir.path()).mkdir(QStringLiteral("taken12.sdf"));
-    const ExportResult failed = exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12});
-    EXPECT_FALSE(failed.Success);
-    EXPECT_EQ(failed.Files, QStringList{m_dir.path(QStringLiteral("taken7.sdf"))});
+    const EExportFailed failed = ExportFailure([&] { exportRolls(QStringLiteral("taken.sdf"), efSoftTALK, {7, 12}); });
+    EXPECT_EQ(failed.result().Files, QStringList{m_dir.path(QStringLiteral("taken7.sdf"))});
     EXPECT_EQ(position(), std::pair(3, 3));
     EXPECT_FALSE(m_database.rolls().controlsDisabled());
     EXPECT_FALSE(m_database.frames().controlsDisabled());
@@ -86,10 +86,11 @@ TEST_F(ExchangeExportDatabase, AnExportDuringAnAddWritesTheFileAsItWasWhenItBega
                                               "UPDATE Rolls SET Comment = 'added' WHERE RollNumber = 3"));
 
     const ExportResult during = exportRolls(QStringLiteral("rolls.csv"), efCSV, {3, 12});
-    EXPECT_TRUE(during.Success) << during.Message.toStdString();
+    EXPECT_TRUE(during.Success);
     expectGolden(QStringLiteral("rolls_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
     expectGolden(QStringLiteral("rolls_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
-    EXPECT_EQ(exportRolls(QStringLiteral("new.csv"), efCSV, {20}).MissingRolls, QList<int32_t>{20});
+    EXPECT_EQ(ExportFailure([&] { exportRolls(QStringLiteral("new.csv"), efCSV, {20}); }).result().MissingRolls,
+              QList<int32_t>{20});
 
     // The add commits while an export's snapshot is held, and the export still writes
     // the rows as they were.
@@ -117,7 +118,7 @@ TEST_F(ExchangeExportDatabase, ExportsWhileTheAdderRunsNeitherWaitNorHoldItUp)
     int exportsBeforeTheCommit = 0;
     const AddResult added = RunAdd(m_database, set, -1, -1, AddCommit::AllOrNothing, [&](AddStage, int, int) {
         const ExportResult result = exportRolls(QStringLiteral("during.csv"), efCSV, {3, 12});
-        EXPECT_TRUE(result.Success) << result.Message.toStdString();
+        EXPECT_TRUE(result.Success);
         expectGolden(QStringLiteral("during_Rolls.csv"), QStringLiteral("rolls_Rolls.csv"));
         expectGolden(QStringLiteral("during_Frames.csv"), QStringLiteral("rolls_Frames.csv"));
         // An export that waited for the add's lock would end only after its commit.

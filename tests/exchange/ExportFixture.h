@@ -10,6 +10,21 @@
 #include <QList>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+// The failure of an export that must fail; a test failure when it returned.
+template <class TExport>
+EExportFailed ExportFailure(TExport&& run)
+{
+    try {
+        run();
+    } catch (const EExportFailed& error) {
+        return error;
+    }
+    ADD_FAILURE() << "the export did not fail";
+    return EExportFailed({}, {});
+}
+
 inline TExportFrame GoldenFrame(int32_t roll, int32_t number, QStringList texts, QDate date = {},
                    QString comment = {}, QString picture = {})
 {

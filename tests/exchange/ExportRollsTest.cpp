@@ -130,11 +130,11 @@ TEST(ExchangeExport, ARollListWithAMissingRollWritesNothingInEveryFormat)
             SCOPED_TRACE(testing::Message() << static_cast<int>(format) << " " << c.message);
             rktest::TempDir dir;
             TMemorySource source;
-            const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("r.txt")), format, c.rolls, source);
-            EXPECT_FALSE(result.Success);
-            EXPECT_EQ(result.MissingRolls, c.missing);
-            EXPECT_EQ(result.Message, QString::fromLatin1(c.message));
-            EXPECT_TRUE(result.Files.isEmpty());
+            const EExportFailed failure = ExportFailure(
+                [&] { ExportRollsFrom(dir.path(QStringLiteral("r.txt")), format, c.rolls, source); });
+            EXPECT_EQ(failure.result().MissingRolls, c.missing);
+            EXPECT_EQ(failure.message(), QString::fromLatin1(c.message));
+            EXPECT_TRUE(failure.result().Files.isEmpty());
             EXPECT_TRUE(QDir(dir.path()).isEmpty());
         }
     }
@@ -158,9 +158,8 @@ TEST(ExchangeExport, ANameThatIsADirectoryIsRefused)
     };
     for (const TExchangeFormat format : {efCSV, efSoftTALK, efPhotoSecretary}) {
         for (const auto& c : cases) {
-            const ExportResult result = ExportRollsFrom(c.name, format, {3, 12}, source);
-            EXPECT_FALSE(result.Success);
-            EXPECT_EQ(result.Message, QStringLiteral("Can't create %1: %2").arg(QDir::toNativeSeparators(c.name), c.reason));
+            const EExportFailed failure = ExportFailure([&] { ExportRollsFrom(c.name, format, {3, 12}, source); });
+            EXPECT_EQ(failure.message(), QStringLiteral("Can't create %1: %2").arg(QDir::toNativeSeparators(c.name), c.reason));
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("out")});
@@ -172,12 +171,11 @@ TEST(ExchangeExport, ADirectoryThatCannotBeCreatedStopsTheExport)
     rktest::TempDir dir;
     TMemorySource source;
     rktest::writeFile(dir.path(QStringLiteral("12")), "a file where a directory should be");
-    const ExportResult result =
-        ExportRollsFrom(dir.path(QStringLiteral("%n/data.txt")), efPhotoSecretary, {3, 12, 7}, source);
-    EXPECT_FALSE(result.Success);
-    EXPECT_EQ(result.Message, QStringLiteral("Could not create the directory \"%1\", aborting export")
-                                  .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("12/")))));
-    EXPECT_EQ(result.Files, QStringList({dir.path(QStringLiteral("3/data.txt"))}));
+    const EExportFailed failure = ExportFailure(
+        [&] { ExportRollsFrom(dir.path(QStringLiteral("%n/data.txt")), efPhotoSecretary, {3, 12, 7}, source); });
+    EXPECT_EQ(failure.message(), QStringLiteral("Could not create the directory \"%1\", aborting export")
+                                     .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("12/")))));
+    EXPECT_EQ(failure.result().Files, QStringList({dir.path(QStringLiteral("3/data.txt"))}));
     EXPECT_TRUE(QFile::exists(dir.path(QStringLiteral("3/data.txt"))));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("7"))));
 }
@@ -187,17 +185,17 @@ TEST(ExchangeExport, AFileThatCannotBeWrittenEndsTheExportAndKeepsWhatWasWritten
     rktest::TempDir dir;
     TMemorySource source;
     // The CSV export creates no directory.
-    const ExportResult csv = ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source);
-    EXPECT_FALSE(csv.Success);
-    EXPECT_TRUE(csv.Message.startsWith(QStringLiteral("Can't create ") + QDir::toNativeSeparators(dir.path(QStringLiteral("missing/r_Rolls.csv")))))
-        << csv.Message.toStdString();
+    const EExportFailed csv =
+        ExportFailure([&] { ExportRollsFrom(dir.path(QStringLiteral("missing/r.csv")), efCSV, {3}, source); });
+    EXPECT_TRUE(csv.message().startsWith(QStringLiteral("Can't create ") + QDir::toNativeSeparators(dir.path(QStringLiteral("missing/r_Rolls.csv")))))
+        << csv.message().toStdString();
 
     // The second roll's name is taken by a directory: the first roll's file stays, listed.
     QDir(dir.path()).mkdir(QStringLiteral("r12.sdf"));
-    const ExportResult softTALK = ExportRollsFrom(dir.path(QStringLiteral("r.sdf")), efSoftTALK, {3, 12, 7}, source);
-    EXPECT_FALSE(softTALK.Success);
-    EXPECT_EQ(softTALK.Files, QStringList{dir.path(QStringLiteral("r3.sdf"))});
-    EXPECT_EQ(softTALK.Message, QStringLiteral("Can't create %1: is a directory")
+    const EExportFailed softTALK =
+        ExportFailure([&] { ExportRollsFrom(dir.path(QStringLiteral("r.sdf")), efSoftTALK, {3, 12, 7}, source); });
+    EXPECT_EQ(softTALK.result().Files, QStringList{dir.path(QStringLiteral("r3.sdf"))});
+    EXPECT_EQ(softTALK.message(), QStringLiteral("Can't create %1: is a directory")
                                     .arg(QDir::toNativeSeparators(dir.path(QStringLiteral("r12.sdf")))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("r3.sdf")});
 }
@@ -208,9 +206,9 @@ TEST(ExchangeExport, CSVFilesAreWrittenBothOrNeither)
     TMemorySource source;
     rktest::writeFile(dir.path(QStringLiteral("x_Rolls.csv")), "old");
     QDir(dir.path()).mkdir(QStringLiteral("x_Frames.csv"));
-    const ExportResult result = ExportRollsFrom(dir.path(QStringLiteral("x.csv")), efCSV, {3}, source);
-    EXPECT_FALSE(result.Success);
-    EXPECT_TRUE(result.Files.isEmpty());
+    const EExportFailed failure =
+        ExportFailure([&] { ExportRollsFrom(dir.path(QStringLiteral("x.csv")), efCSV, {3}, source); });
+    EXPECT_TRUE(failure.result().Files.isEmpty());
     EXPECT_EQ(rktest::readFile(dir.path(QStringLiteral("x_Rolls.csv"))), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x_Rolls.csv")});
 }
@@ -241,7 +239,7 @@ TEST(ExchangeExport, TextsWindows1252CannotHoldAreWrittenAsQuestionMarksWithAWar
     for (const auto& c : cases) {
         rktest::TempDir dir;
         const ExportResult result = ExportRollsFrom(dir.path(QString::fromLatin1(c.name)), c.format, {5}, source);
-        ASSERT_TRUE(result.Success) << result.Message.toStdString();
+        ASSERT_TRUE(result.Success);
         EXPECT_EQ(result.Warnings, c.warnings) << c.name;
         EXPECT_TRUE(rktest::readFile(result.Files.first()).contains(c.written)) << c.name;
     }

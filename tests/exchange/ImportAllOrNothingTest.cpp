@@ -2,6 +2,7 @@
 // taken by another program meanwhile) leaves the database exactly as it was, and the
 // same import run again stores all of it.
 
+#include "exchange/ExchangeErrors.h"
 #include "exchange/ImportFiles.h"
 
 #include "DbFixture.h"
@@ -163,9 +164,12 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
                 // The rows reach the file when the import commits: the disk is full at
                 // its first page, or after some of them were written.
                 const TFullDisk disk(first ? 0 : 6);
-                const ImportResult result = archive.ImportNow();
-                EXPECT_FALSE(result.Added);
-                EXPECT_TRUE(result.Message.contains(QLatin1String("full"))) << qPrintable(result.Message);
+                try {
+                    archive.ImportNow();
+                    ADD_FAILURE() << "imported on a full disk";
+                } catch (const EImportFailed& error) {
+                    EXPECT_TRUE(error.message().contains(QLatin1String("full"))) << qPrintable(error.message());
+                }
                 break;
             }
             case TFault::RowRefused:
@@ -190,14 +194,19 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
                     ExecuteSql(other.handle(), QStringLiteral("INSERT INTO Rolls (RollNumber) VALUES (%1)").arg(roll));
                 }
                 ImportResult result;
-                AddImportedRollSet(view, set, result);
+                QString failure;
+                try {
+                    AddImportedRollSet(view, set, result);
+                } catch (const EImportFailed& error) {
+                    failure = error.message();
+                }
                 EXPECT_FALSE(result.Added);
                 EXPECT_EQ(result.RollsAdded, 0);
                 EXPECT_EQ(result.FramesAdded, 0);
-                EXPECT_TRUE(result.Message.endsWith(QLatin1String("None of the rolls and frames were stored.")))
-                    << qPrintable(result.Message);
+                EXPECT_TRUE(failure.endsWith(QLatin1String("None of the rolls and frames were stored.")))
+                    << qPrintable(failure);
                 if (fault == TFault::RollTaken) {
-                    EXPECT_TRUE(result.Message.contains(QStringLiteral("CrashR: %1").arg(roll)));
+                    EXPECT_TRUE(failure.contains(QStringLiteral("CrashR: %1").arg(roll)));
                     // The user settles the clash; the import itself left nothing to undo.
                     DbConnection other;
                     other.open(archive.database);
@@ -213,7 +222,7 @@ TEST(ImportAllOrNothing, AnImportCutShortStoresNothingAndARerunStoresItAll)
             EXPECT_EQ(after.frames, before.frames);
 
             const ImportResult rerun = archive.ImportNow();
-            EXPECT_TRUE(rerun.Added) << qPrintable(rerun.Message);
+            EXPECT_TRUE(rerun.Added);
             EXPECT_EQ(rerun.RollsAdded, kFiles);
             EXPECT_EQ(rerun.FramesAdded, kFiles * kFramesPerFile);
             const rktest::StoredCounts whole = rktest::inspectDatabase(archive.database);

@@ -9,6 +9,7 @@
 
 #include "db/AddDataThread.h"
 #include "db/Database.h"
+#include "exchange/ExchangeErrors.h"
 #include "exchange/ImportFiles.h"
 
 #include <QCoreApplication>
@@ -43,10 +44,14 @@ int main(int argc, char** argv)
             std::getchar();
         }
     };
-    const ImportResult result = ImportFiles(database, files, QStringLiteral("Child"));
-    if (result.Added)
-        std::printf("imported %d %d\n", result.RollsAdded, result.FramesAdded);
-    else
-        std::printf("failed %s\n", qPrintable(result.Message));
+    try {
+        const ImportResult result = ImportFiles(database, files, QStringLiteral("Child"));
+        if (result.Added)
+            std::printf("imported %d %d\n", result.RollsAdded, result.FramesAdded);
+        else
+            std::puts("failed: a row cannot be imported");
+    } catch (const EImportFailed& error) {
+        std::printf("failed %s\n", qPrintable(error.message()));
+    }
     return 0;
 }

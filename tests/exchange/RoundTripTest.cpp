@@ -80,7 +80,7 @@ QList<rktest::RollRows> roundTrip(TExchangeFormat format, const QString& fileNam
     rktest::DbFixture target;
     const ImportResult imported =
         ImportFiles(target.database, {ImportRow{dir.path(fileName), 5}}, QStringLiteral("Importer"));
-    EXPECT_TRUE(imported.Added) << imported.Message.toStdString();
+    EXPECT_TRUE(imported.Added);
     return rktest::readDatabase(target.file());
 }
 

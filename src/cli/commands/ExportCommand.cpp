@@ -7,6 +7,7 @@
 // error when it failed); warnings and errors go to stderr.
 
 #include "cli/DatabaseCommand.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 
 #include "db/Columns.h"
@@ -49,7 +50,7 @@ QStringList nativeNames(const QStringList& files)
 }
 
 // One object: success, files, warnings, missingRolls, and error when it failed.
-void printJson(const ExportResult& result, CliContext& context)
+void printJson(const ExportResult& result, const QString& failure, CliContext& context)
 {
     QJsonArray missing;
     for (const int32_t number : result.MissingRolls)
@@ -59,25 +60,26 @@ void printJson(const ExportResult& result, CliContext& context)
                        {QStringLiteral("warnings"), QJsonArray::fromStringList(result.Warnings)},
                        {QStringLiteral("missingRolls"), missing}};
     if (!result.Success)
-        object.insert(QStringLiteral("error"), oneLine(result.Message));
+        object.insert(QStringLiteral("error"), oneLine(failure));
     context.out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
 }
 
-// Every file written is listed, also when the export stopped part-way: those files stay.
-void printResult(const ExportResult& result, CliContext& context)
+// Every file written is listed, also when the export stopped part-way (failure says why):
+// those files stay.
+void printResult(const ExportResult& result, const QString& failure, CliContext& context)
 {
     for (const QString& warning : result.Warnings)
-        printError(context, QStringLiteral("Warning: ") + warning);
+        printError(context, RKText(text::Warning) + warning);
     if (!result.Success)
-        printError(context, result.Message);
+        printError(context, failure);
     if (context.json) {
-        printJson(result, context);
+        printJson(result, failure, context);
         return;
     }
     for (const QString& file : nativeNames(result.Files))
         context.out << file << "\n";
     if (result.Success)
-        context.out << "Data exported successfully\n";
+        context.out << RKText(text::ExportedSuccessfully) << "\n";
 }
 
 class ExportCommand : public DatabaseCommand
@@ -86,7 +88,7 @@ public:
     QString name() const override { return QStringLiteral("export"); }
     QString description() const override
     {
-        return QStringLiteral("Export rolls of a database as PhotoSecretary, SoftTALK or CSV files");
+        return RKText(text::ExportDescription);
     }
 
 protected:
@@ -100,7 +102,7 @@ protected:
         const TExchangeFormat format = ExchangeFormatFromName(parser.value(m_format));
         if (!parser.isSet(m_db) || !parser.isSet(m_rolls) || parser.value(m_out).isEmpty()
             || (format != efPhotoSecretary && format != efSoftTALK && format != efCSV))
-            return QStringLiteral("Give --db, --format photosecretary|softtalk|csv, --rolls and --out.");
+            return RKText(text::ExportUsage);
         return {};
     }
     QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
@@ -110,33 +112,33 @@ protected:
     {
         const std::optional<QList<int32_t>> numbers = parseRolls(parser.value(m_rolls), database.rolls());
         if (!numbers) {
-            context.err << "Not a list of roll numbers: " << parser.value(m_rolls) << "\n";
+            context.err << RKText(text::NotARollList).arg(parser.value(m_rolls)) << "\n";
             return UsageError;
         }
         const QString fileName = QDir::current().absoluteFilePath(parser.value(m_out));
-        const ExportResult result = ExportRolls(fileName, ExchangeFormatFromName(parser.value(m_format)), *numbers,
-                                                 database.frames(), database.rolls());
-        printResult(result, context);
-        return result.Success ? Success : Failure;
+        try {
+            const ExportResult result = ExportRolls(fileName, ExchangeFormatFromName(parser.value(m_format)),
+                                                     *numbers, database.frames(), database.rolls());
+            printResult(result, {}, context);
+            return result.Success ? Success : Failure;
+        } catch (const EExportFailed& error) {
+            printResult(error.result(), error.message(), context);
+            return Failure;
+        }
     }
 
     void reportFailure(const QString& error, const QCommandLineParser&, CliContext& context) override
     {
-        ExportResult result;
-        result.Success = false;
-        result.Message = error;
         if (context.json)
-            printJson(result, context);
+            printJson(ExportResult{}, error, context);
     }
 
 private:
-    const QCommandLineOption m_db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("DB")};
-    const QCommandLineOption m_format{QStringLiteral("format"), QStringLiteral("photosecretary, softtalk or csv."),
+    const QCommandLineOption m_db{QStringLiteral("db"), RKText(text::DatabaseOption), QStringLiteral("DB")};
+    const QCommandLineOption m_format{QStringLiteral("format"), RKText(text::ExportFormatOption),
                                       QStringLiteral("FORMAT")};
-    const QCommandLineOption m_rolls{QStringLiteral("rolls"), QStringLiteral("Roll numbers separated by commas, or all."),
-                                     QStringLiteral("ROLLS")};
-    const QCommandLineOption m_out{QStringLiteral("out"), QStringLiteral("File name; %n stands for the roll number."),
-                                   QStringLiteral("PATTERN")};
+    const QCommandLineOption m_rolls{QStringLiteral("rolls"), RKText(text::ExportRollsOption), QStringLiteral("ROLLS")};
+    const QCommandLineOption m_out{QStringLiteral("out"), RKText(text::ExportOutOption), QStringLiteral("PATTERN")};
 };
 
 }  // namespace

@@ -7,11 +7,13 @@
 // roll set and added as one transaction: all of it is stored, or none of it.
 
 #include "cli/DatabaseCommand.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "cli/ProgressLine.h"
 #include "cli/commands/CameraSession.h"
 
 #include "db/Database.h"
+#include "exchange/ExchangeErrors.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportFiles.h"
 #include "model/Errors.h"
@@ -54,7 +56,7 @@ public:
     QString name() const override { return QStringLiteral("import"); }
     QString description() const override
     {
-        return QStringLiteral("Import SoftTALK, PhotoSecretary, F90 and MV-1 files into a database");
+        return RKText(text::ImportDescription);
     }
 
 protected:
@@ -62,14 +64,14 @@ protected:
     {
         parser.addOptions({m_db, m_yes, m_skipBad});
         parser.addPositionalArgument(QStringLiteral("FILE[=ROLL]"),
-                                     QStringLiteral("Files, each with the roll number to import it as."),
+                                     RKText(text::ImportFilesArgument),
                                      QStringLiteral("FILE[=ROLL]..."));
     }
     QString usageProblem(const QCommandLineParser& parser) const override
     {
         return parser.isSet(m_db) && !parser.positionalArguments().isEmpty()
                    ? QString()
-                   : QStringLiteral("Give --db DB and at least one file.");
+                   : RKText(text::ImportUsage);
     }
     QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
     // Without --yes the rows are only checked against the database.
@@ -95,7 +97,14 @@ protected:
         if (run.yes) {
             const auto badRows = run.skipBad ? BadRows::Skip : BadRows::StopImport;
             ProgressLine progress(context);
-            run.result = ImportFiles(database, rows, photographer, addProgressPrinter(progress), badRows);
+            TRKRollSet goodRows;
+            run.result = CheckImportFiles(database, rows, photographer, &goodRows);
+            try {
+                AddCheckedImport(database, goodRows, run.result, badRows, addProgressPrinter(progress));
+            } catch (const EImportFailed& error) {
+                // Nothing was stored; the rows are still reported, as not added.
+                run.addFailure = error.reason();
+            }
         } else {
             run.result = CheckImportFiles(database, rows, photographer);
         }
@@ -120,6 +129,7 @@ private:
         bool skipBad = false;
         ImportResult result{};
         QString error{};  // a failure before any row was looked at
+        QString addFailure{};  // why the add of the good rows did not complete
 
         int fail(CliContext& context);
         int report(CliContext& context);
@@ -159,10 +169,9 @@ private:
         return ImportRun{listFiles(parser.positionalArguments()), parser.isSet(m_yes), parser.isSet(m_skipBad)};
     }
 
-    const QCommandLineOption m_db{QStringLiteral("db"), QStringLiteral("The database file."), QStringLiteral("DB")};
-    const QCommandLineOption m_yes{QStringLiteral("yes"), QStringLiteral("Import; without it the rows are only shown.")};
-    const QCommandLineOption m_skipBad{
-        QStringLiteral("skip-bad"), QStringLiteral("Import the files that can be imported and skip the others.")};
+    const QCommandLineOption m_db{QStringLiteral("db"), RKText(text::DatabaseOption), QStringLiteral("DB")};
+    const QCommandLineOption m_yes{QStringLiteral("yes"), RKText(text::ImportYesOption)};
+    const QCommandLineOption m_skipBad{QStringLiteral("skip-bad"), RKText(text::ImportSkipBadOption)};
 };
 
 int ImportCommand::ImportRun::fail(CliContext& context)
@@ -212,7 +221,7 @@ void ImportCommand::ImportRun::printJson(CliContext& context) const
         rows.append(object);
     }
     QJsonArray errors;
-    for (const QString& each : {error, oneLine(result.PlainMessage)}) {
+    for (const QString& each : {error, oneLine(addFailure)}) {
         if (!each.isEmpty())
             errors.append(each);
     }
@@ -256,28 +265,30 @@ int ImportCommand::ImportRun::report(CliContext& context)
     }
     const int badCode = fileProblem ? Failure : Refused;
     if (ruleProblem && !skipBad)
-        context.err << "Every file needs a roll number above 0 that no other file has and the database does "
-                       "not hold\n";
+        context.err << RKText(text::ImportRule) << "\n";
     if (!bad.isEmpty() && (!skipBad || bad.size() == listed.size())) {
-        context.err << "Nothing imported: " << bad.size() << " of " << listed.size() << " files cannot be imported";
+        context.err << RKText(text::NothingImported).arg(QString::number(bad.size()), QString::number(listed.size()));
         if (bad.size() < listed.size())
-            context.err << "; --skip-bad imports the others";
+            context.err << RKText(text::SkipBadImportsTheOthers);
         context.err << "\n";
         return badCode;
     }
     if (!bad.isEmpty())
-        context.err << (yes ? "Skipped " : "Would skip ") << bad.size() << " of " << listed.size() << " files\n";
+        context.err << RKText(yes ? text::Skipped : text::WouldSkip)
+                           .arg(QString::number(bad.size()), QString::number(listed.size()))
+                    << "\n";
     if (!yes) {
         if (!context.json)
-            context.out << "Run again with --yes to import.\n";
+            context.out << RKText(text::RunAgainWithYes) << "\n";
         return Success;
     }
     if (!result.Added) {
-        printError(context, result.PlainMessage);
+        printError(context, addFailure);
         return Refused;
     }
     if (!context.json)
-        context.out << "Imported " << result.RollsAdded << " rolls and " << result.FramesAdded << " frames\n";
+        context.out << RKText(text::Imported).arg(QString::number(result.RollsAdded), QString::number(result.FramesAdded))
+                    << "\n";
     return Success;
 }
 
