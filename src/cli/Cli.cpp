@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "cli/CliTexts.h"
 
 #include <QCoreApplication>
 
@@ -9,15 +10,7 @@ namespace {
 
 void printUsage(QTextStream& stream, const std::vector<std::unique_ptr<Command>>& commands)
 {
-    stream << "Usage: rollkeeper-cli [global options] COMMAND [options]\n\n"
-              "Global options:\n"
-              "  --settings FILE  settings file to use instead of Rollkeeper.ini\n"
-              "  --port PORT      serial port of the camera (overrides the Port setting)\n"
-              "  --demo           use a simulated camera instead of a serial port\n"
-              "  --json           machine-readable output\n"
-              "  -h, --help       show this help, or a command's help after it\n"
-              "  --version        show the version\n\n"
-              "Commands:\n";
+    stream << RKText(text::Usage);
     int width = 0;
     for (const auto& command : commands)
         width = std::max(width, static_cast<int>(command->name().size()));
@@ -60,7 +53,7 @@ int runCli(const QStringList& arguments, CliContext& context)
                                 || argument == QLatin1String("--port");
         if (takesValue) {
             if (i + 1 >= arguments.size()) {
-                context.err << "Missing value after " << argument << "\n";
+                context.err << RKText(text::MissingValue).arg(argument) << "\n";
                 return UsageError;
             }
             (argument == QLatin1String("--settings") ? context.settingsFile : context.port) =
@@ -92,7 +85,7 @@ int runCli(const QStringList& arguments, CliContext& context)
     qsizetype used = 0;
     Command* command = findCommand(commands, rest, used);
     if (!command) {
-        context.err << "Unknown command: " << rest.join(QLatin1Char(' ')) << "\n\n";
+        context.err << RKText(text::UnknownCommand).arg(rest.join(QLatin1Char(' '))) << "\n\n";
         printUsage(context.err, commands);
         return UsageError;
     }

@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "cli/CliTexts.h"
 
 namespace cli {
 
@@ -16,7 +17,7 @@ bool Command::parseArguments(QCommandLineParser& parser, const QStringList& argu
 {
     parser.setApplicationDescription(description());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+                                  RKText(text::ShowHelp));
     parser.addOption(help);
 
     // QCommandLineParser takes the program name first.

@@ -1,4 +1,5 @@
 #include "cli/DatabaseCommand.h"
+#include "cli/CliTexts.h"
 
 #include "cli/ErrorOutput.h"
 
@@ -12,7 +13,7 @@ namespace cli {
 QString openDatabaseFile(Database& database, const QString& fileName, DbAccess access)
 {
     database.FileName = fileName;
-    QString reason = QStringLiteral("The file does not exist");
+    QString reason = RKText(text::FileDoesNotExist);
     try {
         if (database.OpenDatabase(access))
             return {};
@@ -27,7 +28,7 @@ QString databaseFailureText(const ERKError& error, const QString& fileName)
     if (!dynamic_cast<const EDatabaseError*>(&error))
         return errorText(error);
     const QString cause = DatabaseFailureCause(error.kind(), fileName);
-    return cause.isEmpty() ? QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), errorText(error))
+    return cause.isEmpty() ? RKText(text::FileFailure).arg(QDir::toNativeSeparators(fileName), errorText(error))
                            : cause;
 }
 

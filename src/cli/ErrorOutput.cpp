@@ -1,4 +1,5 @@
 #include "cli/ErrorOutput.h"
+#include "cli/CliTexts.h"
 
 #include "db/DatabaseErrors.h"
 
@@ -34,7 +35,7 @@ void printError(CliContext& context, const QString& text)
 
 QString openFailureText(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Can't open %1: %2").arg(QDir::toNativeSeparators(fileName), reason);
+    return RKText(text::CantOpen).arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 void printOpenFailure(const QString& fileName, const ERKError& error, CliContext& context)

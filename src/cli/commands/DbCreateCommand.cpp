@@ -1,6 +1,7 @@
 // db create FILE [--force]: a new, empty database file.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "cli/commands/CameraSession.h"
 
@@ -14,20 +15,20 @@ class DbCreateCommand : public Command
 {
 public:
     QString name() const override { return QStringLiteral("db create"); }
-    QString description() const override { return QStringLiteral("Create a new, empty database file."); }
+    QString description() const override { return RKText(text::DbCreateDescription); }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
-        parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The database file (.rkdb)."));
+        parser.addPositionalArgument(QStringLiteral("file"), RKText(text::DbCreateFileArgument));
         const QCommandLineOption force(QStringLiteral("force"),
-                                       QStringLiteral("Replace an existing file's whole content."));
+                                       RKText(text::ForceOption));
         parser.addOption(force);
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one database file.\n\n" << commandHelp(parser);
+            context.err << RKText(text::GiveOneDatabaseFile) << "\n\n" << commandHelp(parser);
             return UsageError;
         }
         const QString file = parser.positionalArguments().first();
@@ -37,8 +38,8 @@ public:
         } catch (const EDatabaseError& error) {
             QString reason = errorText(error);
             if (dynamic_cast<const EDatabaseExists*>(&error))
-                reason += QStringLiteral(" (--force replaces its whole content)");
-            context.err << "Couldn't create \"" << file << "\": " << reason << "\n";
+                reason += RKText(text::ForceReplaces);
+            context.err << RKText(text::CouldNotCreate).arg(file, reason) << "\n";
             if (context.json)
                 printJson({{QStringLiteral("file"), file}, {QStringLiteral("created"), false},
                            {QStringLiteral("message"), reason}},

@@ -1,6 +1,7 @@
 // db rolls FILE and db frames FILE --roll N: the stored rows, every column as stored.
 
 #include "cli/DatabaseCommand.h"
+#include "cli/CliTexts.h"
 #include "cli/commands/DbOutput.h"
 
 #include "db/Columns.h"
@@ -13,16 +14,16 @@ class DbRollsCommand : public DatabaseCommand
 {
 public:
     QString name() const override { return QStringLiteral("db rolls"); }
-    QString description() const override { return QStringLiteral("List the rolls of a database file."); }
+    QString description() const override { return RKText(text::DbRollsDescription); }
 
 protected:
     void addArguments(QCommandLineParser& parser) const override
     {
-        parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The database file."));
+        parser.addPositionalArgument(QStringLiteral("file"), RKText(text::DatabaseOption));
     }
     QString usageProblem(const QCommandLineParser& parser) const override
     {
-        return parser.positionalArguments().size() == 1 ? QString() : QStringLiteral("Give one database file.");
+        return parser.positionalArguments().size() == 1 ? QString() : RKText(text::GiveOneDatabaseFile);
     }
     QString databaseFile(const QCommandLineParser& parser) const override
     {
@@ -41,7 +42,7 @@ class DbFramesCommand : public DbRollsCommand
 {
 public:
     QString name() const override { return QStringLiteral("db frames"); }
-    QString description() const override { return QStringLiteral("List the frames of one roll of a database file."); }
+    QString description() const override { return RKText(text::DbFramesDescription); }
 
 protected:
     void addArguments(QCommandLineParser& parser) const override
@@ -55,14 +56,14 @@ protected:
         parser.value(m_roll).toInt(&numeric);
         return parser.positionalArguments().size() == 1 && numeric
                    ? QString()
-                   : QStringLiteral("Give one database file and --roll N.");
+                   : RKText(text::DbFramesUsage);
     }
 
     int executeWithDatabase(Database& database, const QCommandLineParser& parser, CliContext& context) override
     {
         const int number = parser.value(m_roll).toInt();
         if (!database.rolls().locate(ColumnName(RollColumn::RollNumber), {number})) {
-            context.err << "The database holds no roll " << number << "\n";
+            context.err << RKText(text::NoSuchRoll).arg(number) << "\n";
             return Failure;
         }
         printRows(database.frames(), context);
@@ -70,7 +71,7 @@ protected:
     }
 
 private:
-    const QCommandLineOption m_roll{QStringLiteral("roll"), QStringLiteral("The roll number."), QStringLiteral("N")};
+    const QCommandLineOption m_roll{QStringLiteral("roll"), RKText(text::RollOption), QStringLiteral("N")};
 };
 
 }  // namespace

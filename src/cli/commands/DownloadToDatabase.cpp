@@ -1,4 +1,5 @@
 #include "cli/commands/DownloadToDatabase.h"
+#include "cli/CliTexts.h"
 
 #include "cli/commands/CameraSession.h"
 #include "cli/DatabaseCommand.h"
@@ -98,8 +99,9 @@ int addDownloadToDatabase(const TRKRollSet& rollSet, const QString& fileName, bo
         break;
     }
     if (!context.json && (!failed || (exitCode == Refused && !result.Added.isEmpty())))
-        context.out << "Added " << result.RollsAdded << " rolls and " << result.FramesAdded
-                    << " frames to " << fileName << "\n";
+        context.out << RKText(text::AddedToFile)
+                           .arg(QString::number(result.RollsAdded), QString::number(result.FramesAdded), fileName)
+                    << "\n";
     if (failed) {
         if (!cause.isEmpty())
             context.err << cause << "\n";
