@@ -94,4 +94,117 @@ inline constexpr char ExportedSuccessfully[] = QT_TRANSLATE_NOOP("Rollkeeper", "
 // Before a warning of the core.
 inline constexpr char Warning[] = QT_TRANSLATE_NOOP("Rollkeeper", "Warning: ");
 
+// download, decode, detect
+inline constexpr char DownloadDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Download the shooting data from the camera.");
+inline constexpr char ImageOutOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Also save the camera's raw memory image to FILE.");
+inline constexpr char DownloadDatabaseOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Add the new rolls and frames to this database file.");
+inline constexpr char CreateOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Create the database file when it does not exist.");
+inline constexpr char FromImageOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Read a memory image saved by --image-out instead of the camera.");
+// %1: the argument.
+inline constexpr char UnexpectedArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "Unexpected argument: %1");
+// %1: the percentage done.
+inline constexpr char Downloading[] = QT_TRANSLATE_NOOP("Rollkeeper", "Downloading %1%");
+// %1: the file; %2: why.
+inline constexpr char CouldNotWrite[] = QT_TRANSLATE_NOOP("Rollkeeper", "Couldn't write \"%1\": %2");
+inline constexpr char DecodeDescription[] = QT_TRANSLATE_NOOP("Rollkeeper", "Decode a saved memory image of the camera.");
+inline constexpr char ImageArgument[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The memory image, as saved by download --image-out.");
+inline constexpr char GiveOneImage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give one memory image.");
+inline constexpr char DetectDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Show the exchange format and proposed roll number of files");
+inline constexpr char DetectFilesArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "Files to examine.");
+inline constexpr char NoFileGiven[] = QT_TRANSLATE_NOOP("Rollkeeper", "No file given");
+
+// camera custom-settings, camera presets
+inline constexpr char CustomReadDescription[] = QT_TRANSLATE_NOOP("Rollkeeper", "Read the camera's custom settings.");
+inline constexpr char CustomWriteDescription[] = QT_TRANSLATE_NOOP("Rollkeeper", "Write custom settings to the camera.");
+inline constexpr char PresetOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The settings as a 22-digit preset text.");
+inline constexpr char FromPresetOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The settings of a saved preset.");
+inline constexpr char SetOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Change one setting, e.g. CSM15=2 (repeatable).");
+inline constexpr char PresetOrFromPreset[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give --preset or --from-preset, not both.");
+inline constexpr char CustomWriteUsage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give --preset, --from-preset or --set.");
+// %1: the preset text.
+inline constexpr char PresetLine[] = QT_TRANSLATE_NOOP("Rollkeeper", "Preset: %1");
+inline constexpr char CustomSettingsStored[] = QT_TRANSLATE_NOOP("Rollkeeper", "Custom settings stored in camera: %1");
+// %1: the setting's two-digit number; %2: the value.
+inline constexpr char SettingCannotBe[] = QT_TRANSLATE_NOOP("Rollkeeper", "CSM%1 cannot be \"%2\"");
+// %1: the text given.
+inline constexpr char NotAPresetText[] = QT_TRANSLATE_NOOP("Rollkeeper", "\"%1\" is not a preset text of 22 digits");
+inline constexpr char NotASetting[] = QT_TRANSLATE_NOOP("Rollkeeper", "\"%1\" is not CSM01..CSM22=VALUE");
+// %1: the preset's name; %2: its faults; %3: the preset text it loads as.
+inline constexpr char StoredPresetNotValid[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Warning: preset \"%1\" is not valid: %2. It loads as %3.");
+// %1: the name given.
+inline constexpr char NoSuchPreset[] = QT_TRANSLATE_NOOP("Rollkeeper", "No preset named \"%1\".");
+inline constexpr char NothingWrittenSavePreset[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Nothing was written; save the preset again with valid settings.");
+inline constexpr char PresetsDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "List, show, save or delete custom settings presets.");
+inline constexpr char PresetsActionArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "list, show NAME, save NAME or delete NAME.");
+inline constexpr char PresetToSaveOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The 22-digit preset text to save.");
+inline constexpr char PresetsUsage[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Give list, show NAME, save NAME --preset TEXT22 or delete NAME.");
+inline constexpr char SaveNeedsPreset[] = QT_TRANSLATE_NOOP("Rollkeeper", "save needs --preset with a text of 22 digits.");
+
+// camera data-settings, data-size, delete-data
+inline constexpr char DataReadDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Read the camera's shooting data settings and what it holds.");
+// %1: the number of bytes.
+inline constexpr char DataSize[] = QT_TRANSLATE_NOOP("Rollkeeper", "Data size: %1 bytes");
+inline constexpr char DataWriteDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Change the camera's shooting data settings (only while it holds no data).");
+inline constexpr char MemoryFullOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "When the memory is full: delete or stop.");
+inline constexpr char RecordOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Record shooting data: on or off.");
+inline constexpr char ModeOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Recording mode: simple or detailed.");
+// %1: the option; %2, %3: the two values it takes; %4: the value given.
+inline constexpr char OptionTakes[] = QT_TRANSLATE_NOOP("Rollkeeper", "--%1 takes %2 or %3, not \"%4\".");
+inline constexpr char DataWriteUsage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give --memory-full, --record or --mode.");
+inline constexpr char DataSettingsStored[] = QT_TRANSLATE_NOOP("Rollkeeper", "Data settings stored in camera");
+inline constexpr char DataSizeDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Read how many bytes of shooting data the camera holds.");
+inline constexpr char DeleteDataDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Delete the shooting data in the camera (needs --yes).");
+inline constexpr char DeleteYesOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Really delete the shooting data.");
+inline constexpr char DeleteNeedsYes[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Deleting the shooting data cannot be undone; give --yes to do it.");
+inline constexpr char DataDeleted[] = QT_TRANSLATE_NOOP("Rollkeeper", "Shooting data deleted");
+
+// The camera and its memory images.
+// %1: why.
+inline constexpr char DemoNotStarted[] = QT_TRANSLATE_NOOP("Rollkeeper", "Couldn't start the simulated camera: %1");
+// After the text of a camera that has no port.
+inline constexpr char GivePort[] = QT_TRANSLATE_NOOP("Rollkeeper", ": give --port PORT, or --demo for the simulated camera");
+// What a file that is too large is not.
+inline constexpr char MemoryImageOfTheCamera[] = QT_TRANSLATE_NOOP("Rollkeeper", "a memory image of the camera");
+// %1: the file; %2: why.
+inline constexpr char NotAMemoryImage[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 is not a memory image of the camera: %2");
+
+// A downloaded or decoded roll set. %1: a count.
+inline constexpr char OneRoll[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 roll, ");
+inline constexpr char Rolls[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 rolls, ");
+inline constexpr char OneFrame[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 frame");
+inline constexpr char Frames[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 frames");
+// %1: the roll number.
+inline constexpr char RollHeading[] = QT_TRANSLATE_NOOP("Rollkeeper", "Roll %1");
+// %1: the film speed.
+inline constexpr char ISOHeading[] = QT_TRANSLATE_NOOP("Rollkeeper", "ISO %1");
+inline constexpr char NoFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", "(no frames)");
+inline constexpr char FramesOfNoRoll[] = QT_TRANSLATE_NOOP("Rollkeeper", "Frames of no roll in the data");
+inline constexpr const char* FrameTableHeadings[] = {
+    QT_TRANSLATE_NOOP("Rollkeeper", "Frame"),      QT_TRANSLATE_NOOP("Rollkeeper", "Shutter"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "Aperture"),   QT_TRANSLATE_NOOP("Rollkeeper", "Focal"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "Lens"),       QT_TRANSLATE_NOOP("Rollkeeper", "Max aperture"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "Exposure"),   QT_TRANSLATE_NOOP("Rollkeeper", "Meter"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "EV diff"),    QT_TRANSLATE_NOOP("Rollkeeper", "Exp. comp"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "Flash"),      QT_TRANSLATE_NOOP("Rollkeeper", "Flash mode"),
+    QT_TRANSLATE_NOOP("Rollkeeper", "Flash comp"), QT_TRANSLATE_NOOP("Rollkeeper", "Multiple"),
+};
+// A frame of a multiple exposure, in the frame table.
+inline constexpr char Yes[] = QT_TRANSLATE_NOOP("Rollkeeper", "yes");
+
 }  // namespace cli::text

@@ -1,4 +1,5 @@
 #include "cli/commands/CameraSession.h"
+#include "cli/CliTexts.h"
 
 #include "cli/ErrorOutput.h"
 #include "model/Errors.h"
@@ -30,7 +31,7 @@ bool CameraSession::open(CliContext& context)
         QString error;
         m_demo = SimulatedCamera::startDemo(&error);
         if (!m_demo) {
-            context.err << "Couldn't start the simulated camera: " << error << "\n";
+            context.err << RKText(text::DemoNotStarted).arg(error) << "\n";
             return false;
         }
         m_request.port = m_demo->portName();
@@ -55,7 +56,7 @@ int cameraResult(uint8_t result, const QString& message, const CameraDetail& det
         return Success;
     QString seen = CameraDetailText(detail);
     if (detail.kind == CameraDetail::Kind::NoPort)
-        seen += QStringLiteral(": give --port PORT, or --demo for the simulated camera");
+        seen += RKText(text::GivePort);
     context.err << message << "\n";
     if (!seen.isEmpty())
         context.err << seen << "\n";

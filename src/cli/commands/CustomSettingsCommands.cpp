@@ -1,6 +1,7 @@
 // camera custom-settings read|write and camera presets list|show|save|delete.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "cli/commands/CameraSession.h"
 
@@ -36,13 +37,13 @@ void PrintCustomSettings(const TF100CustomSettings& settings, CliContext& contex
             context.out << " (" << CSMValueToText(number, value) << ")";
         context.out << "\n";
     }
-    context.out << "Preset: " << CustomSettingsToText(settings) << "\n";
+    context.out << RKText(text::PresetLine).arg(CustomSettingsToText(settings)) << "\n";
 }
 
 // The refusal of one setting's value, the same for --set and for each digit of a preset.
 QString CannotBe(int number, const QString& value)
 {
-    return QStringLiteral("CSM%1 cannot be \"%2\"").arg(number, 2, 10, QLatin1Char('0')).arg(value);
+    return RKText(text::SettingCannotBe).arg(QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')), value);
 }
 
 // Why a preset text is not one the program would store, one line per fault; empty when
@@ -50,7 +51,7 @@ QString CannotBe(int number, const QString& value)
 QStringList PresetProblems(const QString& text)
 {
     if (text.size() != PresetLength)
-        return {QStringLiteral("\"%1\" is not a preset text of 22 digits").arg(text)};
+        return {RKText(text::NotAPresetText).arg(text)};
     QStringList problems;
     for (const int number : InvalidPresetSettings(text))
         problems.append(CannotBe(number, text.at(number - 1)));
@@ -73,9 +74,9 @@ bool WarnAboutStoredPreset(const QString& name, const QString& text, CliContext&
     const QStringList problems = PresetProblems(text);
     if (problems.isEmpty())
         return true;
-    context.err << "Warning: preset \"" << name << "\" is not valid: "
-                << problems.join(QStringLiteral("; ")) << ". It loads as "
-                << CustomSettingsToText(TextToCustomSettings(text)) << ".\n";
+    context.err << RKText(text::StoredPresetNotValid)
+                       .arg(name, problems.join(QStringLiteral("; ")), CustomSettingsToText(TextToCustomSettings(text)))
+                << "\n";
     return false;
 }
 
@@ -86,7 +87,7 @@ bool ApplySet(TF100CustomSettings& settings, const QString& assignment, QString&
     const QRegularExpressionMatch match = form.match(assignment);
     const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
     if (number < 1 || number > 22) {
-        error = QStringLiteral("\"%1\" is not CSM01..CSM22=VALUE").arg(assignment);
+        error = RKText(text::NotASetting).arg(assignment);
         return false;
     }
     const QString text = match.captured(2);
@@ -114,7 +115,7 @@ public:
     QString name() const override { return QStringLiteral("camera custom-settings read"); }
     QString description() const override
     {
-        return QStringLiteral("Read the camera's custom settings.");
+        return RKText(text::CustomReadDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
@@ -151,31 +152,31 @@ public:
     QString name() const override { return QStringLiteral("camera custom-settings write"); }
     QString description() const override
     {
-        return QStringLiteral("Write custom settings to the camera.");
+        return RKText(text::CustomWriteDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
         const QCommandLineOption preset(QStringLiteral("preset"),
-                                        QStringLiteral("The settings as a 22-digit preset text."),
+                                        RKText(text::PresetOption),
                                         QStringLiteral("TEXT22"));
         const QCommandLineOption fromPreset(QStringLiteral("from-preset"),
-                                            QStringLiteral("The settings of a saved preset."),
+                                            RKText(text::FromPresetOption),
                                             QStringLiteral("NAME"));
         const QCommandLineOption set(QStringLiteral("set"),
-                                     QStringLiteral("Change one setting, e.g. CSM15=2 (repeatable)."),
+                                     RKText(text::SetOption),
                                      QStringLiteral("CSMnn=VALUE"));
         parser.addOptions({preset, fromPreset, set});
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.isSet(preset) && parser.isSet(fromPreset)) {
-            context.err << "Give --preset or --from-preset, not both.\n";
+            context.err << RKText(text::PresetOrFromPreset) << "\n";
             return UsageError;
         }
         if (!parser.isSet(preset) && !parser.isSet(fromPreset) && !parser.isSet(set)) {
-            context.err << "Give --preset, --from-preset or --set.\n\n" << commandHelp(parser);
+            context.err << RKText(text::CustomWriteUsage) << "\n\n" << commandHelp(parser);
             return UsageError;
         }
         // Every change is checked before the camera is asked anything.
@@ -200,7 +201,7 @@ public:
         if (parser.isSet(preset) || parser.isSet(fromPreset)) {
             const QString presetName = parser.value(fromPreset);
             if (parser.isSet(fromPreset) && !session.settings().presetNames().contains(presetName)) {
-                context.err << "No preset named \"" << presetName << "\".\n";
+                context.err << RKText(text::NoSuchPreset).arg(presetName) << "\n";
                 return Failure;
             }
             const QString text = parser.isSet(preset) ? parser.value(preset)
@@ -208,7 +209,7 @@ public:
             // A stored preset that fails the check would reach the camera with values
             // nobody chose; name it and leave the camera as it is.
             if (parser.isSet(fromPreset) && !WarnAboutStoredPreset(presetName, text, context)) {
-                context.err << "Nothing was written; save the preset again with valid settings.\n";
+                context.err << RKText(text::NothingWrittenSavePreset) << "\n";
                 return Failure;
             }
             settings = TextToCustomSettings(text);
@@ -232,8 +233,7 @@ public:
             object.insert(QStringLiteral("preset"), CustomSettingsToText(settings));
             printJson(object, context);
         } else {
-            context.out << "Custom settings stored in camera: " << CustomSettingsToText(settings)
-                        << "\n";
+            context.out << RKText(text::CustomSettingsStored).arg(CustomSettingsToText(settings)) << "\n";
         }
         return Success;
     }
@@ -245,16 +245,16 @@ public:
     QString name() const override { return QStringLiteral("camera presets"); }
     QString description() const override
     {
-        return QStringLiteral("List, show, save or delete custom settings presets.");
+        return RKText(text::PresetsDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("action"),
-                                     QStringLiteral("list, show NAME, save NAME or delete NAME."));
+                                     RKText(text::PresetsActionArgument));
         const QCommandLineOption preset(QStringLiteral("preset"),
-                                        QStringLiteral("The 22-digit preset text to save."),
+                                        RKText(text::PresetToSaveOption),
                                         QStringLiteral("TEXT22"));
         parser.addOption(preset);
         int exitCode = Success;
@@ -266,12 +266,12 @@ public:
                            || action == QLatin1String("delete");
         if (!(action == QLatin1String("list") && words.size() == 1)
             && !(named && words.size() == 2)) {
-            context.err << "Give list, show NAME, save NAME --preset TEXT22 or delete NAME.\n\n"
+            context.err << RKText(text::PresetsUsage) << "\n\n"
                         << commandHelp(parser);
             return UsageError;
         }
         if (action == QLatin1String("save") && !parser.isSet(preset)) {
-            context.err << "save needs --preset with a text of 22 digits.\n";
+            context.err << RKText(text::SaveNeedsPreset) << "\n";
             return UsageError;
         }
         if (action == QLatin1String("save") && !CheckGivenPreset(parser.value(preset), context))
@@ -304,7 +304,7 @@ private:
             return Success;
         }
         if (action != QLatin1String("save") && !names.contains(name)) {
-            context.err << "No preset named \"" << name << "\".\n";
+            context.err << RKText(text::NoSuchPreset).arg(name) << "\n";
             return Failure;
         }
         if (action == QLatin1String("show")) {

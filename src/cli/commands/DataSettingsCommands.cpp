@@ -1,6 +1,7 @@
 // camera data-settings read|write, camera data-size, camera delete-data.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/commands/CameraSession.h"
 
 #include "camera/CameraOperations.h"
@@ -27,7 +28,7 @@ public:
     QString name() const override { return QStringLiteral("camera data-settings read"); }
     QString description() const override
     {
-        return QStringLiteral("Read the camera's shooting data settings and what it holds.");
+        return RKText(text::DataReadDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
@@ -76,7 +77,7 @@ public:
                     << "KeepBit6 = " << settings.KeepBit6 << "\n"
                     << "KeepBit7 = " << settings.KeepBit7 << "\n";
         if (sized)
-            context.out << "Data size: " << size << " bytes\n";
+            context.out << RKText(text::DataSize).arg(size) << "\n";
         context.out << status << "\n";
         return Success;
     }
@@ -88,20 +89,20 @@ public:
     QString name() const override { return QStringLiteral("camera data-settings write"); }
     QString description() const override
     {
-        return QStringLiteral("Change the camera's shooting data settings (only while it holds no data).");
+        return RKText(text::DataWriteDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
         const QCommandLineOption memoryFull(QStringLiteral("memory-full"),
-                                            QStringLiteral("When the memory is full: delete or stop."),
+                                            RKText(text::MemoryFullOption),
                                             QStringLiteral("delete|stop"));
         const QCommandLineOption record(QStringLiteral("record"),
-                                        QStringLiteral("Record shooting data: on or off."),
+                                        RKText(text::RecordOption),
                                         QStringLiteral("on|off"));
         const QCommandLineOption mode(QStringLiteral("mode"),
-                                      QStringLiteral("Recording mode: simple or detailed."),
+                                      RKText(text::ModeOption),
                                       QStringLiteral("simple|detailed"));
         parser.addOptions({memoryFull, record, mode});
         int exitCode = Success;
@@ -121,13 +122,14 @@ public:
             any = true;
             const QString value = parser.value(choice.option);
             if (value != choice.zero && value != choice.one) {
-                context.err << "--" << choice.option.names().first() << " takes " << choice.zero
-                            << " or " << choice.one << ", not \"" << value << "\".\n";
+                context.err << RKText(text::OptionTakes)
+                                   .arg(choice.option.names().first(), choice.zero, choice.one, value)
+                            << "\n";
                 return UsageError;
             }
         }
         if (!any) {
-            context.err << "Give --memory-full, --record or --mode.\n\n" << commandHelp(parser);
+            context.err << RKText(text::DataWriteUsage) << "\n\n" << commandHelp(parser);
             return UsageError;
         }
 
@@ -155,7 +157,7 @@ public:
             object.insert(QStringLiteral("settings"), SettingsJson(settings));
             printJson(object, context);
         } else {
-            context.out << "Data settings stored in camera\n";
+            context.out << RKText(text::DataSettingsStored) << "\n";
         }
         return Success;
     }
@@ -167,7 +169,7 @@ public:
     QString name() const override { return QStringLiteral("camera data-size"); }
     QString description() const override
     {
-        return QStringLiteral("Read how many bytes of shooting data the camera holds.");
+        return RKText(text::DataSizeDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
@@ -202,20 +204,20 @@ public:
     QString name() const override { return QStringLiteral("camera delete-data"); }
     QString description() const override
     {
-        return QStringLiteral("Delete the shooting data in the camera (needs --yes).");
+        return RKText(text::DeleteDataDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
         const QCommandLineOption yes(QStringLiteral("yes"),
-                                     QStringLiteral("Really delete the shooting data."));
+                                     RKText(text::DeleteYesOption));
         parser.addOption(yes);
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (!parser.isSet(yes)) {
-            context.err << "Deleting the shooting data cannot be undone; give --yes to do it.\n";
+            context.err << RKText(text::DeleteNeedsYes) << "\n";
             return UsageError;
         }
         CameraSession session;
@@ -229,7 +231,7 @@ public:
         if (context.json)
             printJson(resultObject(result, message), context);
         else
-            context.out << "Shooting data deleted\n";
+            context.out << RKText(text::DataDeleted) << "\n";
         return Success;
     }
 };

@@ -1,6 +1,7 @@
 // decode IMAGE: a saved memory image (the camera's reply to "LQ"), decoded offline.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/commands/CameraSession.h"
 #include "cli/commands/MemoryImageFile.h"
 #include "cli/commands/RollSetOutput.h"
@@ -14,19 +15,19 @@ public:
     QString name() const override { return QStringLiteral("decode"); }
     QString description() const override
     {
-        return QStringLiteral("Decode a saved memory image of the camera.");
+        return RKText(text::DecodeDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("image"),
-                                     QStringLiteral("The memory image, as saved by download --image-out."));
+                                     RKText(text::ImageArgument));
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (parser.positionalArguments().size() != 1) {
-            context.err << "Give one memory image.\n\n" << commandHelp(parser);
+            context.err << RKText(text::GiveOneImage) << "\n\n" << commandHelp(parser);
             return UsageError;
         }
         TRKRollSet rollSet;

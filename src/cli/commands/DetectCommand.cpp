@@ -4,6 +4,7 @@
 // the others are still examined.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "exchange/FileFilters.h"
 #include "model/Errors.h"
@@ -21,20 +22,20 @@ public:
     QString name() const override { return QStringLiteral("detect"); }
     QString description() const override
     {
-        return QStringLiteral("Show the exchange format and proposed roll number of files");
+        return RKText(text::DetectDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
     {
         QCommandLineParser parser;
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Files to examine."),
+        parser.addPositionalArgument(QStringLiteral("FILE"), RKText(text::DetectFilesArgument),
                                      QStringLiteral("FILE..."));
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         const QStringList files = parser.positionalArguments();
         if (files.isEmpty()) {
-            context.err << "No file given\n\n" << commandHelp(parser);
+            context.err << RKText(text::NoFileGiven) << "\n\n" << commandHelp(parser);
             return UsageError;
         }
 

@@ -3,6 +3,7 @@
 // database.
 
 #include "cli/Command.h"
+#include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "cli/ProgressLine.h"
 #include "cli/commands/CameraSession.h"
@@ -23,7 +24,7 @@ bool SaveImage(const QByteArray& image, const QString& fileName, CliContext& con
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        context.err << "Couldn't write \"" << fileName << "\": " << file.errorString() << "\n";
+        context.err << RKText(text::CouldNotWrite).arg(fileName, file.errorString()) << "\n";
         return false;
     }
     return true;
@@ -35,7 +36,7 @@ public:
     QString name() const override { return QStringLiteral("download"); }
     QString description() const override
     {
-        return QStringLiteral("Download the shooting data from the camera.");
+        return RKText(text::DownloadDescription);
     }
 
     int execute(const QStringList& arguments, CliContext& context) override
@@ -43,24 +44,24 @@ public:
         QCommandLineParser parser;
         const QCommandLineOption imageOut(
             QStringLiteral("image-out"),
-            QStringLiteral("Also save the camera's raw memory image to FILE."),
+            RKText(text::ImageOutOption),
             QStringLiteral("FILE"));
         parser.addOption(imageOut);
         const QCommandLineOption database(
-            QStringLiteral("db"), QStringLiteral("Add the new rolls and frames to this database file."),
+            QStringLiteral("db"), RKText(text::DownloadDatabaseOption),
             QStringLiteral("FILE"));
         const QCommandLineOption create(QStringLiteral("create"),
-                                        QStringLiteral("Create the database file when it does not exist."));
+                                        RKText(text::CreateOption));
         const QCommandLineOption fromImage(
             QStringLiteral("from-image"),
-            QStringLiteral("Read a memory image saved by --image-out instead of the camera."),
+            RKText(text::FromImageOption),
             QStringLiteral("IMAGE"));
         parser.addOptions({database, create, fromImage});
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
         if (!parser.positionalArguments().isEmpty()) {
-            context.err << "Unexpected argument: " << parser.positionalArguments().first()
+            context.err << RKText(text::UnexpectedArgument).arg(parser.positionalArguments().first())
                         << "\n\n" << commandHelp(parser);
             return UsageError;
         }
@@ -96,7 +97,7 @@ public:
         CameraDetail detail;
         ProgressLine progressLine(context);
         const auto progress = [&](uint8_t percent) {
-            progressLine.show(QStringLiteral("Downloading %1%").arg(percent));
+            progressLine.show(RKText(text::Downloading).arg(percent));
         };
         const uint8_t result = CameraDownloadShootingData(session.request(), rollSet, progress,
                                                           message, &image, &detail);

@@ -1,4 +1,5 @@
 #include "cli/commands/MemoryImageFile.h"
+#include "cli/CliTexts.h"
 
 #include "cli/ErrorOutput.h"
 
@@ -13,7 +14,7 @@ bool decodeMemoryImageFile(const QString& fileName, CliContext& context, TRKRoll
 {
     QByteArray image;
     QString error;
-    if (!ReadBoundedFile(fileName, MaxMemoryImageSize, QStringLiteral("a memory image of the camera"), image, error)) {
+    if (!ReadBoundedFile(fileName, MaxMemoryImageSize, RKText(text::MemoryImageOfTheCamera), image, error)) {
         printError(context, error);
         return false;
     }
@@ -27,7 +28,7 @@ bool decodeMemoryImageFile(const QString& fileName, CliContext& context, TRKRoll
     }
     QString problem;
     if (!DecodeShootingData(image, rollSet, photographer, &problem)) {
-        context.err << fileName << " is not a memory image of the camera: " << problem << "\n";
+        context.err << RKText(text::NotAMemoryImage).arg(fileName, problem) << "\n";
         return false;
     }
     return true;

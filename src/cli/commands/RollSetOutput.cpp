@@ -1,4 +1,5 @@
 #include "cli/commands/RollSetOutput.h"
+#include "cli/CliTexts.h"
 
 #include "model/ColumnTexts.h"
 
@@ -67,20 +68,16 @@ QString DateText(const QDateTime& date)
 // One frame table, columns as wide as their widest cell.
 void PrintFrames(const QList<const TRKFrame*>& frames, CliContext& context)
 {
-    QList<QStringList> rows{{QStringLiteral("Frame"), QStringLiteral("Shutter"),
-                             QStringLiteral("Aperture"), QStringLiteral("Focal"),
-                             QStringLiteral("Lens"), QStringLiteral("Max aperture"),
-                             QStringLiteral("Exposure"), QStringLiteral("Meter"),
-                             QStringLiteral("EV diff"), QStringLiteral("Exp. comp"),
-                             QStringLiteral("Flash"), QStringLiteral("Flash mode"),
-                             QStringLiteral("Flash comp"), QStringLiteral("Multiple")}};
+    QList<QStringList> rows(1);
+    for (const char* heading : text::FrameTableHeadings)
+        rows.first() << RKText(heading);
     for (const TRKFrame* frame : frames) {
         const FrameRowTexts texts = FrameColumnTexts(*frame);
         rows.append({QString::number(frame->FrameNumber), texts.ShutterSpeed, texts.Aperture,
                      texts.Focal, texts.Lens, texts.MaxAperture, texts.ExposureMode,
                      texts.MeterMode, texts.ExposureValueDiff, texts.ExposureComp,
                      texts.FlashType, texts.FlashMode, texts.FlashComp,
-                     frame->MultipleExposure ? QStringLiteral("yes") : QString()});
+                     frame->MultipleExposure ? RKText(text::Yes) : QString()});
     }
     QList<qsizetype> widths(rows.first().size(), 0);
     for (const QStringList& row : rows)
@@ -109,14 +106,14 @@ QJsonObject rollSetJson(const TRKRollSet& rollSet)
 
 void printRollSet(const TRKRollSet& rollSet, CliContext& context)
 {
-    context.out << rollSet.Rolls.size() << (rollSet.Rolls.size() == 1 ? " roll, " : " rolls, ")
-                << rollSet.Frames.size() << (rollSet.Frames.size() == 1 ? " frame" : " frames")
+    context.out << RKText(rollSet.Rolls.size() == 1 ? text::OneRoll : text::Rolls).arg(rollSet.Rolls.size())
+                << RKText(rollSet.Frames.size() == 1 ? text::OneFrame : text::Frames).arg(rollSet.Frames.size())
                 << "\n";
     std::set<int32_t> listed;
     for (const TRKRoll& roll : rollSet.Rolls) {
         listed.insert(roll.RollNumber);
-        QStringList parts{QStringLiteral("Roll %1").arg(roll.RollNumber),
-                          QStringLiteral("ISO %1").arg(RollISOText(roll)), roll.CameraType,
+        QStringList parts{RKText(text::RollHeading).arg(roll.RollNumber),
+                          RKText(text::ISOHeading).arg(RollISOText(roll)), roll.CameraType,
                           roll.Photographer, DateText(roll.Date)};
         if (!roll.Comment.isEmpty())
             parts << roll.Comment;
@@ -127,7 +124,7 @@ void printRollSet(const TRKRollSet& rollSet, CliContext& context)
             if (frame.RollNumber == roll.RollNumber)
                 frames.append(&frame);
         if (frames.isEmpty())
-            context.out << "  (no frames)\n";
+            context.out << "  " << RKText(text::NoFrames) << "\n";
         else
             PrintFrames(frames, context);
     }
@@ -136,7 +133,7 @@ void printRollSet(const TRKRollSet& rollSet, CliContext& context)
         if (!listed.count(frame.RollNumber))
             orphans.append(&frame);
     if (!orphans.isEmpty()) {
-        context.out << "\nFrames of no roll in the data\n";
+        context.out << "\n" << RKText(text::FramesOfNoRoll) << "\n";
         PrintFrames(orphans, context);
     }
 }
