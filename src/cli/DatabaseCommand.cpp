@@ -13,6 +13,7 @@ namespace cli {
 QString openDatabaseFile(Database& database, const QString& fileName, DbAccess access)
 {
     database.FileName = fileName;
+    // A database that is not open yet has nothing to do only when there is no such file.
     QString reason = RKText(text::FileDoesNotExist);
     try {
         if (database.OpenDatabase(access))
