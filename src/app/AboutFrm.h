@@ -1,0 +1,22 @@
+#pragma once
+
+// TAboutForm: the program's picture, name and version, and links to the maker's web page
+// and mail address.
+
+#include <QDialog>
+
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(QWidget* parent);
+
+    // "v" and the four parts of the program's version (major.minor.release.build);
+    // empty when the build carries no version.
+    static QString versionLabel();
+
+private:
+    void stVisitHomePageClick();
+    void stSendMailClick();
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+// TMainForm: the program's main window, a small tool window that holds only the menu
+// bar and the two tool bars. Every other window is a child window (TTemplate), a
+// top-level window of its own that this window owns. The main window keeps the list of
+// children in the order they were first shown and the child activated last, builds the
+// Window menu from them, cycles through them with Ctrl+Tab, and runs the menu and tool
+// bar commands on the active child after asking it whether the command is offered. It
+// keeps the recently opened database files and runs the start-up action at its first
+// activation.
+//
+// Threads: the user-interface thread only. Background work (camera operations, adding
+// roll sets) reaches this window only through SetCameraBusy and UpdateCommands, called
+// on the user-interface thread.
+
+#include "app/ChildWindowList.h"
+#include "app/Template.h"
+#include "camera/CameraRequest.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+class Settings;
+class TSplashForm;
+
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // settings: the program's settings store, which must outlive this window. splash:
+    // the splash window shown at start-up (this window takes it over), or null.
+    explicit TMainForm(Settings& settings, TSplashForm* splash = nullptr);
+    // Closes nothing (the close event does that) but frees the children still listed
+    // and stores the recent files.
+    ~TMainForm() override;
+
+    // Opens a database file in a database view, or brings forward the view that has it
+    // open. Shows why when it cannot; false then.
+    bool OpenDatabaseFile(const QString& path);
+
+    // Called by TTemplate only.
+    void AddChild(TTemplate* window);
+    void RemoveChild(TTemplate* window);
+    void SetActiveChild(TTemplate* window);
+
+    // Refreshes every menu item and tool button from the active child. A child calls it
+    // when its command states change.
+    void UpdateCommands();
+
+    // A database view sets it while its download runs.
+    void SetCameraBusy(bool busy);
+
+    // Loads the translations of a language (a Windows locale id) and shows the texts in it.
+    void SwitchLanguage(int localeId);
+
+    // Steps the focus to the next (forward) or previous child window.
+    void CycleChild(bool forward);
+
+    // Shows the custom settings (kind 0) or the data settings window (kind 1), creating
+    // it when none of that kind exists.
+    void ShowCameraWindow(int kind);
+
+    // Creates a new database file and opens it, after asking before an existing file is
+    // replaced. The New command's step after its save dialog.
+    bool CreateDatabase(const QString& path);
+
+    // A database file to open after the start-up action (the command line's file, or the
+    // demo database).
+    void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
+
+    // The simulated camera's port of this run (--demo), used by this run's camera
+    // requests only, never written to the settings. Empty without --demo.
+    void setDemoPort(const QString& port) { m_demoPort = port; }
+    QString demoPort() const { return m_demoPort; }
+    // What a camera operation of this run starts from: the settings' port and
+    // photographer, with the demo port in place of the stored port.
+    CameraRequest cameraRequest() const;
+
+    Settings& settings() const { return m_settings; }
+    const TChildWindowList& childWindows() const { return ChildWindows; }
+    TTemplate* activeChild() const { return ActiveChild; }
+    bool cameraBusy() const { return CameraBusy; }
+    const QStringList& recentFiles() const { return RecentFiles; }
+    bool showsHints() const { return m_showHints; }
+
+    // The menu items, tool buttons' actions and submenus by their object names
+    // ("mmiSD", "tbSD", "mmiWindow"); null for an unknown name.
+    QAction* action(const QString& objectName) const;
+    QMenu* menu(const QString& objectName) const;
+
+    // The bounds rectangle stored as the main window position, and the one read back.
+    QRect boundsRect() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window (MainFrmMenus.cpp).
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createShortcuts();
+    QAction* addAction(const QString& objectName, const QString& caption);
+    QMenu* addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName, const QString& caption);
+    void placeWindow();
+
+    // Commands (MainFrmCommands.cpp).
+    void NewDatabase();
+    void OpenFile();
+    void CloseChild();
+    void AltF4Execute();
+    void RunCommand(ChildCommand command);
+    void Print();
+    void PrintPreview();
+    void About();
+    void mmiWindowClick();
+    void pmToolBarClick(QToolBar* toolBar, QAction* item);
+    void ReportsNotBuilt();
+
+    // Settings, language and help (MainFrmSettings.cpp).
+    void ProgramSettings();
+    void RollkeeperHelpClick();
+    void applyShowHint();
+
+    // Start-up (MainFrm.cpp).
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void closeSplash();
+    void rebuildRecentMenu();
+    void applyCommandState(QAction* item, ChildCommandState state, bool alwaysVisible = false);
+    void applyToolState(QAction* button, ChildCommandState state);
+
+    Settings& m_settings;
+    QString m_demoPort;
+    QString m_commandLineFile;
+    bool m_showHints = true;
+    bool m_destroying = false;
+
+    TChildWindowList ChildWindows;
+    TTemplate* ActiveChild = nullptr;
+    bool CameraBusy = false;
+    QStringList RecentFiles;
+    QString ReportFileName;
+    QPointer<TSplashForm> SplashForm;
+    bool FirstActivation = true;
+    bool FocusFirstChild = false;
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QMenuBar* mmMainMenu = nullptr;
+    QWidget* ControlBar = nullptr;
+    QToolBar* ToolBar_Standard = nullptr;
+    QToolBar* ToolBar_F100 = nullptr;
+    QMenu* pmToolBar = nullptr;
+    QTimer* tmCloseSplashForm = nullptr;
+};

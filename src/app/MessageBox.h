@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's message boxes: an error with an OK button, a question with Yes and No.
+// The title is the application's title. The texts break lines with "\n" or "\r\n".
+//
+// Tests (and any automation that must not block on a modal box) install a handler that
+// receives every message instead of a box and gives the answer to questions.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum class MessageIcon { Error, Warning, Question, Information };
+
+// Shows an error with an OK button.
+void ShowErrorMessage(QWidget* parent, const QString& text);
+// Shows an information with an OK button.
+void ShowInformation(QWidget* parent, const QString& text);
+// Asks a question with Yes and No; true for Yes.
+bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question);
+
+// Receives each message in place of a box; its result answers a question (ignored for
+// the others). An empty handler restores the boxes. Returns the handler it replaces.
+using MessageHandler = std::function<bool(MessageIcon icon, const QString& text)>;
+MessageHandler SetMessageHandler(MessageHandler handler);

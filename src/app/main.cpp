@@ -1,0 +1,29 @@
+#include "app/CommandLine.h"
+#include "app/CommandIcons.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rollkeeper"));
+    QApplication::setApplicationVersion(QStringLiteral(ROLLKEEPER_VERSION));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    QString output;
+    QString error;
+    const std::optional<StartupOptions> options = ParseCommandLine(arguments, &output, &error);
+    if (!options) {
+        if (!error.isEmpty()) {
+            QTextStream(stderr) << "rollkeeper: " << error << "\n";
+            return 2;
+        }
+        QTextStream(stdout) << output;
+        return 0;
+    }
+    return RunRollkeeper(*options);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// Shared pieces of the window tests: a child window whose command states a test sets,
+// a settings store in a temporary directory, and the message boxes caught as text.
+
+#include "app/MessageBox.h"
+#include "app/Template.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Settings;
+
+// A child window that answers CommandState from a table and records the commands run.
+class FakeChild : public TTemplate
+{
+    Q_OBJECT
+
+public:
+    FakeChild(TMainForm* mainForm, const QString& caption);
+
+    QMap<ChildCommand, ChildCommandState> states;
+    QList<ChildCommand> executed;
+    bool refuseClose = false;
+    int closeQueries = 0;
+
+    ChildCommandState CommandState(ChildCommand command) const override;
+    void ExecuteCommand(ChildCommand command) override;
+    bool FormCloseQuery() override;
+};
+
+// Catches every message box while it lives; questions get `answer`.
+class CaughtMessages
+{
+public:
+    explicit CaughtMessages(bool answer = true);
+    ~CaughtMessages();
+
+    QStringList texts;
+    bool answer;
+
+private:
+    MessageHandler m_previous;
+};
+
+// A settings store on a file in a fresh temporary directory.
+class TempSettings
+{
+public:
+    TempSettings();
+    ~TempSettings();
+    Settings& settings() { return *m_settings; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // Creates an empty database file in the directory and returns its path.
+    QString newDatabase(const QString& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Settings> m_settings;
+};

@@ -1,0 +1,589 @@
+// The main window's command states, child list and files, driven by fake child windows.
+
+#include "AppTestSupport.h"
+
+#include "app/DatabaseWindow.h"
+#include "app/MainFrm.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempSettings> m_store;
+    std::unique_ptr<TMainForm> m_form;
+
+    TMainForm& form() { return *m_form; }
+    QAction* item(const char* name) { return m_form->action(QLatin1String(name)); }
+    // A new main window on the store; a port for this run keeps its first activation
+    // from asking for one.
+    void newForm()
+    {
+        m_form = std::make_unique<TMainForm>(m_store->settings());
+        m_form->setDemoPort(QStringLiteral("/dev/null"));
+    }
+    FakeChild* showChild(const QString& caption)
+    {
+        auto* child = new FakeChild(m_form.get(), caption);
+        child->show();
+        return child;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store = std::make_unique<TempSettings>();
+        newForm();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_store.reset();
+    }
+
+    void noChild_data();
+    void noChild();
+    void everyItemHasItsNameAndCaption();
+    void childWithoutCommandsShowsOnlyTheWindowMenu();
+    void commandStatesReachItemsAndButtons_data();
+    void commandStatesReachItemsAndButtons();
+    void submenusFollowTheirItems_data();
+    void submenusFollowTheirItems();
+    void cameraBusyDisablesDownloadAndOptions();
+    void commandsRunOnlyWhenOffered();
+    void databaseViewOffersCloseAndReports();
+    void openingAnOpenFileBringsItsViewForward();
+    void missingAndBrokenFilesAreReported();
+    void newDatabaseAsksBeforeReplacing();
+    void cycling_data();
+    void cycling();
+    void ctrlTabWorksFromAChildWindow();
+    void closingTheLastShownChildActivatesThePreviousOne();
+    void windowMenuNumbersAndChecksChildren();
+    void recentFilesListOnlyExistingFiles();
+    void missingStartupFileIsReportedAtFirstActivation();
+    void startupFileAndCommandLineFileOpen();
+    void placement_data();
+    void placement();
+    void closingAsksChildrenAndClosesThemLastFirst();
+    void aRefusingChildKeepsTheProgramOpen();
+    void oneCameraWindowOfEachKind();
+    void toolBarMenuTogglesToolBars();
+    void tooltipsFollowShowHint_data();
+    void tooltipsFollowShowHint();
+};
+
+void MainFormTest::noChild_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    // Menu items: hidden when the child does not offer them (a hidden action reports
+    // itself disabled); mmiSD stays visible.
+    QTest::newRow("Window menu") << "mmiWindow" << false << false;
+    QTest::newRow("File Close") << "mmiClose" << false << false;
+    QTest::newRow("Reports") << "mmiReports" << false << false;
+    QTest::newRow("Import") << "mmiImport" << false << false;
+    QTest::newRow("Export") << "mmiExport" << false << false;
+    QTest::newRow("View") << "mmiView" << false << false;
+    QTest::newRow("View roll details") << "mmiViewRollDetails" << false << false;
+    QTest::newRow("Add Image") << "mmiAddImage" << false << false;
+    QTest::newRow("Add image file") << "mmiAddImageFile" << false << false;
+    QTest::newRow("Print") << "mmiPrint" << false << false;
+    QTest::newRow("Print preview") << "mmiPrintPreview" << false << false;
+    QTest::newRow("Download") << "mmiSD" << true << false;
+    QTest::newRow("Options") << "mmiProgramSettings" << true << true;
+    QTest::newRow("New") << "mmiNew" << true << true;
+    // Tool buttons stay visible and follow the enabled state.
+    QTest::newRow("tbCopy") << "tbCopy" << true << false;
+    QTest::newRow("tbPrint") << "tbPrint" << true << false;
+    QTest::newRow("tbPrintPreview") << "tbPrintPreview" << true << false;
+    QTest::newRow("tbSD") << "tbSD" << true << false;
+    QTest::newRow("tbCS") << "tbCS" << true << true;
+}
+
+void MainFormTest::noChild()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QAction* found = form().action(name);
+    QVERIFY2(found != nullptr, qPrintable(name));
+    QCOMPARE(found->isVisible(), visible);
+    QCOMPARE(found->isEnabled(), enabled);
+}
+
+void MainFormTest::everyItemHasItsNameAndCaption()
+{
+    const auto button = [this](const char* name) {
+        return form().findChild<QToolButton*>(QLatin1String(name));
+    };
+    QVERIFY(button("tbSD") != nullptr);
+    QCOMPARE(button("tbSD")->accessibleName(), QStringLiteral("Shooting Data Download"));
+    QCOMPARE(button("tbSD")->toolTip(), QStringLiteral("Download shooting data"));
+    QCOMPARE(item("mmiNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(item("mmiClose")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
+    QCOMPARE(item("mmiView")->text(), QStringLiteral("View"));
+    QVERIFY(!item("mmiNew")->icon().isNull());
+    QVERIFY(!item("mmiSD")->icon().isNull());
+}
+
+
+void MainFormTest::childWithoutCommandsShowsOnlyTheWindowMenu()
+{
+    // A camera settings window answers every command with "not offered".
+    FakeChild* child = showChild(QStringLiteral("Custom settings"));
+    form().SetActiveChild(child);
+    QVERIFY(item("mmiWindow")->isVisible());
+    QVERIFY(!item("mmiClose")->isVisible());
+    QVERIFY(!item("mmiReports")->isVisible());
+    for (const char* name : {"mmiImport", "mmiExport", "mmiView", "mmiAddImage", "mmiPrint", "mmiPrintPreview"})
+        QVERIFY2(!item(name)->isVisible(), name);
+    QVERIFY(item("mmiSD")->isVisible());
+    QVERIFY(!item("mmiSD")->isEnabled());
+    QVERIFY(!item("tbCopy")->isEnabled());
+}
+
+void MainFormTest::commandStatesReachItemsAndButtons_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("toolButton");
+    QTest::newRow("copy") << 0 << QString() << "tbCopy";
+    QTest::newRow("print") << 1 << "mmiPrint" << "tbPrint";
+    QTest::newRow("preview") << 2 << "mmiPrintPreview" << "tbPrintPreview";
+    QTest::newRow("import") << 3 << "mmiImport" << QString();
+    QTest::newRow("export") << 4 << "mmiExport" << QString();
+    QTest::newRow("download") << 5 << "mmiSD" << "tbSD";
+    QTest::newRow("roll details") << 6 << "mmiViewRollDetails" << QString();
+    QTest::newRow("frame details") << 7 << "mmiViewFrameDetails" << QString();
+    QTest::newRow("image file") << 8 << "mmiAddImageFile" << QString();
+    QTest::newRow("image batch") << 9 << "mmiAddImageBatch" << QString();
+    QTest::newRow("TWAIN") << 10 << "mmiAddImageTWAIN" << QString();
+    QTest::newRow("WIA") << 11 << "mmiAddImageWIA" << QString();
+}
+
+void MainFormTest::commandStatesReachItemsAndButtons()
+{
+    QFETCH(int, command);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, toolButton);
+    FakeChild* child = showChild(QStringLiteral("A"));
+    form().SetActiveChild(child);
+    const auto code = static_cast<ChildCommand>(command);
+    struct Expected { ChildCommandState state; bool visible, enabled, checked; };
+    const Expected cases[] = {
+        {ChildCommandState::NotOffered, false, false, false},
+        {ChildCommandState::Disabled, true, false, false},
+        {ChildCommandState::Checked, true, true, true},
+        {ChildCommandState::Enabled, true, true, false},
+    };
+    for (const Expected& expected : cases) {
+        child->states[code] = expected.state;
+        form().UpdateCommands();
+        const QByteArray where = QByteArray::number(int(expected.state));
+        if (!menuItem.isEmpty()) {
+            QAction* menu = form().action(menuItem);
+            // The download item stays visible in every state.
+            QCOMPARE(menu->isVisible(), expected.visible || menuItem == QLatin1String("mmiSD"));
+            QVERIFY2(menu->isEnabled() == expected.enabled, where);
+            QVERIFY2(menu->isChecked() == expected.checked, where);
+        }
+        if (!toolButton.isEmpty()) {
+            QAction* button = form().action(toolButton);
+            QVERIFY2(button->isVisible(), where);
+            QVERIFY2(button->isEnabled() == expected.enabled, where);
+            QVERIFY2(button->isChecked() == expected.checked, where);
+        }
+    }
+}
+
+void MainFormTest::submenusFollowTheirItems_data()
+{
+    QTest::addColumn<int>("rollDetails");
+    QTest::addColumn<int>("frameDetails");
+    QTest::addColumn<int>("imageFile");
+    QTest::addColumn<int>("imageWIA");
+    QTest::addColumn<bool>("viewVisible");
+    QTest::addColumn<bool>("viewEnabled");
+    QTest::addColumn<bool>("addImageVisible");
+    QTest::addColumn<bool>("addImageEnabled");
+    // View needs both items; Add Image any of its four.
+    QTest::newRow("all offered") << 3 << 2 << 3 << 3 << true << true << true << true;
+    QTest::newRow("one view item missing") << 3 << 0 << 0 << 1 << false << false << true << false;
+    QTest::newRow("one view item disabled") << 3 << 1 << 1 << 0 << true << false << true << false;
+    QTest::newRow("one image item enabled") << 0 << 0 << 0 << 3 << false << false << true << true;
+    QTest::newRow("nothing") << 0 << 0 << 0 << 0 << false << false << false << false;
+}
+
+void MainFormTest::submenusFollowTheirItems()
+{
+    QFETCH(int, rollDetails);
+    QFETCH(int, frameDetails);
+    QFETCH(int, imageFile);
+    QFETCH(int, imageWIA);
+    FakeChild* child = showChild(QStringLiteral("A"));
+    child->states[ChildCommand::ViewRollDetails] = ChildCommandState(rollDetails);
+    child->states[ChildCommand::ViewFrameDetails] = ChildCommandState(frameDetails);
+    child->states[ChildCommand::AddImageFile] = ChildCommandState(imageFile);
+    child->states[ChildCommand::AddImageWIA] = ChildCommandState(imageWIA);
+    form().SetActiveChild(child);
+    QTEST(item("mmiView")->isVisible(), "viewVisible");
+    QTEST(item("mmiView")->isEnabled(), "viewEnabled");
+    QTEST(item("mmiAddImage")->isVisible(), "addImageVisible");
+    QTEST(item("mmiAddImage")->isEnabled(), "addImageEnabled");
+}
+
+void MainFormTest::cameraBusyDisablesDownloadAndOptions()
+{
+    FakeChild* child = showChild(QStringLiteral("A"));
+    child->states[ChildCommand::DownloadShootingData] = ChildCommandState::Enabled;
+    form().SetActiveChild(child);
+    QVERIFY(item("mmiSD")->isEnabled());
+    form().SetCameraBusy(true);
+    QVERIFY(form().cameraBusy());
+    QVERIFY(!item("mmiSD")->isEnabled());
+    QVERIFY(!item("tbSD")->isEnabled());
+    QVERIFY(!item("mmiProgramSettings")->isEnabled());
+    form().SetCameraBusy(false);
+    QVERIFY(item("tbSD")->isEnabled());
+    QVERIFY(item("mmiProgramSettings")->isEnabled());
+}
+
+void MainFormTest::commandsRunOnlyWhenOffered()
+{
+    FakeChild* child = showChild(QStringLiteral("A"));
+    child->states[ChildCommand::Import] = ChildCommandState::Enabled;
+    child->states[ChildCommand::Copy] = ChildCommandState::Checked;
+    form().SetActiveChild(child);
+    item("mmiImport")->trigger();
+    item("tbCopy")->trigger();
+    item("mmiExport")->trigger();  // not offered
+    QCOMPARE(child->executed, (QList<ChildCommand>{ChildCommand::Import, ChildCommand::Copy}));
+    // A child that withdraws a command after the menus were refreshed is not run.
+    child->states[ChildCommand::Import] = ChildCommandState::Disabled;
+    item("mmiImport")->trigger();
+    QCOMPARE(child->executed.size(), 2);
+}
+
+void MainFormTest::databaseViewOffersCloseAndReports()
+{
+    const QString file = m_store->newDatabase(QStringLiteral("a.rkdb"));
+    QVERIFY(form().OpenDatabaseFile(file));
+    QCOMPARE(form().childWindows().count(), 1);
+    auto* view = qobject_cast<DatabaseWindow*>(form().childWindows().at(0));
+    QVERIFY(view != nullptr);
+    form().SetActiveChild(view);
+    QVERIFY(item("mmiClose")->isVisible());
+    QVERIFY(item("mmiClose")->isEnabled());
+    QVERIFY(item("mmiReports")->isVisible());
+    QCOMPARE(form().recentFiles(), QStringList{file});
+    // File Close closes it; the view goes once its events are handled.
+    QPointer<DatabaseWindow> gone(view);
+    item("mmiClose")->trigger();
+    QTRY_VERIFY(gone.isNull());
+    QCOMPARE(form().childWindows().count(), 0);
+    QVERIFY(!item("mmiClose")->isVisible());
+}
+
+void MainFormTest::openingAnOpenFileBringsItsViewForward()
+{
+    const QString first = m_store->newDatabase(QStringLiteral("first.rkdb"));
+    const QString second = m_store->newDatabase(QStringLiteral("second.rkdb"));
+    QVERIFY(form().OpenDatabaseFile(first));
+    QVERIFY(form().OpenDatabaseFile(second));
+    QCOMPARE(form().recentFiles(), (QStringList{second, first}));
+    QVERIFY(form().OpenDatabaseFile(first));
+    QCOMPARE(form().childWindows().count(), 2);
+    QCOMPARE(form().recentFiles(), (QStringList{second, first}));
+}
+
+void MainFormTest::missingAndBrokenFilesAreReported()
+{
+    CaughtMessages messages;
+    QVERIFY(!form().OpenDatabaseFile(QString()));
+    QVERIFY(messages.texts.isEmpty());
+    const QString missing = m_store->path(QStringLiteral("missing.rkdb"));
+    QVERIFY(!form().OpenDatabaseFile(missing));
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("File \"%1\" does not exist").arg(missing)});
+    const QString broken = m_store->path(QStringLiteral("broken.rkdb"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is not a database, only text that says so, long enough to be read");
+    }
+    QVERIFY(!form().OpenDatabaseFile(broken));
+    QCOMPARE(messages.texts.size(), 2);
+    QVERIFY2(messages.texts.at(1).startsWith(QStringLiteral("Failed to open file %1: \r\nEDatabase").arg(broken)),
+             qPrintable(messages.texts.at(1)));
+    QCOMPARE(form().childWindows().count(), 0);
+    QVERIFY(form().recentFiles().isEmpty());
+}
+
+void MainFormTest::newDatabaseAsksBeforeReplacing()
+{
+    const QString file = m_store->path(QStringLiteral("new.rkdb"));
+    {
+        CaughtMessages messages;
+        QVERIFY(form().CreateDatabase(file));
+        QVERIFY(messages.texts.isEmpty());
+    }
+    QCOMPARE(form().childWindows().count(), 1);
+    form().childWindows().at(0)->close();
+    QTRY_COMPARE(form().childWindows().count(), 0);
+    {
+        CaughtMessages messages(false);
+        QVERIFY(!form().CreateDatabase(file));
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Do you want to overwrite \"%1\"?").arg(file)});
+        QCOMPARE(form().childWindows().count(), 0);
+    }
+    {
+        CaughtMessages messages(true);
+        QVERIFY(form().CreateDatabase(file));
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(form().childWindows().count(), 1);
+    }
+    CaughtMessages messages;
+    QVERIFY(!form().CreateDatabase(m_store->path(QStringLiteral("no/such/folder/x.rkdb"))));
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.at(0).startsWith(QStringLiteral("Couldn't create \"")), qPrintable(messages.texts.at(0)));
+}
+
+void MainFormTest::cycling_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("expected");  // index of the window active afterwards
+    QTest::newRow("one window") << 1 << true << 0;
+    QTest::newRow("Ctrl+Tab from the last") << 3 << true << 0;
+    QTest::newRow("Ctrl+Shift+Tab from the last") << 3 << false << 1;
+}
+
+void MainFormTest::cycling()
+{
+    QFETCH(int, windows);
+    QFETCH(bool, forward);
+    QList<FakeChild*> children;
+    for (int i = 0; i < windows; ++i)
+        children.append(showChild(QString(QChar(u'A' + i))));
+    form().SetActiveChild(children.last());
+    form().CycleChild(forward);
+    QFETCH(int, expected);
+    QCOMPARE(form().activeChild(), children.at(expected));
+}
+
+void MainFormTest::ctrlTabWorksFromAChildWindow()
+{
+    form().show();
+    FakeChild* a = showChild(QStringLiteral("A"));
+    FakeChild* b = showChild(QStringLiteral("B"));
+    b->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b));
+    QCOMPARE(form().activeChild(), b);
+    QTest::keyClick(b, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form().activeChild(), a);
+    QTRY_VERIFY(a->isActiveWindow());
+    QTest::keyClick(a, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(form().activeChild(), b);
+}
+
+void MainFormTest::closingTheLastShownChildActivatesThePreviousOne()
+{
+    FakeChild* a = showChild(QStringLiteral("A"));
+    FakeChild* b = showChild(QStringLiteral("B"));
+    FakeChild* c = showChild(QStringLiteral("C"));
+    form().SetActiveChild(c);
+    delete c;
+    QCOMPARE(form().activeChild(), b);
+    // Closing one in the middle makes the one now at its place active.
+    form().SetActiveChild(a);
+    delete a;
+    QCOMPARE(form().activeChild(), b);
+    delete b;
+    QCOMPARE(form().activeChild(), nullptr);
+    QVERIFY(!item("mmiWindow")->isVisible());
+}
+
+void MainFormTest::windowMenuNumbersAndChecksChildren()
+{
+    FakeChild* a = showChild(QStringLiteral("Alpha"));
+    FakeChild* b = showChild(QStringLiteral("Beta"));
+    form().SetActiveChild(b);
+    QMenu* window = form().menu(QStringLiteral("mmiWindow"));
+    QCOMPARE(window->actions(), (QList<QAction*>{a->WindowMenuItem(), b->WindowMenuItem()}));
+    Q_EMIT window->aboutToShow();
+    QCOMPARE(a->WindowMenuItem()->text(), QStringLiteral("1 - Alpha"));
+    QCOMPARE(b->WindowMenuItem()->text(), QStringLiteral("2 - Beta"));
+    QVERIFY(!a->WindowMenuItem()->isChecked());
+    QVERIFY(b->WindowMenuItem()->isChecked());
+}
+
+void MainFormTest::recentFilesListOnlyExistingFiles()
+{
+    const QString kept = m_store->newDatabase(QStringLiteral("kept.rkdb"));
+    const QString deleted = m_store->path(QStringLiteral("deleted.rkdb"));
+    m_store->settings().writeRecentFiles({deleted, kept});
+    newForm();
+    QMenu* recent = form().menu(QStringLiteral("mmiRecent"));
+    QVERIFY(item("mmiRecent")->isVisible());
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().at(0)->text(), QStringLiteral("1 - %1").arg(kept));
+    recent->actions().at(0)->trigger();
+    QCOMPARE(form().childWindows().count(), 1);
+    // The missing file keeps its place in what is stored.
+    m_form.reset();
+    QCOMPARE(m_store->settings().readRecentFiles(), (QStringList{kept, deleted}));
+
+    // Visible and empty when no listed file exists.
+    m_store->settings().writeRecentFiles({deleted});
+    newForm();
+    QVERIFY(item("mmiRecent")->isVisible());
+    QVERIFY(form().menu(QStringLiteral("mmiRecent"))->actions().isEmpty());
+}
+
+void MainFormTest::missingStartupFileIsReportedAtFirstActivation()
+{
+    const QString missing = m_store->path(QStringLiteral("gone.rkdb"));
+    m_store->settings().writeStartupAction(2);
+    m_store->settings().writeStartupFilename(missing);
+    newForm();
+    CaughtMessages messages;
+    form().show();
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QTRY_COMPARE(messages.texts, QStringList{QStringLiteral("File \"%1\" does not exist").arg(missing)});
+    QCOMPARE(form().childWindows().count(), 0);
+}
+
+void MainFormTest::startupFileAndCommandLineFileOpen()
+{
+    const QString last = m_store->newDatabase(QStringLiteral("last.rkdb"));
+    const QString given = m_store->newDatabase(QStringLiteral("given.rkdb"));
+    m_store->settings().writeStartupAction(1);
+    m_store->settings().writeStartupFilename(last);
+    newForm();
+    m_form->setCommandLineFile(given);
+    form().show();
+    form().activateWindow();
+    QTRY_COMPARE(form().childWindows().count(), 2);
+    QCOMPARE(qobject_cast<DatabaseWindow*>(form().childWindows().at(0))->FileName, last);
+    QCOMPARE(qobject_cast<DatabaseWindow*>(form().childWindows().at(1))->FileName, given);
+    QCOMPARE(form().recentFiles(), (QStringList{given, last}));
+}
+
+void MainFormTest::placement_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored") << 120 << 200 << 140 << 600 << true;
+    QTest::newRow("bottom and right 0") << 120 << 0 << 140 << 0 << false;
+}
+
+void MainFormTest::placement()
+{
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(bool, stored);
+    m_store->settings().writeMainRect(WindowRect{.top = top, .bottom = bottom, .left = left, .right = right});
+    newForm();
+    const QPoint expected = stored ? QPoint(left, top) : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    QCOMPARE(form().boundsRect().topLeft(), expected);
+}
+
+void MainFormTest::closingAsksChildrenAndClosesThemLastFirst()
+{
+    FakeChild* a = showChild(QStringLiteral("A"));
+    FakeChild* b = showChild(QStringLiteral("B"));
+    QList<QString> closed;
+    for (FakeChild* child : {a, b})
+        connect(child, &QObject::destroyed, this, [&closed, title = child->windowTitle()] { closed.append(title); });
+    form().show();
+    QVERIFY(form().close());
+    QCOMPARE(a->closeQueries, 1);
+    QCOMPARE(b->closeQueries, 1);
+    QCOMPARE(form().childWindows().count(), 0);
+    QTRY_COMPARE(closed.size(), 2);
+    QCOMPARE(closed, (QList<QString>{QStringLiteral("B"), QStringLiteral("A")}));
+}
+
+void MainFormTest::aRefusingChildKeepsTheProgramOpen()
+{
+    FakeChild* a = showChild(QStringLiteral("A"));
+    FakeChild* b = showChild(QStringLiteral("B"));
+    FakeChild* c = showChild(QStringLiteral("C"));
+    b->refuseClose = true;
+    form().show();
+    QVERIFY(!form().close());
+    QVERIFY(form().isVisible());
+    QCOMPARE(form().childWindows().count(), 3);
+    QCOMPARE(a->closeQueries, 1);
+    QCOMPARE(c->closeQueries, 0);  // the questions stop at the first refusal
+}
+
+void MainFormTest::oneCameraWindowOfEachKind()
+{
+    item("tbCS")->trigger();
+    item("mmiCS")->trigger();
+    item("mmiDS")->trigger();
+    QCOMPARE(form().childWindows().count(), 2);
+    QVERIFY(!form().childWindows().at(0)->WindowMenuItem()->icon().isNull());
+}
+
+void MainFormTest::toolBarMenuTogglesToolBars()
+{
+    form().show();
+    auto* bar = form().findChild<QWidget*>(QStringLiteral("ToolBar_F100"));
+    QAction* toggle = item("pmF100");
+    QVERIFY(toggle->isChecked());
+    const int width = form().width();
+    toggle->trigger();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!toggle->isChecked());
+    // The window is the menu bar and the tool bars, no more.
+    QTRY_VERIFY(form().width() < width || form().width() == form().minimumSizeHint().width());
+    toggle->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(toggle->isChecked());
+}
+
+void MainFormTest::tooltipsFollowShowHint_data()
+{
+    QTest::addColumn<bool>("showHint");
+    QTest::newRow("hints on") << true;
+    QTest::newRow("hints off") << false;
+}
+
+void MainFormTest::tooltipsFollowShowHint()
+{
+    QFETCH(bool, showHint);
+    m_store->settings().writeShowHint(showHint);
+    newForm();
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    auto* button = form().findChild<QToolButton*>(QStringLiteral("tbNew"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QToolTip::hideText();
+    QApplication::sendEvent(button, &help);
+    QCOMPARE(QToolTip::isVisible(), showHint);
+    if (showHint)
+        QCOMPARE(QToolTip::text(), QStringLiteral("Create new database (Ctrl+N)"));
+    QCOMPARE(form().menu(QStringLiteral("mmiAddImage"))->toolTipsVisible(), showHint);
+    QToolTip::hideText();
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"

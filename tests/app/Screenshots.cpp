@@ -1,0 +1,98 @@
+// Takes the screenshots of the windows for the documentation, on a real display (run it
+// under xvfb-run; scripts/screenshots does). Usage: app_screenshots OUTPUT_FOLDER
+
+#include "AppTestSupport.h"
+
+#include "app/AboutFrm.h"
+#include "app/MainFrm.h"
+#include "app/Startup.h"
+#include "settings/IniFile.h"
+#include "settings/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+bool save(const QPixmap& picture, const QString& file)
+{
+    if (!picture.save(file)) {
+        QTextStream(stderr) << "could not write " << file << "\n";
+        return false;
+    }
+    QTextStream(stdout) << file << "\n";
+    return true;
+}
+
+// The screen's picture of everything the program shows, cut to the windows.
+QPixmap screenOf(const QList<QWidget*>& windows)
+{
+    QRect area;
+    for (const QWidget* window : windows)
+        area = area.united(window->frameGeometry());
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rollkeeper"));
+    if (argc != 2 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTextStream(stderr) << "usage: app_screenshots OUTPUT_FOLDER (on a display)\n";
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    const QString settings = dir.filePath(QStringLiteral("Rollkeeper.ini"));
+    {
+        Settings store(settings, IniFile());
+        store.writeShowSplashScreen(false);
+        store.writeMainRect(WindowRect{.top = 10, .bottom = 80, .left = 10, .right = 400});
+        store.writeToDisk();
+    }
+    StartupOptions options;
+    options.settingsFile = settings;
+    options.demo = true;
+    Startup startup(options);
+    if (!startup.start(false))
+        return 1;
+    TMainForm* form = startup.mainForm();
+    if (!QTest::qWaitForWindowExposed(form))
+        return 1;
+    QTest::qWait(1500);  // the demo database's window opens at the first activation
+    for (TTemplate* child : form->childWindows().windows())
+        child->move(form->frameGeometry().left(), form->frameGeometry().bottom() + 12);
+    QTest::qWait(300);
+
+    bool ok = save(form->grab(), output.filePath(QStringLiteral("main-window.png")));
+
+    QList<QWidget*> shown{form};
+    for (TTemplate* child : form->childWindows().windows())
+        shown.append(child);
+    QMenu* tools = form->menu(QStringLiteral("mmiTools"));
+    form->menu(QStringLiteral("mmiTools"))->popup(form->mapToGlobal(QPoint(90, 24)));
+    QTest::qWait(500);
+    shown.append(tools);
+    ok = save(screenOf(shown), output.filePath(QStringLiteral("main-window-tools-menu.png"))) && ok;
+    tools->close();
+
+    TAboutForm about(form);
+    about.show();
+    if (!QTest::qWaitForWindowExposed(&about))
+        return 1;
+    QTest::qWait(300);
+    ok = save(about.grab(), output.filePath(QStringLiteral("about.png"))) && ok;
+    about.close();
+
+    form->close();
+    startup.finish();
+    return ok ? 0 : 1;
+}

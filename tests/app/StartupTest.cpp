@@ -1,0 +1,154 @@
+// Start-up and shutdown around the event loop, and the command line.
+
+#include "AppTestSupport.h"
+
+#include "app/CommandLine.h"
+#include "app/MainFrm.h"
+#include "app/Startup.h"
+#include "settings/IniFile.h"
+#include "settings/Settings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    // The demo database is made in the data folder of the tests only.
+    QTemporaryDir m_data;
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit()); }
+    void commandLine_data();
+    void commandLine();
+    void shutdownStoresPositionRecentFilesAndSettings_data();
+    void shutdownStoresPositionRecentFilesAndSettings();
+    void settingsThatCannotBeWrittenAreReported();
+    void unreadableSettingsEndTheProgram();
+};
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nothing") << QStringList{} << true << QString() << false << QString();
+    QTest::newRow("everything") << QStringList{"--settings", "my.ini", "--demo", "rolls.rkdb"} << true
+                                << "my.ini" << true << "rolls.rkdb";
+    QTest::newRow("file first") << QStringList{"rolls.rkdb", "--settings=a.ini"} << true << "a.ini" << false
+                                << "rolls.rkdb";
+    QTest::newRow("unknown option") << QStringList{"--port", "x"} << false << QString() << false << QString();
+    QTest::newRow("settings without file") << QStringList{"--settings"} << false << QString() << false << QString();
+    QTest::newRow("two files") << QStringList{"a.rkdb", "b.rkdb"} << false << QString() << false << QString();
+}
+
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, parsed);
+    QString output;
+    QString error;
+    const std::optional<StartupOptions> options = ParseCommandLine(arguments, &output, &error);
+    QCOMPARE(options.has_value(), parsed);
+    if (!parsed) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QTEST(options->settingsFile, "settings");
+    QTEST(options->demo, "demo");
+    QTEST(options->file, "file");
+}
+
+void StartupTest::shutdownStoresPositionRecentFilesAndSettings_data()
+{
+    QTest::addColumn<bool>("savePositions");
+    QTest::newRow("positions saved") << true;
+    QTest::newRow("positions not saved") << false;
+}
+
+void StartupTest::shutdownStoresPositionRecentFilesAndSettings()
+{
+    QFETCH(bool, savePositions);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Rollkeeper.ini"));
+    const QString database = dir.filePath(QStringLiteral("a.rkdb"));
+    {
+        Settings store(file, IniFile());
+        store.writeShowSplashScreen(false);
+        store.writeSaveWindowPositions(savePositions);
+        store.writeMainRect(WindowRect{.top = 50, .bottom = 90, .left = 60, .right = 400});
+        store.writeToDisk();
+    }
+    StartupOptions options;
+    options.settingsFile = file;
+    options.demo = true;
+    Startup startup(options);
+    QVERIFY(startup.start());
+    QVERIFY(startup.mainForm()->isVisible());
+    // The demo's port serves this run's camera requests, and goes nowhere else.
+    const QString demoPort = startup.mainForm()->demoPort();
+    QVERIFY(!demoPort.isEmpty());
+    QCOMPARE(startup.mainForm()->cameraRequest().port, demoPort);
+    // The demo database opens at the first activation.
+    QTRY_COMPARE(startup.mainForm()->childWindows().count(), 1);
+    const QString demoDatabase = startup.mainForm()->recentFiles().value(0);
+    QVERIFY2(demoDatabase.startsWith(m_data.path()), qPrintable(demoDatabase));
+    {
+        CaughtMessages messages;
+        QVERIFY(startup.mainForm()->CreateDatabase(database));
+    }
+    startup.mainForm()->move(70, 80);
+    const QRect bounds = startup.mainForm()->boundsRect();
+    QVERIFY(startup.mainForm()->close());
+    QCOMPARE(startup.finish(), 0);
+
+    const std::unique_ptr<Settings> written = Settings::open(file);
+    QCOMPARE(written->readRecentFiles(), (QStringList{database, demoDatabase}));
+    QVERIFY(written->readPort().isEmpty());
+    const std::optional<WindowRect> rect = written->readMainRect();
+    QVERIFY(rect.has_value());
+    if (savePositions)
+        QCOMPARE(*rect, (WindowRect{.top = bounds.top(), .bottom = bounds.top() + bounds.height(),
+                                    .left = bounds.left(), .right = bounds.left() + bounds.width()}));
+    else
+        QCOMPARE(*rect, (WindowRect{.top = 50, .bottom = 90, .left = 60, .right = 400}));
+}
+
+void StartupTest::settingsThatCannotBeWrittenAreReported()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Rollkeeper.ini"));
+    StartupOptions options;
+    options.settingsFile = file;
+    options.demo = true;
+    Startup startup(options);
+    QVERIFY(startup.start(false));
+    // A folder takes the file's name while the program runs.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Rollkeeper.ini")));
+    CaughtMessages messages;
+    QVERIFY(startup.mainForm()->close());
+    QCOMPARE(startup.finish(), 1);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.at(0).startsWith(QStringLiteral("The settings could not be saved: ")),
+             qPrintable(messages.texts.at(0)));
+    QVERIFY2(messages.texts.at(0).contains(file), qPrintable(messages.texts.at(0)));
+}
+
+void StartupTest::unreadableSettingsEndTheProgram()
+{
+    QTemporaryDir dir;
+    StartupOptions options;
+    options.settingsFile = dir.path();  // a folder, not a file
+    Startup startup(options);
+    CaughtMessages messages;
+    QVERIFY(!startup.start(false));
+    QCOMPARE(startup.exitCode(), 1);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(startup.mainForm() == nullptr);
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
