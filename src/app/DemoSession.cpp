@@ -1,11 +1,9 @@
 #include "app/DemoSession.h"
 
-#include "camera/ShootingData.h"
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"
-#include "f100sim/F100Simulator.h"
-#include "model/BoundedFile.h"
 #include "model/Errors.h"
+#include "sim/SimulatedCamera.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,30 +12,19 @@
 
 namespace {
 
-// Beside the program once installed, else in the source tree it was built from.
-QString sampleMemoryPath()
-{
-    const QString relative = QStringLiteral("resources/demo/sample-memory.bin");
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-    if (QFile::exists(beside))
-        return beside;
-    return QStringLiteral(RK_SOURCE_RESOURCES_DIR "/demo/sample-memory.bin");
-}
-
 class SimulatedSession : public DemoSession
 {
 public:
-    SimulatedSession(const F100SimOptions& options, QString database)
-        : m_camera(options)
+    SimulatedSession(std::unique_ptr<SimulatedCamera> camera, QString database)
+        : m_camera(std::move(camera))
         , m_database(std::move(database))
     {
     }
-    bool start(QString* error) { return m_camera.start(error); }
-    QString port() const override { return m_camera.ptyPath(); }
+    QString port() const override { return m_camera->portName(); }
     QString databasePath() const override { return m_database; }
 
 private:
-    F100Simulator m_camera;
+    std::unique_ptr<SimulatedCamera> m_camera;
     QString m_database;
 };
 
@@ -68,15 +55,11 @@ bool demoDatabase(QString* path, QString* error)
 
 std::unique_ptr<DemoSession> DemoSession::start(QString* error)
 {
-    F100SimOptions options;
-    if (!ReadBoundedFile(sampleMemoryPath(), MaxMemoryImageSize, QStringLiteral("a memory image"),
-                         options.Image, *error))
-        return nullptr;
     QString database;
     if (!demoDatabase(&database, error))
         return nullptr;
-    auto session = std::make_unique<SimulatedSession>(options, database);
-    if (!session->start(error))
+    std::unique_ptr<SimulatedCamera> camera = SimulatedCamera::startDemo(error);
+    if (!camera)
         return nullptr;
-    return session;
+    return std::make_unique<SimulatedSession>(std::move(camera), database);
 }

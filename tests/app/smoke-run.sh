@@ -62,7 +62,17 @@ wait "$pid" || status=$?
 DRIVE
 chmod +x "$work/drive.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh" "$program" "$settings"
+# xvfb-run -a picks a free display number but races with servers others start at the
+# same moment; a server that failed to start is tried again, anything else fails.
+for attempt in 1 2 3; do
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh" "$program" "$settings" 2>"$work/xvfb.err" || status=$?
+  cat "$work/xvfb.err" >&2
+  [ "$status" -eq 0 ] && break
+  grep -q "Xvfb failed to start" "$work/xvfb.err" || exit "$status"
+  [ "$attempt" -eq 3 ] && { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  sleep 1
+done
 
 [ -f "$settings" ] || { echo "FAIL: the settings file was not written" >&2; exit 1; }
 grep -q '^\[Main\]' "$settings" || { echo "FAIL: no main window position in the settings" >&2; cat "$settings" >&2; exit 1; }
