@@ -36,12 +36,20 @@ int child(int argc, char** argv)
     Startup startup(options);
     if (!startup.start(false))
         return startup.exitCode();
-    // Queued behind everything the showing and the first activation posted.
-    QTimer::singleShot(0, [&startup] {
-        std::fputs("idle\n", stdout);
-        std::fflush(stdout);
-        startup.mainForm()->close();
+    // Shown and idle: the first activation has opened the demo database, and a zero
+    // timer queued after that runs once everything before it is handled.
+    QTimer opened;
+    QObject::connect(&opened, &QTimer::timeout, [&] {
+        if (startup.mainForm()->childWindows().isEmpty())
+            return;
+        opened.stop();
+        QTimer::singleShot(0, [&startup] {
+            std::fputs("idle\n", stdout);
+            std::fflush(stdout);
+            startup.mainForm()->close();
+        });
     });
+    opened.start(1);
     QApplication::exec();
     return startup.finish();
 }

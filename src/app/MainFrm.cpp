@@ -277,6 +277,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     FormClose();
+    // A window closed before its first activation runs no start-up action afterwards.
+    FirstActivation = false;
     event->accept();
 }
 

@@ -84,13 +84,15 @@ int main(int argc, char** argv)
     ok = save(screenOf(shown), output.filePath(QStringLiteral("main-window-tools-menu.png"))) && ok;
     tools->close();
 
-    TAboutForm about(form);
-    about.show();
-    if (!QTest::qWaitForWindowExposed(&about))
-        return 1;
-    QTest::qWait(300);
-    ok = save(about.grab(), output.filePath(QStringLiteral("about.png"))) && ok;
-    about.close();
+    {
+        // Gone before the main window, its parent, is destroyed.
+        TAboutForm about(form);
+        about.show();
+        if (!QTest::qWaitForWindowExposed(&about))
+            return 1;
+        QTest::qWait(300);
+        ok = save(about.grab(), output.filePath(QStringLiteral("about.png"))) && ok;
+    }
 
     form->close();
     startup.finish();
