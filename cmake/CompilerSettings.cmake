@@ -22,3 +22,24 @@ endif()
 
 # Qt's own deprecation warnings stay on; nothing older than 6.4 is used.
 add_compile_definitions(QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_NO_KEYWORDS)
+
+# rk_add_tsan_suppressions(<directory>)
+# In the ThreadSanitizer build, compiles the suppressions of Qt-internal races into every
+# program defined in the directory and below it. Called once all targets exist, so a
+# new program (or one a test starts as a child process) cannot be missed.
+function(rk_add_tsan_suppressions dir)
+  if(NOT ROLLKEEPER_SANITIZE STREQUAL "thread")
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TsanSuppressions.cpp)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    rk_add_tsan_suppressions(${subdirectory})
+  endforeach()
+endfunction()

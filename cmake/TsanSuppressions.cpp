@@ -1,0 +1,22 @@
+// ThreadSanitizer suppressions, compiled into every program of the ThreadSanitizer build
+// (the test programs and the programs they start as child processes, such as
+// rollkeeper-cli), so each is judged by the same list however it is started.
+//
+// Only races inside Qt itself belong here, each named by a Qt frame. Debian's Qt is not
+// built for ThreadSanitizer: its QMutex waits on a futex directly, so the tool never sees
+// that lock being taken or released, and cannot order what two threads do under it.
+//
+// race:QWaitCondition::~QWaitCondition
+//   A QThread ends by waking its waiters: under its own QMutex it sets "finished" and
+//   broadcasts its QWaitCondition. QThread::wait() reads "finished" under the same QMutex
+//   and returns; the QThread (ours: TAddDataThread, TCamera) may then be destroyed, and
+//   with it the wait condition. The broadcast and the destruction are ordered by that
+//   QMutex, which is invisible here, so the destruction looks like a race with the
+//   broadcast. Our code cannot mend it: both accesses are inside Qt, and no lock of ours
+//   can be taken around Qt's broadcast on the ending thread. Races on our own data are
+//   never suppressed; our threads hand over through locks and atomics the tool follows.
+
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:QWaitCondition::~QWaitCondition\n";
+}
