@@ -178,6 +178,14 @@ void TCamera::ReportProgress(uint8_t percent)
     FProgressAnswered.wait(lock, [this] { return !FProgressPending; });
 }
 
+void TCamera::SetProgressSwitch(bool on)
+{
+    // The creating thread reads the switch whenever it serves a step, also while it
+    // stops this thread and the body is turning the switch off.
+    const std::lock_guard lock(FStateLock);
+    FProgressSwitch = on;
+}
+
 template <typename Mark>
 void TCamera::Wake(Mark mark)
 {

@@ -150,7 +150,7 @@ protected:
     // Progress: hands the percent to the creating thread and waits until it has emitted
     // progress(). Only while the progress switch is on does it reach the receivers.
     void ReportProgress(uint8_t percent);
-    void SetProgressSwitch(bool on) { FProgressSwitch = on; }
+    void SetProgressSwitch(bool on);
 
 private:
     void run() final;
@@ -170,11 +170,11 @@ private:
     QPointer<QObject> FReceiver;
     bool FHasReceiver = false;
     TTerminateEvent OnTerminate;
-    bool FProgressSwitch = false;
     mutable std::mutex FStateLock;
     std::condition_variable FProgressAnswered;
     uint8_t FProgress = 0;          // guarded by FStateLock
     bool FProgressPending = false;  // guarded by FStateLock
+    bool FProgressSwitch = false;   // guarded by FStateLock
     bool FEnded = false;            // guarded by FStateLock; FOutput is ready
     CameraOutput FOutput;           // written before FEnded is set, read after
     bool FFinishedSent = false;     // creating thread only
