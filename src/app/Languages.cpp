@@ -1,0 +1,152 @@
+#include "Languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
+
+Languages& Languages::instance()
+{
+    static Languages languages;
+    return languages;
+}
+
+Languages::Languages() : m_searchPath(defaultSearchPath()) {}
+
+Languages::~Languages()
+{
+    unloadAll();
+}
+
+QStringList Languages::defaultSearchPath()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList directories{
+        programDir,
+        programDir + QLatin1String("/translations"),
+        programDir + QLatin1String("/../share/rollkeeper/translations"),
+    };
+    for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
+        directories.append(dataDir + QLatin1String("/translations"));
+    return directories;
+}
+
+QStringList Languages::searchPath() const
+{
+    return m_searchPath;
+}
+
+void Languages::setSearchPath(const QStringList& directories)
+{
+    m_searchPath = directories;
+}
+
+QString Languages::programFileName(const QString& abbreviation)
+{
+    return QLatin1String("RK") + abbreviation + QLatin1String(".qm");
+}
+
+QString Languages::reportFileName(const QString& abbreviation)
+{
+    return QLatin1String("RKReports") + abbreviation + QLatin1String(".qm");
+}
+
+QString Languages::findFile(const QString& fileName) const
+{
+    for (const QString& directory : m_searchPath) {
+        if (directory.isEmpty())
+            continue;
+        const QFileInfo file(QDir(directory), fileName);
+        if (file.isFile())
+            return QDir::cleanPath(file.absoluteFilePath());
+    }
+    return QString();
+}
+
+QStringList Languages::availableLanguageNames() const
+{
+    QStringList names;
+    for (const KnownLanguage& language : KnownLanguages()) {
+        if (!findFile(reportFileName(language.abbreviation)).isEmpty()
+            || !findFile(programFileName(language.abbreviation)).isEmpty())
+            names.append(language.name);
+    }
+    if (!names.contains(builtInLanguageName(), Qt::CaseInsensitive))
+        names.append(builtInLanguageName());
+    return names;
+}
+
+std::optional<KnownLanguage> Languages::languageNamed(const QString& name)
+{
+    for (const KnownLanguage& language : KnownLanguages()) {
+        if (language.name.compare(name, Qt::CaseInsensitive) == 0)
+            return language;
+    }
+    return std::nullopt;
+}
+
+std::optional<KnownLanguage> Languages::languageWithId(int localeId)
+{
+    for (const KnownLanguage& language : KnownLanguages()) {
+        if (language.localeId == localeId)
+            return language;
+    }
+    return std::nullopt;
+}
+
+QString Languages::builtInLanguageName()
+{
+    return languageWithId(kBuiltInLocaleId)->name;
+}
+
+void Languages::unloadAll()
+{
+    for (std::unique_ptr<QTranslator>* translator : {&m_program, &m_report, &m_qt}) {
+        if (*translator && QCoreApplication::instance())
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
+}
+
+std::unique_ptr<QTranslator> Languages::load(const QString& path) const
+{
+    if (path.isEmpty())
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // A damaged file is treated as a missing one: that part keeps the built-in texts.
+    if (!translator->load(path) || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+
+void Languages::switchLanguage(int localeId)
+{
+    unloadAll();
+    m_localeId = localeId;
+    if (localeId == kBuiltInLocaleId)
+        return;
+    const std::optional<KnownLanguage> language = languageWithId(localeId);
+    if (!language)
+        return;
+    m_report = load(findFile(reportFileName(language->abbreviation)));
+    m_program = load(findFile(programFileName(language->abbreviation)));
+    if (m_program) {
+        // Qt's own texts (standard buttons, file dialogs) when the system has them; the
+        // last installed translator is asked first, so ours still win.
+        auto qtTexts = std::make_unique<QTranslator>();
+        if (qtTexts->load(language->locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::removeTranslator(m_program.get());
+            QCoreApplication::installTranslator(qtTexts.get());
+            QCoreApplication::installTranslator(m_program.get());
+            m_qt = std::move(qtTexts);
+        }
+    }
+}
+
+void SwitchLanguage(int localeId)
+{
+    Languages::instance().switchLanguage(localeId);
+}
