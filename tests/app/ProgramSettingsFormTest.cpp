@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -438,6 +439,21 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(), QStringLiteral("Program settings"));
         QCOMPARE(control<QPushButton>(form.get(), "btnOk")->text(), QStringLiteral("Ok"));
         QVERIFY(control<QPushButton>(form.get(), "btnOk")->isDefault());
+    }
+
+    // The picture of the window in docs/screenshots, taken when RK_SCREENSHOT_DIR names
+    // a directory (under xvfb-run, to get the desktop's fonts and style).
+    void screenshot()
+    {
+        const QString directory = qEnvironmentVariable("RK_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            QSKIP("RK_SCREENSHOT_DIR not set");
+        Fixture fixture("[Program]\r\nPort=ttyUSB0\r\nPhotographer=Ann Example\r\n",
+                        QStringLiteral("ttyS0\r\nttyUSB0\r\n"));
+        auto form = fixture.makeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->grab().save(QDir(directory).filePath(QStringLiteral("program-settings.png"))));
     }
 
 private:
