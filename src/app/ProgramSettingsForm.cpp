@@ -59,6 +59,8 @@ TProgramSettingsForm::Environment withDefaults(TProgramSettingsForm::Environment
             QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(), text);
         };
     }
+    if (!environment.switchLanguage)
+        environment.switchLanguage = SwitchLanguage;
     return environment;
 }
 
@@ -329,7 +331,7 @@ void TProgramSettingsForm::FormClose()
     // written, which is how a language edited in the settings file is picked up.
     if (const std::optional<KnownLanguage> language =
             Languages::languageNamed(m_ui->cbLanguages->currentText()))
-        SwitchLanguage(language->localeId);
+        m_environment.switchLanguage(language->localeId);
 }
 
 void TProgramSettingsForm::done(int result)

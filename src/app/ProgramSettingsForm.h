@@ -40,6 +40,9 @@ public:
         // Shows a plain message (the "no serial ports" notice) or an error over the window.
         std::function<void(QWidget* parent, const QString& text)> showMessage;
         std::function<void(QWidget* parent, const QString& text)> showError;
+        // The language switch run when the window closes; the main window passes its own,
+        // which also puts its captions back. Default: SwitchLanguage() of Languages.h.
+        std::function<void(int localeId)> switchLanguage;
     };
 
     static constexpr int kHelpContext = 1;

@@ -428,6 +428,38 @@ private Q_SLOTS:
                  translationPresent ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
     }
 
+    void everyWayOfClosingSwitchesOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ok") << "btnOk";
+        QTest::newRow("Cancel") << "btnCancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
+    void everyWayOfClosingSwitchesOnce()
+    {
+        QFETCH(QString, how);
+        Fixture fixture(kPortStored + "Language=1031\r\n");
+        QTemporaryDir languages;
+        Fixture::writeFile(languages.filePath(QStringLiteral("RKReportsDEU.qm")), QByteArray());
+        Languages::instance().setSearchPath({languages.path()});
+        QList<int> switched;
+        TProgramSettingsForm::Environment environment;
+        environment.serialPorts = [] { return QStringLiteral("COM2\r\n"); };
+        environment.switchLanguage = [&](int id) { switched.append(id); };
+        TProgramSettingsForm form(*fixture.settings, environment);
+        form.show();
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            form.close();
+        else
+            QTest::mouseClick(control<QPushButton>(&form, qPrintable(how)), Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(switched, QList<int>{1031});
+    }
+
     void controlsCarryTheirCaptionsForScreenReaders()
     {
         Fixture fixture(kPortStored);
