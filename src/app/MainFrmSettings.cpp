@@ -1,8 +1,10 @@
 // The main window's hooks into the program settings: the Options command, the language
 // shown, and the help pages.
 
+#include "app/Help.h"
+#include "app/Languages.h"
 #include "app/MainFrm.h"
-#include "app/MessageBox.h"
+#include "app/ProgramSettingsForm.h"
 #include "settings/Settings.h"
 
 #include <QMenu>
@@ -11,9 +13,12 @@ void TMainForm::ProgramSettings()
 {
     if (CameraBusy)
         return;
-    ShowInformation(this, tr("The program settings window is not built yet. Set the port and "
-                             "the photographer in %1 meanwhile.")
-                              .arg(m_settings.fileName()));
+    TProgramSettingsForm::Environment environment;
+    // The simulated camera's pty is listed for this run, never stored.
+    environment.demoPort = m_demoPort;
+    environment.switchLanguage = [this](int localeId) { SwitchLanguage(localeId); };
+    TProgramSettingsForm form(m_settings, environment, this);
+    form.exec();
     applyShowHint();
     if (ActiveChild != nullptr) {
         show();
@@ -21,14 +26,15 @@ void TMainForm::ProgramSettings()
     }
 }
 
-void TMainForm::SwitchLanguage(int)
+void TMainForm::SwitchLanguage(int localeId)
 {
-    // The program's texts are built in; no translations are loaded yet.
+    // Installing or removing a translator sends every window a LanguageChange event.
+    Languages::instance().switchLanguage(localeId);
 }
 
 void TMainForm::RollkeeperHelpClick()
 {
-    ShowInformation(this, tr("The help pages are not written yet."));
+    ShowHelp(this, helpcontext::Contents);
 }
 
 void TMainForm::applyShowHint()
