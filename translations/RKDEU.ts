@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
     <context>
+        <name>CameraWindowPending</name>
+        <message>
+            <source>Custom settings</source>
+            <translation>Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Shooting data settings</source>
+            <translation>Aufnahmedaten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>The custom settings window is not built yet. rollkeeper-cli reads and writes the camera's custom settings meanwhile (rollkeeper-cli camera custom-settings --help).</source>
+            <translation>Das Fenster für die Individualfunktionen gibt es noch nicht. Bis dahin liest und schreibt rollkeeper-cli die Individualfunktionen der Kamera (rollkeeper-cli camera custom-settings --help).</translation>
+        </message>
+        <message>
+            <source>The shooting data settings window is not built yet. rollkeeper-cli reads and writes them meanwhile (rollkeeper-cli camera data-settings --help).</source>
+            <translation>Das Fenster für die Aufnahmedaten-Einstellungen gibt es noch nicht. Bis dahin liest und schreibt rollkeeper-cli sie (rollkeeper-cli camera data-settings --help).</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandLine</name>
+        <message>
+            <source>Rollkeeper, the companion of the Nikon F100.</source>
+            <translation>Rollkeeper, der Begleiter der Nikon F100.</translation>
+        </message>
+        <message>
+            <source>Settings file to use instead of Rollkeeper.ini.</source>
+            <translation>Zu verwendende Einstellungsdatei anstelle von Rollkeeper.ini.</translation>
+        </message>
+        <message>
+            <source>Use the simulated camera and open the demo database.</source>
+            <translation>Die simulierte Kamera verwenden und die Demo-Datenbank öffnen.</translation>
+        </message>
+        <message>
+            <source>A database file (.rkdb) to open.</source>
+            <translation>Eine zu öffnende Datenbankdatei (.rkdb).</translation>
+        </message>
+        <message>
+            <source>Give at most one database file.</source>
+            <translation>Höchstens eine Datenbankdatei angeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatabasePendingView</name>
+        <message numerus="yes">
+            <source>%1
+
+The database is open%2 and holds %n roll(s).
+
+The database view is not built yet, so its rolls and frames cannot be shown or edited here. rollkeeper-cli lists, adds, imports and exports them meanwhile.</source>
+            <translation>
+                <numerusform>%1
+
+Die Datenbank ist geöffnet%2 und enthält %n Film.
+
+Die Datenbankansicht gibt es noch nicht, daher können ihre Filme und Bilder hier nicht angezeigt oder bearbeitet werden. Bis dahin listet, ergänzt, importiert und exportiert rollkeeper-cli sie.</numerusform>
+                <numerusform>%1
+
+Die Datenbank ist geöffnet%2 und enthält %n Filme.
+
+Die Datenbankansicht gibt es noch nicht, daher können ihre Filme und Bilder hier nicht angezeigt oder bearbeitet werden. Bis dahin listet, ergänzt, importiert und exportiert rollkeeper-cli sie.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source> for reading only</source>
+            <translation> nur zum Lesen</translation>
+        </message>
+    </context>
+    <context>
+        <name>DemoSession</name>
+        <message>
+            <source>Couldn't create the folder %1</source>
+            <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>Couldn't create "%1": </source>
+            <translation>„%1“ konnte nicht angelegt werden: </translation>
+        </message>
+    </context>
+    <context>
         <name>Help</name>
         <message>
             <source>The help page "%1" is not installed.</source>
@@ -10,6 +89,259 @@
         <message>
             <source>No web browser could be started to show "%1".</source>
             <translation>Es konnte kein Webbrowser gestartet werden, um „%1“ anzuzeigen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>Couldn't start the simulated camera: </source>
+            <translation>Die simulierte Kamera konnte nicht gestartet werden: </translation>
+        </message>
+        <message>
+            <source>The settings could not be saved: </source>
+            <translation>Die Einstellungen konnten nicht gespeichert werden: </translation>
+        </message>
+    </context>
+    <context>
+        <name>TAboutForm</name>
+        <message>
+            <source>About Rollkeeper</source>
+            <translation>Über Rollkeeper</translation>
+        </message>
+        <message>
+            <source>Rollkeeper</source>
+            <translation>Rollkeeper</translation>
+        </message>
+        <message>
+            <source>Visit us on the web</source>
+            <translation>Besuchen Sie uns im Web</translation>
+        </message>
+        <message>
+            <source>Send us an e-mail</source>
+            <translation>Schreiben Sie uns eine E-Mail</translation>
+        </message>
+    </context>
+    <context>
+        <name>TMainForm</name>
+        <message>
+            <source>Rollkeeper database (*.rkdb)</source>
+            <translation>Rollkeeper-Datenbank (*.rkdb)</translation>
+        </message>
+        <message>
+            <source>NonFatal: Closing child window failed: </source>
+            <translation>Nicht schwerwiegend: Das Fenster konnte nicht geschlossen werden: </translation>
+        </message>
+        <message>
+            <source>Reports are not built yet.</source>
+            <translation>Berichte gibt es noch nicht.</translation>
+        </message>
+        <message>
+            <source>File "%1" does not exist</source>
+            <translation>Die Datei „%1“ existiert nicht</translation>
+        </message>
+        <message>
+            <source>Failed to open file %1: </source>
+            <translation>Die Datei %1 konnte nicht geöffnet werden: </translation>
+        </message>
+        <message>
+            <source>Do you want to overwrite "%1"?</source>
+            <translation>Möchten Sie „%1“ überschreiben?</translation>
+        </message>
+        <message>
+            <source>Couldn't create "%1": </source>
+            <translation>„%1“ konnte nicht angelegt werden: </translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation>Ö&amp;ffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importieren</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exportieren</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Seiten&amp;ansicht...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Custom settings</source>
+            <translation>&amp;Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>&amp;Shooting data settings</source>
+            <translation>&amp;Aufnahmedaten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>&amp;Download shooting data</source>
+            <translation>Aufnahmedaten &amp;herunterladen</translation>
+        </message>
+        <message>
+            <source>Load...</source>
+            <translation>Laden...</translation>
+        </message>
+        <message>
+            <source>Design...</source>
+            <translation>Entwerfen...</translation>
+        </message>
+        <message>
+            <source>Roll details</source>
+            <translation>Filmdetails</translation>
+        </message>
+        <message>
+            <source>Frame details</source>
+            <translation>Bilddetails</translation>
+        </message>
+        <message>
+            <source>From file...</source>
+            <translation>Aus Datei...</translation>
+        </message>
+        <message>
+            <source>Batch add...</source>
+            <translation>Stapelweise hinzufügen...</translation>
+        </message>
+        <message>
+            <source>TWAIN...</source>
+            <translation>TWAIN...</translation>
+        </message>
+        <message>
+            <source>WIA...</source>
+            <translation>WIA...</translation>
+        </message>
+        <message>
+            <source>Options...</source>
+            <translation>Optionen...</translation>
+        </message>
+        <message>
+            <source>Rollkeeper Help</source>
+            <translation>Rollkeeper-Hilfe</translation>
+        </message>
+        <message>
+            <source>About...</source>
+            <translation>Über...</translation>
+        </message>
+        <message>
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message>
+            <source>Create new database (Ctrl+N)</source>
+            <translation>Neue Datenbank anlegen (Strg+N)</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Open existing database (Ctrl+O)</source>
+            <translation>Vorhandene Datenbank öffnen (Strg+O)</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Print preview</source>
+            <translation>Seitenansicht</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Custom Settings</source>
+            <translation>Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Custom settings</source>
+            <translation>Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Shooting Data Settings</source>
+            <translation>Aufnahmedaten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Shooting data settings</source>
+            <translation>Aufnahmedaten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Shooting Data Download</source>
+            <translation>Aufnahmedaten herunterladen</translation>
+        </message>
+        <message>
+            <source>Download shooting data</source>
+            <translation>Aufnahmedaten herunterladen</translation>
+        </message>
+        <message>
+            <source>Windows Image Acquisition</source>
+            <translation>Windows Image Acquisition</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>Recent files</source>
+            <translation>Zuletzt geöffnet</translation>
+        </message>
+        <message>
+            <source>&amp;Camera</source>
+            <translation>&amp;Kamera</translation>
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation>&amp;Extras</translation>
+        </message>
+        <message>
+            <source>&amp;Reports</source>
+            <translation>&amp;Berichte</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ansicht</translation>
+        </message>
+        <message>
+            <source>Add Image</source>
+            <translation>Bild hinzufügen</translation>
+        </message>
+        <message>
+            <source>Window</source>
+            <translation>Fenster</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>F100</source>
+            <translation>F100</translation>
         </message>
     </context>
     <context>
