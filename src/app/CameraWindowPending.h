@@ -6,6 +6,8 @@
 
 #include "app/Template.h"
 
+class QLabel;
+
 class CameraWindowPending : public TTemplate
 {
     Q_OBJECT
@@ -16,6 +18,13 @@ public:
 
     int kind() const { return m_kind; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets the caption and the text in the language shown.
+    void retranslateUi();
+
     const int m_kind;
+    QLabel* m_text = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/CommandIcons.h"
 #include "app/DatabaseWindow.h"
+#include "app/Help.h"
 #include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
 #include "settings/Settings.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
@@ -19,6 +21,17 @@ namespace {
 
 constexpr int kSplashMilliseconds = 3000;
 
+// Milliseconds since the first reading, on the monotonic clock, cut to 32 bits.
+quint32 monotonicTickCount()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return quint32(clock.elapsed());
+}
+
 }  // namespace
 
 TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
@@ -26,6 +39,8 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint)
     , m_settings(settings)
+    , m_helpOpener(ShowHelp)
+    , m_tickCount(monotonicTickCount)
     , SplashForm(splash)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -43,6 +58,7 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
     createMenus();
     createToolBars();
     createShortcuts();
+    retranslateUi();
 
     SwitchLanguage(m_settings.readLanguage());
     applyShowHint();
@@ -258,6 +274,8 @@ void TMainForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void TMainForm::closeSplash()

@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -95,6 +97,17 @@ public:
     QAction* action(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
 
+    // Opens the help page of a context (ShowHelp unless replaced); the menus' F1 and
+    // the Help command go through it.
+    using HelpOpener = std::function<bool(QWidget* parent, int context)>;
+    void setHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
+
+    // The millisecond tick counter that times the opening of the start-up file, whose
+    // time counts against the splash window's. Differences are taken unsigned, so a
+    // counter that wraps around between two readings still gives the right time.
+    using TickCounter = std::function<quint32()>;
+    void setTickCounter(TickCounter counter) { m_tickCount = std::move(counter); }
+
     // The bounds rectangle stored as the main window position, and the one read back.
     QRect boundsRect() const;
 
@@ -102,6 +115,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Building the window (MainFrmMenus.cpp).
@@ -110,7 +125,10 @@ private:
     void createToolBars();
     void createShortcuts();
     QAction* addAction(const QString& objectName, const QString& caption);
-    QMenu* addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName, const QString& caption);
+    QMenu* addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName);
+    // Sets every caption, hint and accessible name in the language shown; again after
+    // each language switch.
+    void retranslateUi();
     void placeWindow();
 
     // Commands (MainFrmCommands.cpp).
@@ -130,6 +148,7 @@ private:
     void ProgramSettings();
     void RollkeeperHelpClick();
     void applyShowHint();
+    bool menuHelpKey(QMenu* menu);
 
     // Start-up (MainFrm.cpp).
     void FormActivate();
@@ -145,6 +164,9 @@ private:
     QString m_commandLineFile;
     bool m_showHints = true;
     bool m_destroying = false;
+    bool m_bareAreaPressed = false;
+    HelpOpener m_helpOpener;
+    TickCounter m_tickCount;
 
     TChildWindowList ChildWindows;
     TTemplate* ActiveChild = nullptr;

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
 
 namespace {
@@ -135,5 +137,28 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     // Tooltips of the tool bars follow the ShowHint setting.
     if (event->type() == QEvent::ToolTip && !m_showHints)
         return true;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && menuHelpKey(menu))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// Alt+F4 is also the window's own action: a click on the bare window area (none of
+// the menu bar and the tool bar strip) runs it, as a press and release there.
+void TMainForm::mousePressEvent(QMouseEvent* event)
+{
+    m_bareAreaPressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TMainForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_bareAreaPressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_bareAreaPressed = false;
+    if (click)
+        AltF4Execute();
+    else
+        QWidget::mouseReleaseEvent(event);
 }

@@ -11,7 +11,6 @@
 #include "settings/SerialPorts.h"
 #include "settings/Settings.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -81,13 +80,12 @@ void TMainForm::FormActivate()
         const int startupAction = m_settings.readStartupAction();
         const QString startupFile = m_settings.readStartupFilename();
         if ((startupAction == 1 || startupAction == 2) && !startupFile.trimmed().isEmpty()) {
-            QElapsedTimer opening;
-            opening.start();
+            const quint32 started = m_tickCount();
             if (OpenDatabaseFile(startupFile))
                 FocusFirstChild = true;
             if (SplashForm) {
-                const qint64 elapsed = opening.elapsed();
-                if (elapsed < tmCloseSplashForm->interval())
+                const quint32 elapsed = m_tickCount() - started;
+                if (elapsed < quint32(tmCloseSplashForm->interval()))
                     tmCloseSplashForm->setInterval(tmCloseSplashForm->interval() - int(elapsed));
                 else
                     closeSplash();

@@ -86,6 +86,29 @@ constexpr ToolButtonRow kF100Buttons[] = {
     {"tbSD", QT_TRANSLATE_NOOP("TMainForm", "Shooting Data Download"), QT_TRANSLATE_NOOP("TMainForm", "Download shooting data"), 11, false},
 };
 
+struct MenuCaptionRow
+{
+    const char* name;
+    const char* caption;
+};
+
+// The menus and submenus, by the object names createMenus gives them.
+constexpr MenuCaptionRow kMenuCaptions[] = {
+    {"mmiFile", QT_TRANSLATE_NOOP("TMainForm", "&File")},
+    {"mmiRecent", QT_TRANSLATE_NOOP("TMainForm", "Recent files")},
+    {"mmiCamera", QT_TRANSLATE_NOOP("TMainForm", "&Camera")},
+    {"mmiTools", QT_TRANSLATE_NOOP("TMainForm", "&Tools")},
+    {"mmiReports", QT_TRANSLATE_NOOP("TMainForm", "&Reports")},
+    // The program's texts, without an accelerator mark.
+    {"mmiView", QT_TRANSLATE_NOOP("TMainForm", "View")},
+    {"mmiAddImage", QT_TRANSLATE_NOOP("TMainForm", "Add Image")},
+    {"mmiWindow", QT_TRANSLATE_NOOP("TMainForm", "Window")},
+    {"mmiHelp", QT_TRANSLATE_NOOP("TMainForm", "&Help")},
+};
+
+const char* const kStandardCaption = QT_TRANSLATE_NOOP("TMainForm", "Standard");
+const char* const kF100Caption = QT_TRANSLATE_NOOP("TMainForm", "F100");
+
 // The tool buttons are this wide, whatever the style would make them.
 constexpr int kToolButtonWidth = 26;
 constexpr int kControlBarMinimumHeight = 30;
@@ -103,7 +126,7 @@ QAction* TMainForm::addAction(const QString& objectName, const QString& caption)
 void TMainForm::createActions()
 {
     for (const MenuItemRow& row : kMenuItems) {
-        QAction* item = addAction(QLatin1String(row.name), tr(row.caption));
+        QAction* item = addAction(QLatin1String(row.name), QString());
         if (row.shortcut[0] != '\0') {
             item->setShortcut(QKeySequence(QLatin1String(row.shortcut), QKeySequence::PortableText));
             // The shortcuts work while any of the program's windows has the focus.
@@ -113,8 +136,6 @@ void TMainForm::createActions()
             item->setIcon(CommandIcon(row.image));
     }
     action(QStringLiteral("mmiSD"))->setEnabled(false);
-    action(QStringLiteral("mmiAddImageWIA"))->setToolTip(tr("Windows Image Acquisition"));
-    action(QStringLiteral("mmiAddImageWIA"))->setStatusTip(tr("Windows Image Acquisition"));
     // Help contexts of the camera windows' pages.
     action(QStringLiteral("mmiCS"))->setProperty("helpContext", 7);
     action(QStringLiteral("mmiDS"))->setProperty("helpContext", 4);
@@ -127,9 +148,7 @@ void TMainForm::createActions()
         for (const ToolButtonRow& row : rows) {
             if (row.caption == nullptr)
                 continue;
-            QAction* button = addAction(QLatin1String(row.name), tr(row.caption));
-            button->setToolTip(tr(row.hint));
-            button->setStatusTip(tr(row.hint));
+            QAction* button = addAction(QLatin1String(row.name), QString());
             button->setIcon(CommandIcon(row.image));
             button->setEnabled(row.enabled);
         }
@@ -171,18 +190,59 @@ void TMainForm::createActions()
     for (const char* name : {"mmiRollkeeperHelp", "tbHelp"})
         connectTo(name, [this] { RollkeeperHelpClick(); });
     connectTo("mmiAbout", [this] { About(); });
+}
+
+void TMainForm::retranslateUi()
+{
+    for (const MenuItemRow& row : kMenuItems)
+        action(QLatin1String(row.name))->setText(tr(row.caption));
+    const QString wia = tr("Windows Image Acquisition");
+    action(QStringLiteral("mmiAddImageWIA"))->setToolTip(wia);
+    action(QStringLiteral("mmiAddImageWIA"))->setStatusTip(wia);
+
+    const auto buttons = [this](QToolBar* bar, const auto& rows) {
+        for (const ToolButtonRow& row : rows) {
+            if (row.caption == nullptr)
+                continue;
+            QAction* button = action(QLatin1String(row.name));
+            button->setText(tr(row.caption));
+            button->setToolTip(tr(row.hint));
+            button->setStatusTip(tr(row.hint));
+            if (bar != nullptr)
+                bar->widgetForAction(button)->setAccessibleName(button->text());
+        }
+    };
+    buttons(ToolBar_Standard, kStandardButtons);
+    buttons(ToolBar_F100, kF100Buttons);
+
+    for (const MenuCaptionRow& row : kMenuCaptions) {
+        QMenu* item = menu(QLatin1String(row.name));
+        item->setTitle(tr(row.caption));
+        item->setAccessibleName(accessibleCaption(item->title()));
+    }
+
+    const std::pair<QToolBar*, const char*> bars[] = {{ToolBar_Standard, kStandardCaption},
+                                                      {ToolBar_F100, kF100Caption}};
+    for (const auto& [bar, caption] : bars) {
+        if (bar == nullptr)
+            continue;
+        bar->setWindowTitle(tr(caption));
+        bar->setAccessibleName(bar->windowTitle());
+    }
+    action(QStringLiteral("pmStandard"))->setText(tr(kStandardCaption));
+    action(QStringLiteral("pmF100"))->setText(tr(kF100Caption));
 
     for (QAction* item : std::as_const(m_actions))
         item->setProperty("accessibleName", accessibleCaption(item->text()));
 }
 
-QMenu* TMainForm::addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName,
-                          const QString& caption)
+QMenu* TMainForm::addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName)
 {
-    auto* menu = new QMenu(caption, this);
+    // The caption comes with retranslateUi.
+    auto* menu = new QMenu(this);
     menu->setObjectName(objectName);
     menu->menuAction()->setObjectName(objectName);
-    menu->setAccessibleName(accessibleCaption(caption));
+    menu->installEventFilter(this);  // F1 on an item with a help context
     m_menus.insert(objectName, menu);
     m_actions.insert(objectName, menu->menuAction());
     if (bar != nullptr)
@@ -201,11 +261,11 @@ void TMainForm::createMenus()
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu* file = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiFile"), tr("&File"));
+    QMenu* file = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiFile"));
     add(file, "mmiNew");
     add(file, "mmiOpen");
     add(file, "mmiClose");
-    addMenu(nullptr, file, QStringLiteral("mmiRecent"), tr("Recent files"));
+    addMenu(nullptr, file, QStringLiteral("mmiRecent"));
     separator(file, "N1");
     add(file, "mmiImport");
     add(file, "mmiExport");
@@ -215,23 +275,22 @@ void TMainForm::createMenus()
     separator(file, "N3");
     add(file, "mmiExit");
 
-    QMenu* camera = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiCamera"), tr("&Camera"));
+    QMenu* camera = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiCamera"));
     add(camera, "mmiCS");
     add(camera, "mmiDS");
     add(camera, "mmiSD");
 
-    QMenu* tools = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiTools"), tr("&Tools"));
-    QMenu* reports = addMenu(nullptr, tools, QStringLiteral("mmiReports"), tr("&Reports"));
+    QMenu* tools = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiTools"));
+    QMenu* reports = addMenu(nullptr, tools, QStringLiteral("mmiReports"));
     reports->setIcon(CommandIcon(12));
     add(reports, "mmiLoadReport");
     add(reports, "mmiDesignReport");
     reports->addSeparator();
-    // The program's texts, without an accelerator mark.
-    QMenu* view = addMenu(nullptr, tools, QStringLiteral("mmiView"), tr("View"));
+    QMenu* view = addMenu(nullptr, tools, QStringLiteral("mmiView"));
     add(view, "mmiViewRollDetails");
     add(view, "mmiViewFrameDetails");
     separator(tools, "N6");
-    QMenu* addImage = addMenu(nullptr, tools, QStringLiteral("mmiAddImage"), tr("Add Image"));
+    QMenu* addImage = addMenu(nullptr, tools, QStringLiteral("mmiAddImage"));
     add(addImage, "mmiAddImageFile");
     add(addImage, "mmiAddImageBatch");
     add(addImage, "mmiAddImageTWAIN");
@@ -239,10 +298,10 @@ void TMainForm::createMenus()
     separator(tools, "N7");
     add(tools, "mmiProgramSettings");
 
-    QMenu* window = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiWindow"), tr("Window"));
+    QMenu* window = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiWindow"));
     connect(window, &QMenu::aboutToShow, this, &TMainForm::mmiWindowClick);
 
-    QMenu* help = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiHelp"), tr("&Help"));
+    QMenu* help = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiHelp"));
     add(help, "mmiRollkeeperHelp");
     separator(help, "N4");
     add(help, "mmiAbout");
@@ -253,6 +312,8 @@ void TMainForm::createToolBars()
     ControlBar = new QWidget(this);
     ControlBar->setObjectName(QStringLiteral("ControlBar"));
     ControlBar->setMinimumHeight(kControlBarMinimumHeight);
+    // Clicks on the strip are the strip's; only the bare window area runs AltF4.
+    ControlBar->setAttribute(Qt::WA_NoMousePropagation);
     auto* strip = new QHBoxLayout(ControlBar);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
@@ -260,10 +321,9 @@ void TMainForm::createToolBars()
     pmToolBar = new QMenu(this);
     pmToolBar->setObjectName(QStringLiteral("pmToolBar"));
 
-    const auto makeBar = [&](const QString& name, const QString& caption, const auto& rows) {
-        auto* bar = new QToolBar(caption, ControlBar);
+    const auto makeBar = [&](const QString& name, const auto& rows) {
+        auto* bar = new QToolBar(ControlBar);
         bar->setObjectName(name);
-        bar->setAccessibleName(caption);
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -278,12 +338,11 @@ void TMainForm::createToolBars()
             bar->addAction(item);
             QWidget* button = bar->widgetForAction(item);
             button->setObjectName(QLatin1String(row.name));
-            button->setAccessibleName(item->text());
             button->setFixedWidth(kToolButtonWidth);
             button->installEventFilter(this);
         }
         strip->addWidget(bar);
-        QAction* toggle = pmToolBar->addAction(caption);
+        QAction* toggle = pmToolBar->addAction(QString());
         toggle->setObjectName(name == QLatin1String("ToolBar_Standard") ? QStringLiteral("pmStandard")
                                                                       : QStringLiteral("pmF100"));
         toggle->setCheckable(true);
@@ -292,8 +351,8 @@ void TMainForm::createToolBars()
         m_actions.insert(toggle->objectName(), toggle);
         return bar;
     };
-    ToolBar_Standard = makeBar(QStringLiteral("ToolBar_Standard"), tr("Standard"), kStandardButtons);
-    ToolBar_F100 = makeBar(QStringLiteral("ToolBar_F100"), tr("F100"), kF100Buttons);
+    ToolBar_Standard = makeBar(QStringLiteral("ToolBar_Standard"), kStandardButtons);
+    ToolBar_F100 = makeBar(QStringLiteral("ToolBar_F100"), kF100Buttons);
     strip->addStretch(1);
 
     ControlBar->setContextMenuPolicy(Qt::CustomContextMenu);

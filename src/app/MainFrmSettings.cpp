@@ -34,7 +34,20 @@ void TMainForm::SwitchLanguage(int localeId)
 
 void TMainForm::RollkeeperHelpClick()
 {
-    ShowHelp(this, helpcontext::Contents);
+    m_helpOpener(this, helpcontext::Contents);
+}
+
+bool TMainForm::menuHelpKey(QMenu* menu)
+{
+    // F1 on a highlighted item opens the page of its help context; items without one
+    // leave the key to the menu.
+    const QAction* item = menu->activeAction();
+    const QVariant context = item != nullptr ? item->property("helpContext") : QVariant();
+    if (!context.isValid())
+        return false;
+    menu->close();
+    m_helpOpener(this, context.toInt());
+    return true;
 }
 
 void TMainForm::applyShowHint()

@@ -3,11 +3,16 @@
 #include "AppTestSupport.h"
 
 #include "app/DatabaseWindow.h"
+#include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "app/SplashFrm.h"
 #include "settings/Settings.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -48,6 +53,8 @@ private Q_SLOTS:
     {
         m_form.reset();
         m_store.reset();
+        if (Languages::instance().currentLocaleId() != kBuiltInLocaleId)
+            Languages::instance().switchLanguage(kBuiltInLocaleId);
     }
 
     void noChild_data();
@@ -72,6 +79,12 @@ private Q_SLOTS:
     void recentFilesListOnlyExistingFiles();
     void missingStartupFileIsReportedAtFirstActivation();
     void startupFileAndCommandLineFileOpen();
+    void languageSwitchRetranslatesTheWindow();
+    void f1OnACameraMenuItemOpensItsHelpPage_data();
+    void f1OnACameraMenuItemOpensItsHelpPage();
+    void clickOnTheBareWindowAreaClosesTheWindow();
+    void startupFileTimeCountsAgainstTheSplash_data();
+    void startupFileTimeCountsAgainstTheSplash();
     void placement_data();
     void placement();
     void closingAsksChildrenAndClosesThemLastFirst();
@@ -478,6 +491,145 @@ void MainFormTest::startupFileAndCommandLineFileOpen()
     QCOMPARE(qobject_cast<DatabaseWindow*>(form().childWindows().at(0))->FileName, last);
     QCOMPARE(qobject_cast<DatabaseWindow*>(form().childWindows().at(1))->FileName, given);
     QCOMPARE(form().recentFiles(), (QStringList{given, last}));
+}
+
+void MainFormTest::languageSwitchRetranslatesTheWindow()
+{
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    form().ShowCameraWindow(0);
+    QCOMPARE(form().childWindows().count(), 1);
+    TTemplate* placeholder = form().childWindows().at(0);
+    const auto texts = [this, placeholder] {
+        auto* button = form().findChild<QToolButton*>(QStringLiteral("tbCS"));
+        return QStringList{form().menu(QStringLiteral("mmiCamera"))->title(),
+                           item("mmiCS")->text(),
+                           item("mmiCS")->property("accessibleName").toString(),
+                           item("tbCS")->toolTip(),
+                           button->accessibleName(),
+                           form().findChild<QToolBar*>(QStringLiteral("ToolBar_Standard"))->accessibleName(),
+                           item("pmF100")->text(),
+                           placeholder->windowTitle(),
+                           placeholder->WindowMenuItem()->text()};
+    };
+    const QStringList english = texts();
+    QCOMPARE(english.mid(0, 3), (QStringList{"&Camera", "&Custom settings", "Custom settings"}));
+    QStringList names;
+    for (const QObject* object : form().findChildren<QObject*>())
+        names.append(object->objectName());
+
+    form().SwitchLanguage(1031);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QStringList german = texts();
+    QCOMPARE(german.mid(0, 3), (QStringList{"&Kamera", "&Individualfunktionen", "Individualfunktionen"}));
+    QVERIFY(german.at(3) != english.at(3));
+    QCOMPARE(german.at(4), item("tbCS")->text());
+    QVERIFY(german.at(4) != english.at(4));
+    QCOMPARE(german.mid(7), (QStringList{"Individualfunktionen", "Individualfunktionen"}));
+
+    form().SwitchLanguage(2057);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(texts(), english);
+    QStringList namesAfter;
+    for (const QObject* object : form().findChildren<QObject*>())
+        namesAfter.append(object->objectName());
+    QCOMPARE(namesAfter, names);
+}
+
+void MainFormTest::f1OnACameraMenuItemOpensItsHelpPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("opened");
+    QTest::newRow("custom settings") << "mmiCS" << QList<int>{7};
+    QTest::newRow("data settings") << "mmiDS" << QList<int>{4};
+    QTest::newRow("download: no page of its own") << "mmiSD" << QList<int>{};
+}
+
+void MainFormTest::f1OnACameraMenuItemOpensItsHelpPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, opened);
+    QList<int> contexts;
+    form().setHelpOpener([&contexts](QWidget*, int context) {
+        contexts.append(context);
+        return true;
+    });
+    item("mmiSD")->setEnabled(true);  // a disabled item is not highlighted
+    QMenu* camera = form().menu(QStringLiteral("mmiCamera"));
+    camera->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(camera));
+    camera->setActiveAction(form().action(name));
+    QTest::keyClick(camera, Qt::Key_F1);
+    QCOMPARE(contexts, opened);
+    QCOMPARE(camera->isVisible(), opened.isEmpty());
+    camera->close();
+
+    // The Help command goes the same way, to the contents.
+    contexts.clear();
+    item("mmiRollkeeperHelp")->trigger();
+    QCOMPARE(contexts, QList<int>{1});
+}
+
+void MainFormTest::clickOnTheBareWindowAreaClosesTheWindow()
+{
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    // A click on the tool bar strip (beside the tool bars) or the menu bar is theirs.
+    auto* strip = form().findChild<QWidget*>(QStringLiteral("ControlBar"));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - 2, strip->height() / 2));
+    QTest::mouseClick(form().findChild<QMenuBar*>(), Qt::LeftButton, {},
+                      QPoint(form().width() - 2, 2));
+    QVERIFY(form().isVisible());
+
+    // A child that refuses to close keeps the window open, as Alt+F4 does.
+    FakeChild* child = showChild(QStringLiteral("Refuses"));
+    child->refuseClose = true;
+    QTest::mouseClick(&form(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(form().isVisible());
+    child->refuseClose = false;
+    // Pressed elsewhere and released here is no click.
+    QTest::mouseRelease(&form(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(form().isVisible());
+    QTest::mouseClick(&form(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(!form().isVisible());
+    QCOMPARE(form().childWindows().count(), 0);
+}
+
+void MainFormTest::startupFileTimeCountsAgainstTheSplash_data()
+{
+    QTest::addColumn<quint32>("started");
+    QTest::addColumn<quint32>("opened");
+    QTest::addColumn<int>("remaining");  // 0: the splash closed at once
+    QTest::newRow("quick") << 100u << 1100u << 2000;
+    QTest::newRow("across the wrap") << 0xFFFFFF00u << 0x100u << 2488;
+    QTest::newRow("just under") << 5u << 3004u << 1;
+    QTest::newRow("the whole time") << 5u << 3005u << 0;
+    QTest::newRow("longer") << 0u << 60000u << 0;
+}
+
+void MainFormTest::startupFileTimeCountsAgainstTheSplash()
+{
+    QFETCH(quint32, started);
+    QFETCH(quint32, opened);
+    QFETCH(int, remaining);
+    m_store->settings().writeStartupAction(1);
+    m_store->settings().writeStartupFilename(m_store->newDatabase(QStringLiteral("last.rkdb")));
+    QPointer<TSplashForm> splash = new TSplashForm;
+    m_form = std::make_unique<TMainForm>(m_store->settings(), splash);
+    m_form->setDemoPort(QStringLiteral("/dev/null"));
+    QList<quint32> ticks{started, opened};
+    m_form->setTickCounter([&ticks] { return ticks.size() > 1 ? ticks.takeFirst() : ticks.first(); });
+    form().show();
+    form().activateWindow();
+    QTRY_COMPARE(form().childWindows().count(), 1);
+    auto* timer = form().findChild<QTimer*>(QStringLiteral("tmCloseSplashForm"));
+    if (remaining > 0) {
+        QVERIFY(!splash.isNull());
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), remaining);
+    } else {
+        QVERIFY(!timer->isActive());
+        QTRY_VERIFY(splash.isNull());
+    }
 }
 
 void MainFormTest::placement_data()
