@@ -23,23 +23,28 @@ endif()
 # Qt's own deprecation warnings stay on; nothing older than 6.4 is used.
 add_compile_definitions(QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_NO_KEYWORDS)
 
-# rk_add_tsan_suppressions(<directory>)
-# In the ThreadSanitizer build, compiles the suppressions of Qt-internal races into every
-# program defined in the directory and below it. Called once all targets exist, so a
-# new program (or one a test starts as a child process) cannot be missed.
-function(rk_add_tsan_suppressions dir)
-  if(NOT ROLLKEEPER_SANITIZE STREQUAL "thread")
+# rk_add_sanitizer_suppressions(<directory>)
+# In the sanitizer builds, compiles the suppressions (of Qt-internal races for
+# ThreadSanitizer, of system libraries' leaks for AddressSanitizer) into every program
+# defined in the directory and below it. Called once all targets exist, so a new program
+# (or one a test starts as a child process) cannot be missed.
+function(rk_add_sanitizer_suppressions dir)
+  if(ROLLKEEPER_SANITIZE STREQUAL "thread")
+    set(suppressions ${PROJECT_SOURCE_DIR}/cmake/TsanSuppressions.cpp)
+  elseif(ROLLKEEPER_SANITIZE STREQUAL "address")
+    set(suppressions ${PROJECT_SOURCE_DIR}/cmake/LsanSuppressions.cpp)
+  else()
     return()
   endif()
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
-      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TsanSuppressions.cpp)
+      target_sources(${target} PRIVATE ${suppressions})
     endif()
   endforeach()
   get_property(subdirectories DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdirectory IN LISTS subdirectories)
-    rk_add_tsan_suppressions(${subdirectory})
+    rk_add_sanitizer_suppressions(${subdirectory})
   endforeach()
 endfunction()

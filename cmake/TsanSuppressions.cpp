@@ -16,7 +16,16 @@
 //   can be taken around Qt's broadcast on the ending thread. Races on our own data are
 //   never suppressed; our threads hand over through locks and atomics the tool follows.
 
+//
+// called_from_lib:libQt6Test.so
+//   QtTest runs a watchdog thread that sleeps on a wait condition for the length of a test
+//   function; at the end qRun wakes it, joins it and frees it. The join goes through
+//   Qt's own thread end, invisible here as above, so the free looks like a race with the
+//   watchdog's wait. Only calls that QtTest's own code makes are ignored: the test
+//   functions it runs, and the program they test, stay fully checked.
+
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "race:QWaitCondition::~QWaitCondition\n";
+    return "race:QWaitCondition::~QWaitCondition\n"
+           "called_from_lib:libQt6Test.so\n";
 }

@@ -80,16 +80,19 @@ QString F100Simulator::ptyPath() const
     return d->path;
 }
 
+// The copies are deep: a shallow QList copy would share its array with the serving
+// thread, whose next append then decides by the shared count whether to grow the array in
+// place, a count that the caller's copy drops without the simulator's lock.
 QList<TSimLogEntry> F100Simulator::log() const
 {
     std::lock_guard lock(d->mutex);
-    return d->log;
+    return QList<TSimLogEntry>(d->log.cbegin(), d->log.cend());
 }
 
 QList<TSimCommandEntry> F100Simulator::commands() const
 {
     std::lock_guard lock(d->mutex);
-    return d->commands;
+    return QList<TSimCommandEntry>(d->commands.cbegin(), d->commands.cend());
 }
 
 void F100Simulator::clearLog()
