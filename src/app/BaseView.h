@@ -1,0 +1,253 @@
+#pragma once
+
+// TBaseView: the database view, the child window of one open database file. The roll
+// list and the frame list of the current roll (views over the core's RollsModel and
+// FramesModel, so an add running meanwhile inserts rows without reloading the lists), a
+// detail panel beside each list whose data-aware controls edit the current roll and the
+// current frame, and the picture linked to the current frame. Shooting data enters the
+// database from here: the download from the camera, the import of files, the adder.
+//
+// Editing. The current roll and the current frame are kept in the table's edit state, so
+// the detail controls can be typed into at once. An edit is resolved (posted, or
+// cancelled, after asking when the settings say so) only when the user moves to another
+// roll or frame, closes the view, or sets dates in bulk. A database that cannot be
+// written opens read-only: the caption and the status bar say so and no editing path is
+// offered.
+//
+// States. Idle, downloading (the data panel is hidden behind an animation with a Cancel
+// button) and adding (browsing and editing go on; the status bar shows the adder's
+// progress). While busy, the commands that would interfere are disabled and a close is
+// refused without a message.
+//
+// Threads: the user-interface thread only. The camera thread and the adder reach the
+// view through their signals, which arrive on this thread.
+//
+// The implementation is split by concern: BaseView.cpp (creation, layout, commands,
+// closing), BaseViewLists.cpp (lists, selection, posting, dates, details, filter),
+// BaseViewDownload.cpp (download, add, delete), BaseViewPicture.cpp (picture, clipboard,
+// drag and drop), BaseViewExchange.cpp (import and export).
+
+#include "app/DatabaseWindow.h"
+#include "db/Table.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Database;
+class DownloadAnimation;
+class FramesModel;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSplitter;
+class QStatusBar;
+class QToolButton;
+class QTreeView;
+class RollsModel;
+class TAddDataThread;
+class TCamera;
+class TDBComboBox;
+class TDBDateTimePicker;
+class TDBEdit;
+class TDBMemo;
+class TDataSource;
+class PictureBox;
+struct AddResult;
+struct CameraOutput;
+struct TRKRollSet;
+enum class AddStage;
+
+// One column of a list as kept while the list shows only its first column.
+struct TListColumnStorage
+{
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    QString Caption;
+    int Width = 0;
+};
+
+class TBaseView : public DatabaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TBaseView(TMainForm* mainForm);
+    ~TBaseView() override;
+
+    // Opens FileName: for writing, or read-only when the file or its folder cannot be
+    // written. False when there was nothing to do (see Database::OpenDatabase); throws
+    // EDatabaseError otherwise.
+    bool OpenDatabase() override;
+
+    ChildCommandState CommandState(ChildCommand command) const override;
+    void ExecuteCommand(ChildCommand command) override;
+    // CanClose: false while a download or an add runs.
+    bool FormCloseQuery() override;
+
+    // The report run brackets its walk over the tables with these, so that neither the
+    // lists nor the view's handlers follow the cursor it moves.
+    void SuspendDataSets();
+    void ResumeDataSets();
+
+    // The adder's entry, also the import's (with -1, -1).
+    void AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF);
+
+    bool Opened() const { return m_opened; }
+    bool readOnly() const { return m_readOnly; }
+    bool CanClose() const { return m_canClose; }
+    bool Adding() const { return m_adding; }
+    bool Downloading() const { return m_downloading; }
+    Database& database() const { return *m_database; }
+
+protected:
+    void FormClose() override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Creation and layout (BaseView.cpp).
+    void buildLayout();
+    void buildRollPanel();
+    void buildFramePanel();
+    void buildPopupMenus();
+    void loadLayoutSettings();
+    void placeWindow();
+    void connectTables();
+    void FormActivate();
+    void ApplyEditPermission();
+    void retranslateUi();
+    void updateCaption();
+    void lvRollsResize();
+    void lvFramesResize();
+    int detailPanelMinimumWidth(bool rolls) const;
+
+    // Lists, selection, editing (BaseViewLists.cpp).
+    void UpdateRollListView();
+    void UpdateFrameListView();
+    void lvRollsSelectItem();
+    void lvFramesSelectItem();
+    void RollTableAfterScroll();
+    void FrameTableAfterScroll();
+    void RollDataChanged(QObject* sender);
+    void FrameDataChanged(QObject* sender);
+    void PostOrCancelFrame();
+    void PostOrCancelRoll();
+    void dbdtpRollCloseUp();
+    void dbdtpFrameCloseUp();
+    void ToggleRollDetails();
+    void ToggleFrameDetails();
+    void applyRollFilter(const QString& text);
+    void enterEditState(DbTable& table, TDataSource& source);
+
+    // Download and add (BaseViewDownload.cpp).
+    void StartDownload();
+    void DownloadProgress(uint8_t percent);
+    void CancelDownload();
+    void DownloadDone(uint8_t result, const CameraOutput& output);
+    void AddProgress(AddStage stage, int done, int total);
+    void AddDone(const AddResult& result);
+    void DeleteRoll();
+    void DeleteFrame();
+    void setStatusTexts(const QString& activity, const QString& count);
+
+    // Picture, clipboard, drag and drop (BaseViewPicture.cpp).
+    void LayoutPicture();
+    void ShowPicture();
+    void CopyToClipboard();
+    void ChoosePictureFile();
+    void AddPicturesInABatch();
+    void ClearPicture();
+    void SetPictureFileName(const QString& path);
+    bool acceptsFrameDrop(const QMimeData* data) const;
+    void pnlFrameDrop(const QMimeData* data);
+    void commentDropped(TDBMemo* memo, const QString& text);
+
+    // Import and export (BaseViewExchange.cpp).
+    void ImportFiles();
+    void OpenExportWindow();
+
+    // The engine objects: DB, Rolls, Frames and their list models.
+    std::unique_ptr<Database> m_database;
+    RollsModel* m_rollsModel = nullptr;
+    FramesModel* m_framesModel = nullptr;
+    QSortFilterProxyModel* m_rollsFilter = nullptr;
+    TDataSource* dsRolls = nullptr;
+    TDataSource* dsFrames = nullptr;
+
+    // Controls, by their documented names.
+    QStatusBar* StatusBar = nullptr;
+    QLabel* m_statusActivity = nullptr;  // panel 0
+    QLabel* m_statusCount = nullptr;     // panel 1
+    QProgressBar* m_statusProgress = nullptr;
+    QWidget* DataPanel = nullptr;
+    QWidget* TopPanel = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QSplitter* Splitter = nullptr;
+    QSplitter* RollSplitter = nullptr;
+    QSplitter* FrameSplitter = nullptr;
+    QLineEdit* edtRollFilter = nullptr;
+    QTreeView* lvRolls = nullptr;
+    QTreeView* lvFrames = nullptr;
+    QWidget* pnlRoll = nullptr;
+    QWidget* pnlFrame = nullptr;
+    TDBEdit* dbeISO = nullptr;
+    TDBEdit* dbePhotographer = nullptr;
+    TDBDateTimePicker* dbdtpRoll = nullptr;
+    TDBMemo* dbmRollComment = nullptr;
+    TDBEdit* dbeShutterSpeed = nullptr;
+    TDBEdit* dbeAperture = nullptr;
+    TDBEdit* dbeLens = nullptr;
+    TDBEdit* dbeFocal = nullptr;
+    TDBEdit* dbeMaxAperture = nullptr;
+    TDBEdit* dbeExposureValueDiff = nullptr;
+    TDBEdit* dbeExposureComp = nullptr;
+    TDBEdit* dbeFlashComp = nullptr;
+    TDBComboBox* dbcbExposureMode = nullptr;
+    TDBComboBox* dbcbMeterMode = nullptr;
+    TDBComboBox* dbcbFlashType = nullptr;
+    TDBComboBox* dbcbFlashMode = nullptr;
+    TDBDateTimePicker* dbdtpFrame = nullptr;
+    TDBMemo* dbmFrameComment = nullptr;
+    TDBEdit* dbePicture = nullptr;
+    QToolButton* btnSelectFile = nullptr;
+    PictureBox* Image = nullptr;
+    QLabel* lblErrorPicture = nullptr;
+    QWidget* pnlDownloadAnimation = nullptr;
+    DownloadAnimation* taDownloadAnimation = nullptr;
+    QPushButton* btnCancelShootingDataDownload = nullptr;
+    QMenu* pmRollListView = nullptr;
+    QMenu* pmFrameListView = nullptr;
+    QMenu* pmAcquirePicture = nullptr;
+
+    // State of the view.
+    bool m_opened = false;
+    bool m_readOnly = false;
+    bool m_canClose = true;
+    bool m_adding = false;
+    bool m_downloading = false;
+    QPointer<TCamera> DownloadThread;
+    QPointer<TAddDataThread> m_adder;  // only to stop it when the view goes
+    bool EditAllFields = false;
+    bool RollDetailsVisible = false;
+    bool FrameDetailsVisible = false;
+    bool RollChanged = false;
+    bool FrameChanged = false;
+    QDateTime RollDate;
+    QDateTime FrameDate;
+    QString LastPicture;
+    QList<TListColumnStorage> RollColumns;
+    QList<TListColumnStorage> FrameColumns;
+    int RollListWidth = 0;
+    int FrameListWidth = 0;
+    bool m_togglingRolls = false;
+    bool m_togglingFrames = false;
+};
