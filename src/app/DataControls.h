@@ -26,6 +26,8 @@
 // Threads: the user-interface thread only, the thread of the table. A data source does
 // not own its table; the table must outlive it or be set to null first.
 
+#include "db/Table.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -35,7 +37,6 @@
 #include <QString>
 #include <QStringList>
 
-class DbTable;
 class TDataSource;
 
 // The link between a control and its field; every data-aware control holds one.
