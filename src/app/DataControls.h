@@ -92,10 +92,14 @@ private:
     friend class DataFieldLink;
     void attach(DataFieldLink* link);
     void detach(DataFieldLink* link);
+    void reloadControls();
+    void updateEditable();
+    void queueEditableUpdate();
 
     QPointer<DbTable> m_table;
     QList<DataFieldLink*> m_links;
     QList<QMetaObject::Connection> m_tableConnections;
+    bool m_editableUpdateQueued = false;
 };
 
 // A one-line text field (TDBEdit).
@@ -127,8 +131,9 @@ private:
 };
 
 // A text of several lines with a maximum length (TDBMemo). Dropped text is not inserted
-// by the memo: it is handed to textDropped, whose receiver decides (a view replaces the
-// whole comment with it).
+// by the memo: it is handed to textDropped, cut to the maximum length, whose receiver
+// decides (a view replaces the whole comment with it). Line breaks are written as the
+// stored text had them (CR LF or LF) and count as stored.
 class TDBMemo : public QPlainTextEdit, public DataFieldLink
 {
     Q_OBJECT
@@ -158,10 +163,16 @@ private:
     void writePending() override;
     void updateEditable() override;
 
+    int storedLength(const QString& text) const;
+    int room() const;
+    QString fitted(QString text) const;
+    QString storedText() const;
+
     int m_maxLength = 0;
     bool m_readOnly = false;
     bool m_loading = false;
     bool m_pending = false;
+    bool m_crlf = false;  // the stored text breaks its lines with CR LF
 };
 
 // A pick-only list of fixed texts (TDBComboBox). A stored text outside the list is still
@@ -185,6 +196,8 @@ private:
     void reload() override;
     void writePending() override;
     void updateEditable() override;
+
+    void picked(int index);
 
     QStringList m_items;
     bool m_readOnly = false;
@@ -219,6 +232,9 @@ private:
     void reload() override;
     void writePending() override;
     void updateEditable() override;
+
+    void dateEdited(const QDate& date);
+    void showDay(const QDate& date);  // null: empty
 
     bool m_readOnly = false;
     bool m_loading = false;
