@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
     <context>
-        <name>CameraWindowPending</name>
-        <message>
-            <source>Custom settings</source>
-            <translation>Individualfunktionen</translation>
-        </message>
-        <message>
-            <source>Shooting data settings</source>
-            <translation>Aufnahmedaten-Einstellungen</translation>
-        </message>
-        <message>
-            <source>The custom settings window is not built yet. rollkeeper-cli reads and writes the camera's custom settings meanwhile (rollkeeper-cli camera custom-settings --help).</source>
-            <translation>Das Fenster für die Individualfunktionen gibt es noch nicht. Bis dahin liest und schreibt rollkeeper-cli die Individualfunktionen der Kamera (rollkeeper-cli camera custom-settings --help).</translation>
-        </message>
-        <message>
-            <source>The shooting data settings window is not built yet. rollkeeper-cli reads and writes them meanwhile (rollkeeper-cli camera data-settings --help).</source>
-            <translation>Das Fenster für die Aufnahmedaten-Einstellungen gibt es noch nicht. Bis dahin liest und schreibt rollkeeper-cli sie (rollkeeper-cli camera data-settings --help).</translation>
-        </message>
-    </context>
-    <context>
         <name>CommandLine</name>
         <message>
             <source>Rollkeeper, the companion of the Nikon F100.</source>
@@ -119,6 +100,252 @@ Die Datenbankansicht gibt es noch nicht, daher können ihre Filme und Bilder hie
         <message>
             <source>Send us an e-mail</source>
             <translation>Schreiben Sie uns eine E-Mail</translation>
+        </message>
+    </context>
+    <context>
+        <name>TCustomSettings</name>
+        <message>
+            <source>Custom settings</source>
+            <translation>Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Custom settings pages</source>
+            <translation>Seiten der Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Custom Settings Part 1</source>
+            <translation>Individualfunktionen Teil 1</translation>
+        </message>
+        <message>
+            <source>CSM01   Automatic film rewind at end of film roll</source>
+            <translation>CSM01   Automatische Filmrückspulung am Filmende</translation>
+        </message>
+        <message>
+            <source>CSM02   Exposure value steps</source>
+            <translation>CSM02   Belichtungswertstufen</translation>
+        </message>
+        <message>
+            <source>CSM03   Bracketing order</source>
+            <translation>CSM03   Reihenfolge der Belichtungsreihe</translation>
+        </message>
+        <message>
+            <source>CSM04   Autofocus activated with shutter release button</source>
+            <translation>CSM04   Autofokus-Aktivierung mit dem Auslöser</translation>
+        </message>
+        <message>
+            <source>CSM05   Warning indications with non-DX coded film</source>
+            <translation>CSM05   Warnanzeige bei Filmen ohne DX-Codierung</translation>
+        </message>
+        <message>
+            <source>CSM06   Focus area selection changed to continuously in same direction</source>
+            <translation>CSM06   Messfeldwahl fortlaufend in gleicher Richtung</translation>
+        </message>
+        <message>
+            <source>CSM07   Auto Exposure lock when shutter release pressed</source>
+            <translation>CSM07   Belichtungsspeicherung beim Drücken des Auslösers</translation>
+        </message>
+        <message>
+            <source>CSM08   Film advance with closing the camera back</source>
+            <translation>CSM08   Filmtransport beim Schließen der Rückwand</translation>
+        </message>
+        <message>
+            <source>CSM09   Dynamic AF mode with closest subject priority in Single Servo AF</source>
+            <translation>CSM09   Dynamischer AF mit Nächstpriorität bei Einzelautofokus</translation>
+        </message>
+        <message>
+            <source>CSM10   Dynamic AF mode with closest subject priority in Continuous Servo AF</source>
+            <translation>CSM10   Dynamischer AF mit Nächstpriorität bei kontinuierlichem Autofokus</translation>
+        </message>
+        <message>
+            <source>CSM11   Auto exposure/flash exposure bracketing options</source>
+            <translation>CSM11   Optionen für Belichtungs- und Blitzbelichtungsreihen</translation>
+        </message>
+        <message>
+            <source>Custom Settings Part 2</source>
+            <translation>Individualfunktionen Teil 2</translation>
+        </message>
+        <message>
+            <source>CSM12   Switching Command Dial operations</source>
+            <translation>CSM12   Funktionen der Einstellräder vertauschen</translation>
+        </message>
+        <message>
+            <source>CSM13   Easy Exposure Compensation</source>
+            <translation>CSM13   Einfache Belichtungskorrektur</translation>
+        </message>
+        <message>
+            <source>CSM14   Film advance in multiple exposure</source>
+            <translation>CSM14   Filmtransport bei Mehrfachbelichtung</translation>
+        </message>
+        <message>
+            <source>CSM15   Delay time for meter auto switch-off</source>
+            <translation>CSM15   Ausschaltverzögerung des Belichtungsmessers</translation>
+        </message>
+        <message>
+            <source>CSM16   Delay time for self-timer</source>
+            <translation>CSM16   Vorlaufzeit des Selbstauslösers</translation>
+        </message>
+        <message>
+            <source>CSM17   LCD illuminator activated by pressing any button</source>
+            <translation>CSM17   LCD-Beleuchtung beim Drücken einer beliebigen Taste</translation>
+        </message>
+        <message>
+            <source>CSM18   Data imprint on frame #0</source>
+            <translation>CSM18   Dateneinbelichtung auf Bild Nr. 0</translation>
+        </message>
+        <message>
+            <source>CSM19   Aperture control</source>
+            <translation>CSM19   Blendensteuerung</translation>
+        </message>
+        <message>
+            <source>CSM20   Shutter release confirmation with self-timer LED</source>
+            <translation>CSM20   Auslösebestätigung mit der Selbstauslöser-LED</translation>
+        </message>
+        <message>
+            <source>CSM21   AE-L / AF-L button options</source>
+            <translation>CSM21   Optionen der AE-L/AF-L-Taste</translation>
+        </message>
+        <message>
+            <source>CSM22   Aperture setting with lens aperture ring</source>
+            <translation>CSM22   Blendeneinstellung mit dem Blendenring des Objektivs</translation>
+        </message>
+        <message>
+            <source>&amp;Presets</source>
+            <translation>&amp;Voreinstellungen</translation>
+        </message>
+        <message>
+            <source>Presets</source>
+            <translation>Voreinstellungen</translation>
+        </message>
+        <message>
+            <source>&amp;Read</source>
+            <translation>&amp;Lesen</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>&amp;Apply</source>
+            <translation>Über&amp;nehmen</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Übernehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>C&amp;lose</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Custom settings stored in camera</source>
+            <translation>Individualfunktionen in der Kamera gespeichert</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>New...</source>
+            <translation>Neu...</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Add new custom settings preset</source>
+            <translation>Neue Voreinstellung der Individualfunktionen</translation>
+        </message>
+        <message>
+            <source>Please name the preset:</source>
+            <translation>Bitte geben Sie der Voreinstellung einen Namen:</translation>
+        </message>
+        <message>
+            <source>The preset cannot be saved: %1</source>
+            <translation>Die Voreinstellung kann nicht gespeichert werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TDataSettings</name>
+        <message>
+            <source>Shooting data settings</source>
+            <translation>Aufnahmedaten-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Action when memory is full</source>
+            <translation>Verhalten bei vollem Speicher</translation>
+        </message>
+        <message>
+            <source>Record shooting data</source>
+            <translation>Aufnahmedaten aufzeichnen</translation>
+        </message>
+        <message>
+            <source>Recording mode</source>
+            <translation>Aufzeichnungsmodus</translation>
+        </message>
+        <message>
+            <source>Delete data</source>
+            <translation>Daten löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Read</source>
+            <translation>&amp;Lesen</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>&amp;Apply</source>
+            <translation>Über&amp;nehmen</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Übernehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>C&amp;lose</source>
+            <translation>S&amp;chließen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Do you REALLY want to delete shooting data?</source>
+            <translation>Wollen Sie die Aufnahmedaten WIRKLICH löschen?</translation>
+        </message>
+        <message>
+            <source>Do you REALLY REALLY want to delete shooting data?</source>
+            <translation>Wollen Sie die Aufnahmedaten WIRKLICH, WIRKLICH löschen?</translation>
+        </message>
+        <message>
+            <source>Shooting data deleted</source>
+            <translation>Aufnahmedaten gelöscht</translation>
         </message>
     </context>
     <context>

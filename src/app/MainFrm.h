@@ -101,6 +101,7 @@ public:
     // the Help command go through it.
     using HelpOpener = std::function<bool(QWidget* parent, int context)>;
     void setHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
+    const HelpOpener& helpOpener() const { return m_helpOpener; }
 
     // The millisecond tick counter that times the opening of the start-up file, whose
     // time counts against the splash window's. Differences are taken unsigned, so a

@@ -2,7 +2,8 @@
 // the camera windows and the tool bar menu.
 
 #include "app/AboutFrm.h"
-#include "app/CameraWindowPending.h"
+#include "app/CustomSettingsForm.h"
+#include "app/DataSettingsForm.h"
 #include "app/CommandIcons.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
@@ -121,13 +122,16 @@ void TMainForm::pmToolBarClick(QToolBar* toolBar, QAction* item)
 void TMainForm::ShowCameraWindow(int kind)
 {
     for (TTemplate* child : ChildWindows.windows()) {
-        auto* window = qobject_cast<CameraWindowPending*>(child);
-        if (window != nullptr && window->kind() == kind) {
-            window->ShowSelf();
+        const bool sameKind = kind == 0 ? qobject_cast<TCustomSettings*>(child) != nullptr
+                                        : qobject_cast<TDataSettings*>(child) != nullptr;
+        if (sameKind) {
+            child->ShowSelf();
             return;
         }
     }
-    auto* window = new CameraWindowPending(this, kind);
+    // Each window reads the camera before it is shown.
+    TTemplate* window = kind == 0 ? static_cast<TTemplate*>(new TCustomSettings(this))
+                                  : static_cast<TTemplate*>(new TDataSettings(this));
     window->WindowMenuItem()->setIcon(CommandIcon(kind == 0 ? 9 : 10));
     window->show();
 }

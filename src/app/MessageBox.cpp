@@ -26,16 +26,21 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::Information;
 }
 
-bool show(QWidget* parent, MessageIcon icon, const QString& text, QMessageBox::StandardButtons buttons)
+// The button the box was left with; a handler's answer stands for the first button
+// (true) or the second (false).
+QMessageBox::StandardButton show(QWidget* parent, MessageIcon icon, const QString& text,
+                                 QMessageBox::StandardButton first,
+                                 QMessageBox::StandardButton second = QMessageBox::NoButton)
 {
     if (handler())
-        return handler()(icon, text);
+        return handler()(icon, text) ? first : second;
     // A box shows "\r\n" as two breaks on some platforms; one is meant.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), shown, buttons, parent);
+    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), shown, first | second,
+                    parent);
     box.setObjectName(QStringLiteral("MessageBox"));
-    return box.exec() == QMessageBox::Yes;
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
@@ -45,6 +50,12 @@ void ShowErrorMessage(QWidget* parent, const QString& text)
     show(parent, MessageIcon::Error, text, QMessageBox::Ok);
 }
 
+bool AskRetry(QWidget* parent, const QString& text)
+{
+    return show(parent, MessageIcon::Error, text, QMessageBox::Retry, QMessageBox::Ignore)
+           != QMessageBox::Ignore;
+}
+
 void ShowInformation(QWidget* parent, const QString& text)
 {
     show(parent, MessageIcon::Information, text, QMessageBox::Ok);
@@ -52,7 +63,7 @@ void ShowInformation(QWidget* parent, const QString& text)
 
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon)
 {
-    return show(parent, icon, text, QMessageBox::Yes | QMessageBox::No);
+    return show(parent, icon, text, QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
 }
 
 MessageHandler SetMessageHandler(MessageHandler replacement)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's message boxes: an error with an OK button, a question with Yes and No.
+// The program's message boxes: an error with an OK button, a question with Yes and No,
+// an error that offers Retry and Ignore.
 // The title is the application's title. The texts break lines with "\n" or "\r\n".
 //
 // Tests (and any automation that must not block on a modal box) install a handler that
@@ -20,8 +21,11 @@ void ShowErrorMessage(QWidget* parent, const QString& text);
 void ShowInformation(QWidget* parent, const QString& text);
 // Asks a question with Yes and No; true for Yes.
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question);
+// Shows an error with Retry and Ignore; false only for Ignore: a box left any other way
+// asks for another attempt.
+bool AskRetry(QWidget* parent, const QString& text);
 
-// Receives each message in place of a box; its result answers a question (ignored for
-// the others). An empty handler restores the boxes. Returns the handler it replaces.
+// Receives each message in place of a box; its result answers a question, true for Yes,
+// and the Retry/Ignore error, true for Retry (it is ignored for the others). An empty handler restores the boxes. Returns the handler it replaces.
 using MessageHandler = std::function<bool(MessageIcon icon, const QString& text)>;
 MessageHandler SetMessageHandler(MessageHandler handler);

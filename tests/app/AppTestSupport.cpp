@@ -29,9 +29,12 @@ bool FakeChild::FormCloseQuery()
 CaughtMessages::CaughtMessages(bool answer)
     : answer(answer)
 {
-    m_previous = SetMessageHandler([this](MessageIcon, const QString& text) {
+    m_previous = SetMessageHandler([this](MessageIcon icon, const QString& text) {
         texts.append(text);
-        return this->answer;
+        icons.append(icon);
+        if (onMessage)
+            onMessage(text);
+        return answers.isEmpty() ? this->answer : answers.takeFirst();
     });
 }
 

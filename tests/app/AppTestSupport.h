@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class Settings;
@@ -33,7 +34,8 @@ public:
     bool FormCloseQuery() override;
 };
 
-// Catches every message box while it lives; questions get `answer`.
+// Catches every message box while it lives. Questions (Yes, and Retry of an error that
+// offers Retry and Ignore) take their answers from `answers` in turn, then `answer`.
 class CaughtMessages
 {
 public:
@@ -41,7 +43,11 @@ public:
     ~CaughtMessages();
 
     QStringList texts;
+    QList<MessageIcon> icons;
+    QList<bool> answers;
     bool answer;
+    // Runs with each message before it is answered (the user acting meanwhile).
+    std::function<void(const QString& text)> onMessage;
 
 private:
     MessageHandler m_previous;

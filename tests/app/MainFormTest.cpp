@@ -2,6 +2,8 @@
 
 #include "AppTestSupport.h"
 
+#include "app/CustomSettingsForm.h"
+#include "app/DataSettingsForm.h"
 #include "app/DatabaseWindow.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
@@ -496,10 +498,13 @@ void MainFormTest::startupFileAndCommandLineFileOpen()
 void MainFormTest::languageSwitchRetranslatesTheWindow()
 {
     Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
-    form().ShowCameraWindow(0);
+    {
+        CaughtMessages noCamera(false);  // its read fails: Ignore
+        form().ShowCameraWindow(0);
+    }
     QCOMPARE(form().childWindows().count(), 1);
-    TTemplate* placeholder = form().childWindows().at(0);
-    const auto texts = [this, placeholder] {
+    TTemplate* window = form().childWindows().at(0);
+    const auto texts = [this, window] {
         auto* button = form().findChild<QToolButton*>(QStringLiteral("tbCS"));
         return QStringList{form().menu(QStringLiteral("mmiCamera"))->title(),
                            item("mmiCS")->text(),
@@ -508,8 +513,8 @@ void MainFormTest::languageSwitchRetranslatesTheWindow()
                            button->accessibleName(),
                            form().findChild<QToolBar*>(QStringLiteral("ToolBar_Standard"))->accessibleName(),
                            item("pmF100")->text(),
-                           placeholder->windowTitle(),
-                           placeholder->WindowMenuItem()->text()};
+                           window->windowTitle(),
+                           window->WindowMenuItem()->text()};
     };
     const QStringList english = texts();
     QCOMPARE(english.mid(0, 3), (QStringList{"&Camera", "&Custom settings", "Custom settings"}));
@@ -688,10 +693,14 @@ void MainFormTest::aRefusingChildKeepsTheProgramOpen()
 
 void MainFormTest::oneCameraWindowOfEachKind()
 {
+    CaughtMessages noCamera(false);  // each window's first read fails: Ignore
     item("tbCS")->trigger();
     item("mmiCS")->trigger();
     item("mmiDS")->trigger();
     QCOMPARE(form().childWindows().count(), 2);
+    QVERIFY(qobject_cast<TCustomSettings*>(form().childWindows().at(0)) != nullptr);
+    QVERIFY(qobject_cast<TDataSettings*>(form().childWindows().at(1)) != nullptr);
+    QCOMPARE(noCamera.texts, (QStringList{"Could not open port", "Could not open port"}));
     QVERIFY(!form().childWindows().at(0)->WindowMenuItem()->icon().isNull());
 }
 

@@ -94,6 +94,16 @@ int main(int argc, char** argv)
         ok = save(about.grab(), output.filePath(QStringLiteral("about.png"))) && ok;
     }
 
+    // The camera settings windows, read from the demo camera.
+    for (const auto& [kind, file] : {std::pair{0, "custom-settings.png"}, std::pair{1, "data-settings.png"}}) {
+        form->ShowCameraWindow(kind);
+        QWidget* window = form->childWindows().windows().last();
+        if (!QTest::qWaitForWindowExposed(window))
+            return 1;
+        QTest::qWait(300);
+        ok = save(window->grab(), output.filePath(QLatin1String(file))) && ok;
+    }
+
     form->close();
     startup.finish();
     return ok ? 0 : 1;
