@@ -45,6 +45,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMimeData;
+class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -129,6 +130,11 @@ private:
     void lvRollsResize();
     void lvFramesResize();
     int detailPanelMinimumWidth(bool rolls) const;
+    // Pixels designed at 96 dots per inch, on this screen; and back, for the settings.
+    int scaled(int designPixels) const;
+    int unscaled(int pixels) const;
+    void placeDownloadAnimation();
+    void writeListLayouts();
 
     // Lists, selection, editing (BaseViewLists.cpp).
     void UpdateRollListView();
@@ -139,14 +145,27 @@ private:
     void FrameTableAfterScroll();
     void RollDataChanged(QObject* sender);
     void FrameDataChanged(QObject* sender);
-    void PostOrCancelFrame();
-    void PostOrCancelRoll();
+    // False when posting failed (already told); the table then keeps the edit.
+    bool PostOrCancelFrame();
+    bool PostOrCancelRoll();
     void dbdtpRollCloseUp();
     void dbdtpFrameCloseUp();
     void ToggleRollDetails();
     void ToggleFrameDetails();
+    void createRollFilter();
     void applyRollFilter(const QString& text);
     void enterEditState(DbTable& table, TDataSource& source);
+    void syncRollSelection();
+    void syncFrameSelection();
+    void selectListRow(QTreeView* list, DbTable& table, const QModelIndex& target);
+    bool resolveEdit(DbTable& table, TDataSource& source, bool& changed, bool confirm,
+                     const QString& question);
+    void fitCommentColumn(QTreeView* list);
+    void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
+    void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
+    int listWidth(QTreeView* list) const;
+    void setListWidth(QTreeView* list, int width);
+    void setFrameDates(bool fromCurrent, const QDate& day);
 
     // Download and add (BaseViewDownload.cpp).
     void StartDownload();
@@ -187,6 +206,13 @@ private:
     QStatusBar* StatusBar = nullptr;
     QLabel* m_statusActivity = nullptr;  // panel 0
     QLabel* m_statusCount = nullptr;     // panel 1
+    QLabel* m_statusReadOnly = nullptr;
+    QWidget* m_rollListPane = nullptr;  // edtRollFilter above lvRolls
+    // Sizes given while the window was not shown: a hidden splitter reports no
+    // meaningful sizes of its own (-1: none).
+    int m_pendingRollListWidth = -1;
+    int m_pendingFrameListWidth = -1;
+    int m_pendingTopPanel = -1;
     QProgressBar* m_statusProgress = nullptr;
     QWidget* DataPanel = nullptr;
     QWidget* TopPanel = nullptr;

@@ -1,7 +1,7 @@
 // The main window's database files: opening one in a view, creating one, and the
 // start-up action of the first activation.
 
-#include "app/DatabasePendingView.h"
+#include "app/BaseView.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
 #include "app/SplashFrm.h"
@@ -34,7 +34,7 @@ bool TMainForm::OpenDatabaseFile(const QString& path)
 
     // Released (deleteLater) unless it opens: it may have queued events of its own.
     std::unique_ptr<DatabaseWindow, void (*)(DatabaseWindow*)> view(
-        new DatabasePendingView(this), [](DatabaseWindow* window) { window->deleteLater(); });
+        new TBaseView(this), [](DatabaseWindow* window) { window->deleteLater(); });
     view->FileName = path;
     try {
         if (!view->OpenDatabase())

@@ -40,10 +40,10 @@ done
 [ -n "$main" ] || fail "no main window within 30 s"
 # The demo database opens in a window of its own.
 for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name 'Demo\.rkdb' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name '^Demo' >/dev/null 2>&1 && break
   sleep 0.2
 done
-xdotool search --onlyvisible --name 'Demo\.rkdb' >/dev/null 2>&1 || fail "the demo database did not open"
+xdotool search --onlyvisible --name '^Demo' >/dev/null 2>&1 || fail "the demo database did not open"
 # File > Exit through the menu's keyboard: Alt+F opens File, x is E&xit.
 for _ in 1 2 3 4 5; do
   xdotool windowfocus --sync "$main" 2>/dev/null || true

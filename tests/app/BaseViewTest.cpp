@@ -1,0 +1,482 @@
+// The database view against real database files: the lists and the tables in step both
+// ways, edits resolved with and without asking, dates set in bulk, the detail toggles,
+// read-only files, the layout kept across a close, the command states and the filter.
+
+#include "AppTestSupport.h"
+
+#include "DbFixture.h"
+
+#include "app/BaseView.h"
+#include "app/DataControls.h"
+#include "app/MainFrm.h"
+#include "db/Columns.h"
+#include "settings/Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+using RollList = QList<std::pair<int, int>>;
+
+namespace {
+
+// Rolls numbered as given, each with frames 1..n; photographer "P<roll>", comment
+// "C<roll>", the roll dated 2004-05-<roll mod 28 + 1>, frame texts that name the frame.
+QList<rktest::RollRows> rollsWithFrames(const QList<std::pair<int, int>>& rollsAndFrames)
+{
+    QList<rktest::RollRows> rows;
+    for (auto [roll, frames] : rollsAndFrames) {
+        rktest::RollRows entry;
+        entry.roll.RollNumber = roll;
+        entry.roll.Photographer = QStringLiteral("P%1").arg(roll);
+        entry.roll.Comment = QStringLiteral("C%1").arg(roll);
+        entry.roll.CameraType = QStringLiteral("F100");
+        entry.roll.ISO = QStringLiteral("100");
+        entry.roll.Date = QDate(2004, 5, roll % 28 + 1);
+        for (int frame = 1; frame <= frames; ++frame) {
+            StoredFrame stored;
+            stored.RollNumber = roll;
+            stored.FrameNumber = frame;
+            stored.ShutterSpeed = QStringLiteral("1/%1").arg(frame * 10);
+            stored.Date = entry.roll.Date;
+            stored.Comment = QStringLiteral("frame %1").arg(frame);
+            entry.frames << stored;
+        }
+        rows << entry;
+    }
+    return rows;
+}
+
+}  // namespace
+
+class BaseViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempSettings> m_store;
+    std::unique_ptr<TMainForm> m_form;
+    int m_files = 0;
+
+    Settings& settings() { return m_store->settings(); }
+
+    QString newFile(const QList<std::pair<int, int>>& rollsAndFrames)
+    {
+        const QString file = m_store->path(QStringLiteral("archive%1.rkdb").arg(++m_files));
+        rktest::createDatabase(file, rollsWithFrames(rollsAndFrames));
+        return file;
+    }
+
+    // Opens the file in a view of the main window, as File Open does, and shows it.
+    TBaseView* open(const QString& file)
+    {
+        if (!m_form->OpenDatabaseFile(file))
+            return nullptr;
+        auto* view = qobject_cast<TBaseView*>(m_form->childWindows().windows().last());
+        if (view != nullptr)
+            QTest::qWaitForWindowExposed(view);
+        return view;
+    }
+
+    void close(TBaseView* view)
+    {
+        QPointer<TBaseView> gone(view);
+        view->close();
+        QTRY_VERIFY(gone.isNull());
+    }
+
+    template <class T>
+    static T* child(TBaseView* view, const char* name)
+    {
+        T* found = view->findChild<T*>(QLatin1StringView(name));
+        if (found == nullptr)
+            qFatal("no %s", name);
+        return found;
+    }
+
+    static QTreeView* rollList(TBaseView* view) { return child<QTreeView>(view, "lvRolls"); }
+    static QTreeView* frameList(TBaseView* view) { return child<QTreeView>(view, "lvFrames"); }
+
+    // Clicks a row of a list, as the user selects it.
+    static void selectRow(QTreeView* list, int row)
+    {
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
+
+    static int currentRoll(TBaseView* view)
+    {
+        return view->database().rolls().field(QStringLiteral("RollNumber")).asInteger();
+    }
+
+    static QString listText(QTreeView* list, int row, int column = 0)
+    {
+        return list->model()->index(row, column).data().toString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store = std::make_unique<TempSettings>();
+        m_form = std::make_unique<TMainForm>(m_store->settings());
+        m_form->setDemoPort(QStringLiteral("/dev/null"));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_store.reset();
+    }
+
+    void emptyDatabaseOffersNothingToCopyOrPrint();
+    void listsShowTheTablesAndFollowTheSelection();
+    void rollChangeAsksBeforeSaving_data();
+    void rollChangeAsksBeforeSaving();
+    void commandStates_data();
+    void commandStates();
+    void rollDateAsksOnceForTheFrames();
+    void frameDateSetsTheRemainingFrames();
+    void detailsToggleKeepsTheColumnWidths_data();
+    void detailsToggleKeepsTheColumnWidths();
+    void readOnlyFileOffersNoEdit();
+    void layoutIsRememberedAcrossAClose();
+    void filterNarrowsTheRollList_data();
+    void filterNarrowsTheRollList();
+    void clearingTheFilterSelectsTheCurrentRoll();
+};
+
+void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
+{
+    TBaseView* view = open(newFile({}));
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->windowTitle(), QStringLiteral("archive1"));
+    QCOMPARE(rollList(view)->model()->rowCount(), 0);
+    QCOMPARE(frameList(view)->model()->rowCount(), 0);
+    QVERIFY(!child<QWidget>(view, "dbdtpFrame")->isEnabled());
+    QVERIFY(!child<QWidget>(view, "btnSelectFile")->isEnabled());
+    for (ChildCommand command : {ChildCommand::Copy, ChildCommand::Print, ChildCommand::PrintPreview,
+                                 ChildCommand::Export})
+        QCOMPARE(view->CommandState(command), ChildCommandState::Disabled);
+    QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Enabled);
+}
+
+void BaseViewTest::listsShowTheTablesAndFollowTheSelection()
+{
+    TBaseView* view = open(newFile({{1, 2}, {3, 0}, {5, 3}}));
+    QVERIFY(view != nullptr);
+    QTreeView* rolls = rollList(view);
+    QTreeView* frames = frameList(view);
+    QCOMPARE(rolls->model()->rowCount(), 3);
+    QCOMPARE(listText(rolls, 2), QStringLiteral("5"));
+    QCOMPARE(listText(rolls, 2, 1), QStringLiteral("P5"));
+    // The first roll is current, selected, and its frames are listed.
+    QCOMPARE(rolls->currentIndex().row(), 0);
+    QVERIFY(rolls->selectionModel()->isRowSelected(0));
+    QCOMPARE(frames->model()->rowCount(), 2);
+    QCOMPARE(frames->currentIndex().row(), 0);
+    QVERIFY(child<QWidget>(view, "dbdtpFrame")->isEnabled());
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
+
+    // A roll without frames: the frame date and the picture button are off.
+    selectRow(rolls, 1);
+    QCOMPARE(currentRoll(view), 3);
+    QCOMPARE(frames->model()->rowCount(), 0);
+    QVERIFY(!child<QWidget>(view, "dbdtpFrame")->isEnabled());
+    QVERIFY(!child<QWidget>(view, "btnSelectFile")->isEnabled());
+    QCOMPARE(child<TDBEdit>(view, "dbePhotographer")->text(), QStringLiteral("P3"));
+
+    selectRow(rolls, 2);
+    QCOMPARE(currentRoll(view), 5);
+    QCOMPARE(frames->model()->rowCount(), 3);
+    QVERIFY(frames->selectionModel()->isRowSelected(0));
+    QVERIFY(child<QWidget>(view, "btnSelectFile")->isEnabled());
+    selectRow(frames, 2);
+    QCOMPARE(view->database().frames().recNo(), 2);
+    QCOMPARE(child<TDBEdit>(view, "dbeShutterSpeed")->text(), QStringLiteral("1/30"));
+    QCOMPARE(view->database().frames().state(), DbState::Edit);
+
+    // A move of the table shows in the list, and leaves the table where it went.
+    view->database().rolls().first();
+    QCOMPARE(rolls->currentIndex().row(), 0);
+    QCOMPARE(frames->model()->rowCount(), 2);
+    QCOMPARE(currentRoll(view), 1);
+}
+
+void BaseViewTest::rollChangeAsksBeforeSaving_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QString>("stored");
+    const QStringList asked{QStringLiteral("Roll data has changed. Save?")};
+    QTest::newRow("asked, yes") << true << true << asked << QStringLiteral("P1x");
+    QTest::newRow("asked, no") << true << false << asked << QStringLiteral("P1");
+    QTest::newRow("setting off") << false << false << QStringList() << QStringLiteral("P1x");
+}
+
+void BaseViewTest::rollChangeAsksBeforeSaving()
+{
+    QFETCH(bool, confirm);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, stored);
+    settings().writeConfirmRollChange(confirm);
+    TBaseView* view = open(newFile({{1, 2}, {2, 2}}));
+    QVERIFY(view != nullptr);
+    auto* photographer = child<TDBEdit>(view, "dbePhotographer");
+    photographer->setFocus();
+    photographer->end(false);
+    QTest::keyClicks(photographer, QStringLiteral("x"));
+    QCOMPARE(photographer->text(), QStringLiteral("P1x"));
+
+    CaughtMessages messages(answer);
+    selectRow(rollList(view), 1);
+    QCOMPARE(messages.texts, questions);
+    QCOMPARE(currentRoll(view), 2);
+    QCOMPARE(listText(rollList(view), 0, 1), stored);
+    selectRow(rollList(view), 0);
+    QCOMPARE(photographer->text(), stored);
+    QCOMPARE(messages.texts, questions);  // nothing changed on roll 2
+}
+
+void BaseViewTest::commandStates_data()
+{
+    QTest::addColumn<RollList>("rolls");
+    QTest::addColumn<QList<int>>("states");  // codes 0..11 and 12
+    using R = RollList;
+    // Copy Print Preview Import Export Download Roll Frame File Batch TWAIN WIA other
+    QTest::newRow("empty") << R{} << QList<int>{1, 1, 1, 3, 1, 3, 2, 2, 1, 1, 0, 0, 0};
+    QTest::newRow("roll without frames") << R{{7, 0}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 1, 1, 0, 0, 0};
+    QTest::newRow("one frame") << R{{7, 1}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 1, 0, 0, 0};
+    QTest::newRow("two frames") << R{{7, 2}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 0, 0, 0};
+}
+
+void BaseViewTest::commandStates()
+{
+    QFETCH(RollList, rolls);
+    QFETCH(QList<int>, states);
+    TBaseView* view = open(newFile(rolls));
+    QVERIFY(view != nullptr);
+    for (int code = 0; code < states.size(); ++code)
+        QCOMPARE(int(view->CommandState(static_cast<ChildCommand>(code))), states.at(code));
+    // The detail toggles answer their state.
+    view->ExecuteCommand(ChildCommand::ViewRollDetails);
+    QCOMPARE(view->CommandState(ChildCommand::ViewRollDetails), ChildCommandState::Enabled);
+    view->ExecuteCommand(ChildCommand::ViewRollDetails);
+    QCOMPARE(view->CommandState(ChildCommand::ViewRollDetails), ChildCommandState::Checked);
+}
+
+void BaseViewTest::rollDateAsksOnceForTheFrames()
+{
+    settings().writeConfirmRollChange(false);
+    const QString file = newFile({{1, 3}, {2, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    auto* picker = child<TDBDateTimePicker>(view, "dbdtpRoll");
+    const auto pick = [picker](const QDate& day) {
+        picker->setPickedDate(day);
+        Q_EMIT picker->closeUp();
+    };
+    const auto question = [](const QDate& day) {
+        return QStringLiteral("Do you want to set the dates of all the frames in this roll to %1?")
+            .arg(QLocale().toString(day, QLocale::ShortFormat));
+    };
+    const QDate first(2005, 1, 1);
+    const QDate second(2006, 2, 2);
+    const QString oldFrameDate = listText(frameList(view), 0, 13);
+    {
+        CaughtMessages no(false);
+        pick(first);
+        QCOMPARE(no.texts, QStringList{question(first)});
+        QCOMPARE(listText(frameList(view), 0, 13), oldFrameDate);
+        // The same day again is no new question.
+        pick(first);
+        QCOMPARE(no.texts.size(), 1);
+    }
+    // Away and back: the roll was saved with the first day, which is now its date.
+    selectRow(rollList(view), 1);
+    selectRow(rollList(view), 0);
+    {
+        CaughtMessages yes(true);
+        pick(first);
+        QCOMPARE(yes.texts, QStringList());
+        pick(second);
+        QCOMPARE(yes.texts, QStringList{question(second)});
+    }
+    const QString shown = QLocale().toString(second, QLocale::ShortFormat);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(listText(frameList(view), row, 13), shown);
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Frames WHERE Date = '2006-02-02'")), 3);
+    QCOMPARE(view->database().frames().recNo(), 0);
+}
+
+void BaseViewTest::frameDateSetsTheRemainingFrames()
+{
+    const QString file = newFile({{1, 36}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    selectRow(frameList(view), 4);
+    auto* picker = child<TDBDateTimePicker>(view, "dbdtpFrame");
+    const QDate day(2007, 7, 7);
+    CaughtMessages yes(true);
+    picker->setPickedDate(day);
+    Q_EMIT picker->closeUp();
+    QCOMPARE(yes.texts.value(0), QStringLiteral("Do you want to set the dates of the remaining frames in this roll to %1?")
+                                     .arg(QLocale().toString(day, QLocale::ShortFormat)));
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT min(FrameNumber) FROM Frames WHERE Date = '2007-07-07'")), 5);
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Frames WHERE Date = '2007-07-07'")), 32);
+    // Frame 5 is still the current frame, selected in the list.
+    QCOMPARE(view->database().frames().recNo(), 4);
+    QCOMPARE(frameList(view)->currentIndex().row(), 4);
+}
+
+void BaseViewTest::detailsToggleKeepsTheColumnWidths_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("command");
+    QTest::newRow("rolls") << QByteArray("lvRolls") << int(ChildCommand::ViewRollDetails);
+    QTest::newRow("frames") << QByteArray("lvFrames") << int(ChildCommand::ViewFrameDetails);
+}
+
+void BaseViewTest::detailsToggleKeepsTheColumnWidths()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, command);
+    TBaseView* view = open(newFile({{1, 2}}));
+    QVERIFY(view != nullptr);
+    QHeaderView* header = child<QTreeView>(view, list.constData())->header();
+    const auto visibleColumns = [header] { return header->count() - header->hiddenSectionCount(); };
+    QCOMPARE(visibleColumns(), 1);
+    view->ExecuteCommand(static_cast<ChildCommand>(command));  // hide the details
+    QCOMPARE(visibleColumns(), header->count());
+    header->resizeSection(0, 61);
+    header->resizeSection(2, 123);
+    view->ExecuteCommand(static_cast<ChildCommand>(command));  // show them
+    QCOMPARE(visibleColumns(), 1);
+    view->ExecuteCommand(static_cast<ChildCommand>(command));  // and hide them again
+    QCOMPARE(visibleColumns(), header->count());
+    QCOMPARE(header->sectionSize(0), 61);
+    QCOMPARE(header->sectionSize(2), 123);
+}
+
+void BaseViewTest::readOnlyFileOffersNoEdit()
+{
+    const QString file = newFile({{1, 2}, {2, 2}});
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (QFileInfo(file).isWritable())
+        QSKIP("the file stays writable for this user (root)");
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    QVERIFY(view->readOnly());
+    QCOMPARE(view->windowTitle(), QStringLiteral("archive1 (read-only)"));
+    QVERIFY(child<QLabel>(view, "StatusBarReadOnly")->isVisibleTo(view));
+    QCOMPARE(view->database().rolls().state(), DbState::Browse);
+    QCOMPARE(view->database().frames().state(), DbState::Browse);
+    for (ChildCommand command : {ChildCommand::Import, ChildCommand::DownloadShootingData,
+                                 ChildCommand::AddImageFile, ChildCommand::AddImageBatch})
+        QCOMPARE(view->CommandState(command), ChildCommandState::Disabled);
+    QCOMPARE(view->CommandState(ChildCommand::Copy), ChildCommandState::Enabled);
+    auto* photographer = child<TDBEdit>(view, "dbePhotographer");
+    QTest::keyClicks(photographer, QStringLiteral("x"));
+    QCOMPARE(photographer->text(), QStringLiteral("P1"));
+    CaughtMessages messages;
+    selectRow(rollList(view), 1);
+    QCOMPARE(currentRoll(view), 2);
+    QCOMPARE(messages.texts, QStringList());
+    close(view);
+}
+
+void BaseViewTest::layoutIsRememberedAcrossAClose()
+{
+    const QString file = newFile({{1, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    view->setGeometry(40, 50, 1100, 700);
+    QTest::qWait(20);
+    auto* rollSplitter = child<QSplitter>(view, "RollSplitter");
+    auto* splitter = child<QSplitter>(view, "Splitter");
+    rollSplitter->setSizes({210, 1100 - 210 - rollSplitter->handleWidth()});
+    splitter->setSizes({150, 500});
+    view->ExecuteCommand(ChildCommand::ViewFrameDetails);  // frame details hidden
+    frameList(view)->header()->resizeSection(1, 97);
+    view->ExecuteCommand(ChildCommand::ViewFrameDetails);
+    const QRect geometry = view->geometry();
+    close(view);
+    QCOMPARE(settings().readTopPanel(), 150);
+    QCOMPARE(settings().readLvRollsWidth(), 210);
+
+    settings().writeViewFrameDetails(false);
+    view = open(file);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->geometry(), geometry);
+    QCOMPARE(child<QWidget>(view, "TopPanel")->height(), 150);
+    QCOMPARE(child<QSplitter>(view, "RollSplitter")->sizes().value(0), 210);
+    QVERIFY(child<QWidget>(view, "pnlFrame")->isHidden());
+    QCOMPARE(view->CommandState(ChildCommand::ViewFrameDetails), ChildCommandState::Enabled);
+    QCOMPARE(frameList(view)->header()->sectionSize(1), 97);
+}
+
+void BaseViewTest::filterNarrowsTheRollList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rolls");
+    QTest::newRow("nothing") << QString() << QStringList{"1", "2", "11", "12", "30"};
+    QTest::newRow("roll number") << QStringLiteral("30") << QStringList{"30"};
+    QTest::newRow("photographer") << QStringLiteral("p12") << QStringList{"12"};
+    QTest::newRow("comment") << QStringLiteral("c3") << QStringList{"30"};
+    QTest::newRow("camera type") << QStringLiteral("f100") << QStringList{"1", "2", "11", "12", "30"};
+    // Roll 30 is dated 2004-05-03; the others in May 2004 as well.
+    QTest::newRow("year") << QStringLiteral("2004") << QStringList{"1", "2", "11", "12", "30"};
+    QTest::newRow("another year") << QStringLiteral("1999") << QStringList{};
+    QTest::newRow("two words") << QStringLiteral("f100 p1") << QStringList{"1", "11", "12"};
+}
+
+void BaseViewTest::filterNarrowsTheRollList()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, rolls);
+    TBaseView* view = open(newFile({{1, 1}, {2, 1}, {11, 1}, {12, 1}, {30, 1}}));
+    QVERIFY(view != nullptr);
+    CaughtMessages messages;
+    QTest::keyClicks(child<QLineEdit>(view, "edtRollFilter"), text);
+    QStringList shown;
+    for (int row = 0; row < rollList(view)->model()->rowCount(); ++row)
+        shown << listText(rollList(view), row);
+    QCOMPARE(shown, rolls);
+    // Typing never moves the current roll.
+    QCOMPARE(currentRoll(view), 1);
+    QCOMPARE(messages.texts, QStringList());
+}
+
+void BaseViewTest::clearingTheFilterSelectsTheCurrentRoll()
+{
+    TBaseView* view = open(newFile({{1, 1}, {2, 2}, {11, 3}, {12, 4}}));
+    QVERIFY(view != nullptr);
+    auto* filter = child<QLineEdit>(view, "edtRollFilter");
+    QTreeView* rolls = rollList(view);
+    filter->setText(QStringLiteral("p11"));
+    QCOMPARE(rolls->model()->rowCount(), 1);
+    QVERIFY(!rolls->selectionModel()->hasSelection());  // roll 1 is hidden, still current
+    QCOMPARE(currentRoll(view), 1);
+    selectRow(rolls, 0);
+    QCOMPARE(currentRoll(view), 11);
+    QCOMPARE(frameList(view)->model()->rowCount(), 3);
+    filter->clear();
+    QCOMPARE(rolls->model()->rowCount(), 4);
+    QCOMPARE(rolls->currentIndex().row(), 2);
+    QVERIFY(rolls->selectionModel()->isRowSelected(2));
+    QCOMPARE(currentRoll(view), 11);
+    // Narrowing to a list that holds the current roll keeps it selected.
+    filter->setText(QStringLiteral("1"));
+    QCOMPARE(listText(rolls, rolls->currentIndex().row()), QStringLiteral("11"));
+}
+
+QTEST_MAIN(BaseViewTest)
+#include "BaseViewTest.moc"
