@@ -208,6 +208,17 @@ void TBaseView::buildLayout()
     setUpList(lvFrames);
     lvFrames->setModel(m_framesModel);
 
+    // A column the model gives a minimum width is never made narrower by the user.
+    for (QTreeView* list : {lvRolls, lvFrames}) {
+        QHeaderView* header = list->header();
+        QAbstractItemModel* model = list->model();
+        connect(header, &QHeaderView::sectionResized, this, [this, header, model](int section, int, int size) {
+            const int minimum = scaled(model->headerData(section, Qt::Horizontal, TableModel::MinimumWidthRole).toInt());
+            if (size > 0 && size < minimum && !header->isSectionHidden(section))
+                header->resizeSection(section, minimum);
+        });
+    }
+
     buildRollPanel();
     buildFramePanel();
     RollSplitter->addWidget(m_rollListPane);

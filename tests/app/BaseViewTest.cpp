@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeView>
@@ -150,6 +151,13 @@ private Q_SLOTS:
     void filterNarrowsTheRollList_data();
     void filterNarrowsTheRollList();
     void clearingTheFilterSelectsTheCurrentRoll();
+    void editPermissionFollowsTheSetting();
+    void closingSavesTheEditAndTheFile_data();
+    void closingSavesTheEditAndTheFile();
+    void refusedPostKeepsTheEditAndTheRoll();
+    void popupMenusOfferTheOtherState();
+    void commentColumnTakesTheRestOfTheRollList();
+    void frameColumnKeepsItsMinimumWidth();
 };
 
 void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
@@ -476,6 +484,138 @@ void BaseViewTest::clearingTheFilterSelectsTheCurrentRoll()
     // Narrowing to a list that holds the current roll keeps it selected.
     filter->setText(QStringLiteral("1"));
     QCOMPARE(listText(rolls, rolls->currentIndex().row()), QStringLiteral("11"));
+}
+
+void BaseViewTest::editPermissionFollowsTheSetting()
+{
+    settings().writeCanEditAllFields(false);
+    TBaseView* view = open(newFile({{1, 2}}));
+    QVERIFY(view != nullptr);
+    auto* iso = child<TDBEdit>(view, "dbeISO");
+    auto* meter = child<TDBComboBox>(view, "dbcbMeterMode");
+    auto* comment = child<TDBMemo>(view, "dbmFrameComment");
+    QVERIFY(iso->readOnlyField());
+    QVERIFY(meter->readOnlyField());
+    QCOMPARE(iso->focusPolicy(), Qt::ClickFocus);  // not reached with the Tab key
+    QVERIFY(!comment->readOnlyField());
+    QTest::keyClicks(iso, QStringLiteral("9"));
+    QCOMPARE(iso->text(), QStringLiteral("100"));
+
+    // The setting is read again when the view becomes the active window.
+    settings().writeCanEditAllFields(true);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    view->activateWindow();
+    QTRY_VERIFY(view->isActiveWindow());
+    QVERIFY(!iso->readOnlyField());
+    QVERIFY(!meter->readOnlyField());
+    QCOMPARE(iso->focusPolicy(), Qt::StrongFocus);
+    iso->end(false);
+    QTest::keyClicks(iso, QStringLiteral("9"));
+    QCOMPARE(iso->text(), QStringLiteral("1009"));
+}
+
+void BaseViewTest::closingSavesTheEditAndTheFile_data()
+{
+    QTest::addColumn<int>("startupAction");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("open the last file") << 1 << true;
+    QTest::newRow("open no file") << 0 << false;
+    QTest::newRow("open a given file") << 2 << false;
+}
+
+void BaseViewTest::closingSavesTheEditAndTheFile()
+{
+    QFETCH(int, startupAction);
+    QFETCH(bool, stored);
+    settings().writeStartupAction(startupAction);
+    settings().writeConfirmFrameChange(true);
+    settings().writeStartupFilename(QStringLiteral("/elsewhere.rkdb"));
+    const QString file = newFile({{1, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    auto* comment = child<TDBMemo>(view, "dbmFrameComment");
+    comment->setFocus();
+    comment->moveCursor(QTextCursor::End);
+    QTest::keyClicks(comment, QStringLiteral(" kept"));
+    CaughtMessages yes(true);
+    close(view);
+    QCOMPARE(yes.texts, QStringList{QStringLiteral("Frame data has changed. Save?")});
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Frames WHERE Comment = 'frame 1 kept'")), 1);
+    QCOMPARE(settings().readStartupFilename(), stored ? file : QStringLiteral("/elsewhere.rkdb"));
+}
+
+void BaseViewTest::refusedPostKeepsTheEditAndTheRoll()
+{
+    settings().writeConfirmRollChange(false);
+    const QString file = newFile({{1, 2}, {2, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    auto* photographer = child<TDBEdit>(view, "dbePhotographer");
+    const QString tooLong(300, QLatin1Char('x'));
+    photographer->setFocus();
+    photographer->selectAll();
+    QTest::keyClicks(photographer, tooLong);
+    CaughtMessages messages;
+    selectRow(rollList(view), 1);
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(currentRoll(view), 1);
+    QCOMPARE(rollList(view)->currentIndex().row(), 0);
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
+    QCOMPARE(photographer->text(), tooLong);
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE Photographer = 'P1'")), 1);
+}
+
+void BaseViewTest::popupMenusOfferTheOtherState()
+{
+    TBaseView* view = open(newFile({{1, 2}}));
+    QVERIFY(view != nullptr);
+    auto* menu = child<QMenu>(view, "pmRollListView");
+    auto* hide = view->findChild<QAction*>(QStringLiteral("miHideRollDetails"));
+    auto* show = view->findChild<QAction*>(QStringLiteral("miShowRollDetails"));
+    Q_EMIT menu->aboutToShow();
+    QVERIFY(hide->isVisible());
+    QVERIFY(!show->isVisible());
+    hide->trigger();
+    QVERIFY(child<QWidget>(view, "pnlRoll")->isHidden());
+    Q_EMIT menu->aboutToShow();
+    QVERIFY(!hide->isVisible());
+    QVERIFY(show->isVisible());
+    show->trigger();
+    QVERIFY(!child<QWidget>(view, "pnlRoll")->isHidden());
+
+    auto* acquire = child<QMenu>(view, "pmAcquirePicture");
+    Q_EMIT acquire->aboutToShow();
+    QVERIFY(!view->findChild<QAction*>(QStringLiteral("miClearPicture"))->isVisible());  // no picture
+    QVERIFY(!view->findChild<QAction*>(QStringLiteral("miTWAIN"))->isVisible());
+    QVERIFY(view->findChild<QAction*>(QStringLiteral("miAcquireHideDetails"))->isVisible());
+}
+
+void BaseViewTest::commentColumnTakesTheRestOfTheRollList()
+{
+    TBaseView* view = open(newFile({{1, 2}}));
+    QVERIFY(view != nullptr);
+    view->resize(1200, 700);
+    view->ExecuteCommand(ChildCommand::ViewRollDetails);
+    QTreeView* rolls = rollList(view);
+    QTRY_COMPARE(rolls->header()->length(), rolls->viewport()->width());
+    // With the details shown the one column fills the list.
+    view->ExecuteCommand(ChildCommand::ViewRollDetails);
+    QTRY_COMPARE(rolls->header()->sectionSize(0), rolls->viewport()->width());
+}
+
+void BaseViewTest::frameColumnKeepsItsMinimumWidth()
+{
+    TBaseView* view = open(newFile({{1, 2}}));
+    QVERIFY(view != nullptr);
+    view->ExecuteCommand(ChildCommand::ViewFrameDetails);
+    QHeaderView* header = frameList(view)->header();
+    header->resizeSection(0, 10);
+    QCOMPARE(header->sectionSize(0), 30);
+    header->resizeSection(1, 10);
+    QCOMPARE(header->sectionSize(1), 10);
 }
 
 QTEST_MAIN(BaseViewTest)
