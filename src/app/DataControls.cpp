@@ -635,11 +635,13 @@ TDBDateTimePicker::TDBDateTimePicker(QWidget* parent) : QDateEdit(parent)
             }
             return;
         }
-        if (*picked || pickedDate() != *shownDay) {
+        // Decided once the popup has gone: a click closes it before the click reaches
+        // anyone but the popup, and a receiver may want to ask the user.
+        QTimer::singleShot(0, this, [this, picked, shownDay] {
+            if (*picked || pickedDate() != *shownDay)
+                Q_EMIT closeUp();
             *picked = false;
-            // After the popup has gone, so that a receiver may ask the user.
-            QTimer::singleShot(0, this, [this] { Q_EMIT closeUp(); });
-        }
+        });
     });
 }
 

@@ -404,6 +404,10 @@ void DataControlsTest::theDatePickerStoresDaysAndReportsCloseUp()
     bench.db.rolls.next();  // roll 2 has no date
     QCOMPARE(picker->pickedDate(), QDate());
     changed.clear();
+    picker->setPickedDate(QDate(2004, 6, 2));  // the browse state takes no day
+    QCOMPARE(picker->pickedDate(), QDate());
+    QCOMPARE(bench.rollField("Date"), QString());
+    QCOMPARE(changed.count(), 0);
 
     bench.db.rolls.edit();
     bench.rolls.refreshControls();
@@ -425,11 +429,16 @@ void DataControlsTest::theDatePickerStoresDaysAndReportsCloseUp()
     popup->hide();
     QTest::qWait(10);
     QCOMPARE(closeUp.count(), 1);
+    // A click on the day already shown is a pick as well.
+    popup->show();
+    Q_EMIT picker->calendarWidget()->clicked(QDate(2004, 6, 9));
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(closeUp.count(), 2);
 
     // Leaving the picker.
     bench.focus(picker);
     bench.focus(bench.other);
-    QCOMPARE(closeUp.count(), 2);
+    QCOMPARE(closeUp.count(), 3);
 
     // An empty picker steps from today.
     bench.db.rolls.cancel();
