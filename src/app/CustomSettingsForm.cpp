@@ -68,8 +68,8 @@ void TCustomSettings::SettingsToControls(const TF100CustomSettings& settings)
             check->setChecked(value != 0);
         else if (QComboBox* options = list(number))
             // A value without an option text ("UNKNOWN") selects nothing.
-            options->setCurrentIndex(
-                options->findText(CSMValueToText(number, value), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            options->setCurrentIndex(options->findText(CSMValueToText(number, value),
+                                                       Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 }
 

@@ -53,7 +53,8 @@ void TDataSettings::fillLists()
 
 void TDataSettings::retranslateMenu()
 {
-    for (auto [item, text] : {std::pair{pmiReadDS, tr("Read")}, std::pair{pmiApplyDS, tr("Apply")}}) {
+    for (auto [item, text] :
+         {std::pair{pmiReadDS, tr("Read")}, std::pair{pmiApplyDS, tr("Apply")}}) {
         item->setText(text);
         item->setProperty("accessibleName", text);
     }
@@ -182,7 +183,8 @@ bool TDataSettings::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->lblDS2 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_ui->lblDS2->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton
+            && m_ui->lblDS2->rect().contains(mouse->position().toPoint())) {
             lblDS2Click();
             return true;
         }

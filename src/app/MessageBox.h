@@ -26,6 +26,7 @@ bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon = Messag
 bool AskRetry(QWidget* parent, const QString& text);
 
 // Receives each message in place of a box; its result answers a question, true for Yes,
-// and the Retry/Ignore error, true for Retry (it is ignored for the others). An empty handler restores the boxes. Returns the handler it replaces.
+// and the Retry/Ignore error, true for Retry (it is ignored for the others). An empty
+// handler restores the boxes. Returns the handler it replaces.
 using MessageHandler = std::function<bool(MessageIcon icon, const QString& text)>;
 MessageHandler SetMessageHandler(MessageHandler handler);

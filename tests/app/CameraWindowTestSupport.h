@@ -8,7 +8,13 @@
 #include "SimCamera.h"
 #include "TestClock.h"
 
+#include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "settings/LocaleIds.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -32,3 +38,16 @@ struct CameraWindowFixture
     QList<int> helpContexts;          // the help pages opened
     std::unique_ptr<TMainForm> form;  // owns the windows under test
 };
+
+// Shows the program in German (its translation from the build) until the returned guard
+// goes, with every window's language change handled.
+[[nodiscard]] inline auto InGerman()
+{
+    const auto switchTo = [](int localeId) {
+        Languages::instance().switchLanguage(localeId);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    switchTo(1031);
+    return qScopeGuard([switchTo] { switchTo(kBuiltInLocaleId); });
+}

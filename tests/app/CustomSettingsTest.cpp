@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString kNoCamera = QStringLiteral("Camera did not return expected data or no camera attached");
+const QString kNoCamera =
+    QStringLiteral("Camera did not return expected data or no camera attached");
 
 QString controlName(int number)
 {
@@ -131,6 +132,7 @@ private:
 
 private Q_SLOTS:
     void readShowsTheCameraSettings();
+    void listsHoldTheOptionTextsAndKeepTheirChoiceInAnotherLanguage();
     void noCameraOffersRetryAndIgnoreLeavesTheControlsEmpty();
     void applyWritesTheControlsOfEachAttempt();
     void presetSavedUnderAnExistingNameReplacesIt();
@@ -161,6 +163,46 @@ void CustomSettingsTest::readShowsTheCameraSettings()
     expected.CSM01 = 1;
     expected.CSM02 = 1;
     QCOMPARE(Shown(*window), expected);
+}
+
+void CustomSettingsTest::listsHoldTheOptionTextsAndKeepTheirChoiceInAnotherLanguage()
+{
+    F100SimOptions options;
+    options.CustomSettings = {0xFF, 0xFF, 0xFF, 0xFF};
+    CameraWindowFixture fixture(options);
+    QVERIFY2(fixture.camera.started(), qPrintable(fixture.camera.error()));
+    fixture.camera.settings().writePreset(QStringLiteral("Night"),
+                                          QStringLiteral("0000000000000000000000"));
+    auto* window = new TCustomSettings(fixture.form.get());
+    for (int number = 1; number <= TCustomSettings::kSettingCount; ++number) {
+        auto* control = window->findChild<QWidget*>(controlName(number));
+        auto* label = window->findChild<QLabel*>(
+            QStringLiteral("lblCSM%1").arg(number, 2, 10, QLatin1Char('0')));
+        QCOMPARE(label->buddy(), control);
+        QCOMPARE(control->accessibleName(), label->text());
+        QVERIFY(label->text().startsWith(
+            QStringLiteral("CSM%1   ").arg(number, 2, 10, QLatin1Char('0'))));
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->itemText(i));
+            QCOMPARE(texts, CSMOptionList(number));
+        } else {
+            QVERIFY(CSMOptionList(number).isEmpty());
+        }
+    }
+    const TF100CustomSettings shown = Shown(*window);
+
+    const auto german = InGerman();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Individualfunktionen"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblCSM13"))->text(),
+             QStringLiteral("CSM13   Einfache Belichtungskorrektur"));
+    QCOMPARE(window->findChild<QCheckBox*>(controlName(13))->accessibleName(),
+             QStringLiteral("CSM13   Einfache Belichtungskorrektur"));
+    QCOMPARE(VisibleItems(window->presetsMenu()),
+             (QStringList{"Laden", "Speichern", "L\u00f6schen", "-", "Lesen", "\u00dcbernehmen"}));
+    QCOMPARE(ItemTexts(submenu(window, "pmiSave")), (QStringList{"Neu...", "Night"}));
+    QCOMPARE(Shown(*window), shown);  // the lists keep their choice
 }
 
 void CustomSettingsTest::noCameraOffersRetryAndIgnoreLeavesTheControlsEmpty()
@@ -231,17 +273,20 @@ void CustomSettingsTest::presetSavedUnderAnExistingNameReplacesIt()
     QCOMPARE(dialog.title, QStringLiteral("Add new custom settings preset"));
     QCOMPARE(dialog.prompt, QStringLiteral("Please name the preset:"));
     QCOMPARE(dialog.field, QString());
-    QCOMPARE(store.readPreset(QStringLiteral("Portrait")), QStringLiteral("0200000000000000000000"));
+    QCOMPARE(store.readPreset(QStringLiteral("Portrait")),
+             QStringLiteral("0200000000000000000000"));
 
     // Save on its item, and New under the same name: replaced without a question, and
     // the menus keep one item per name.
     check(window, 4, true);
     window->SavePresetClick(presetItem(window, "pmiSave", QStringLiteral("Portrait")));
-    QCOMPARE(store.readPreset(QStringLiteral("Portrait")), QStringLiteral("0201000000000000000000"));
+    QCOMPARE(store.readPreset(QStringLiteral("Portrait")),
+             QStringLiteral("0201000000000000000000"));
     check(window, 22, true);
     dialog.answerNext(QStringLiteral("Portrait"), true);
     window->SavePresetNewClick();
-    QCOMPARE(store.readPreset(QStringLiteral("Portrait")), QStringLiteral("0201000000000000000001"));
+    QCOMPARE(store.readPreset(QStringLiteral("Portrait")),
+             QStringLiteral("0201000000000000000001"));
     QCOMPARE(store.presetNames(), (QStringList{"Studio", "Portrait"}));
     QCOMPARE(ItemTexts(submenu(window, "pmiLoad")), (QStringList{"Studio", "Portrait"}));
     QCOMPARE(ItemTexts(submenu(window, "pmiSave")), (QStringList{"New...", "Studio", "Portrait"}));
@@ -337,8 +382,9 @@ void CustomSettingsTest::presetNameTheStoreRefusesIsShown()
         dialog.answerNext(name, true);
         window->SavePresetNewClick();
         QCOMPARE(fixture.messages.texts.count(), 1);
-        QVERIFY2(fixture.messages.texts.at(0).startsWith(QStringLiteral("The preset cannot be saved: ")),
-                 qPrintable(fixture.messages.texts.at(0)));
+        QVERIFY2(
+            fixture.messages.texts.at(0).startsWith(QStringLiteral("The preset cannot be saved: ")),
+            qPrintable(fixture.messages.texts.at(0)));
     }
     QCOMPARE(fixture.camera.settings().presetNames(), QStringList());
 }
@@ -351,7 +397,8 @@ void CustomSettingsTest::menuWithoutPresets()
     QCOMPARE(VisibleItems(window->presetsMenu()), (QStringList{"Save", "-", "Read", "Apply"}));
     QCOMPARE(ItemTexts(submenu(window, "pmiSave")), QStringList{"New..."});
 
-    fixture.camera.settings().writePreset(QStringLiteral("Night"), QStringLiteral("0000000000000000000000"));
+    fixture.camera.settings().writePreset(QStringLiteral("Night"),
+                                          QStringLiteral("0000000000000000000000"));
     NameDialogAnswer dialog;
     dialog.answerNext(QStringLiteral("Day"), true);
     window->SavePresetNewClick();
@@ -365,7 +412,8 @@ void CustomSettingsTest::menuWithoutPresets()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* label = window->findChild<QLabel*>(QStringLiteral("lblCSM03"));
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 label->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(label, &rightClick);
     QTRY_VERIFY(window->presetsMenu()->isVisible());
     window->presetsMenu()->close();

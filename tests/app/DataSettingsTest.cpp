@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString kNoCamera = QStringLiteral("Camera did not return expected data or no camera attached");
+const QString kNoCamera =
+    QStringLiteral("Camera did not return expected data or no camera attached");
 const QString kReally = QStringLiteral("Do you REALLY want to delete shooting data?");
 const QString kReallyReally = QStringLiteral("Do you REALLY REALLY want to delete shooting data?");
 
@@ -57,7 +58,8 @@ Shown ShownBy(const TDataSettings& window)
                  window.findChild<QLabel*>(QStringLiteral("lblShootingData"))->text(), editable};
 }
 
-F100SimOptions Holding(std::initializer_list<int> frameCounts, bool detailed, bool filmLoaded = false)
+F100SimOptions Holding(std::initializer_list<int> frameCounts, bool detailed,
+                       bool filmLoaded = false)
 {
     F100SimOptions options = WithRolls(frameCounts, detailed);
     options.FilmLoaded = filmLoaded;
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void deleteThenReadsAgain();
     void refusedDeleteLocksTheSettings();
     void labelTogglesTheBoxOnlyWhileEnabled();
+    void anotherLanguageKeepsWhatIsShown();
     void helpOpensItsPage();
 };
 
@@ -97,24 +100,31 @@ void DataSettingsTest::statusAndEditing_data()
     simpleEmpty.DataSettings = 0x02;  // stop shooting, recording, simple mode
     simpleEmpty.Detailed = false;
 
-    QTest::newRow("empty memory")
-        << F100SimOptions{} << Shown{"Delete old data", true, "Detailed mode", "Shooting data not present", true};
+    QTest::newRow("empty memory") << F100SimOptions{}
+                                  << Shown{"Delete old data", true, "Detailed mode",
+                                           "Shooting data not present", true};
     QTest::newRow("empty, stop shooting, simple")
-        << simpleEmpty << Shown{"Stop shooting", true, "Simple mode", "Shooting data not present", true};
+        << simpleEmpty
+        << Shown{"Stop shooting", true, "Simple mode", "Shooting data not present", true};
     QTest::newRow("size 473: 1 roll of 36 detailed")
         << Holding({36}, true)
-        << Shown{"Delete old data", true, "Detailed mode", "Shooting data present (1 roll, 36 frames)", false};
+        << Shown{"Delete old data", true, "Detailed mode",
+                 "Shooting data present (1 roll, 36 frames)", false};
     QTest::newRow("size 10: 1 roll of 1 simple")
         << Holding({1}, false)
-        << Shown{"Delete old data", true, "Simple mode", "Shooting data present (1 roll, 1 frame)", false};
+        << Shown{"Delete old data", true, "Simple mode", "Shooting data present (1 roll, 1 frame)",
+                 false};
     QTest::newRow("size 5: a roll without frames")
         << Holding({0}, true)
-        << Shown{"Delete old data", true, "Detailed mode", "Shooting data present (no frames recorded)", false};
+        << Shown{"Delete old data", true, "Detailed mode",
+                 "Shooting data present (no frames recorded)", false};
     QTest::newRow("size 946: 2 rolls of 36 detailed")
         << Holding({36, 36}, true)
-        << Shown{"Delete old data", true, "Detailed mode", "Shooting data present (2 rolls, 72 frames)", false};
+        << Shown{"Delete old data", true, "Detailed mode",
+                 "Shooting data present (2 rolls, 72 frames)", false};
     QTest::newRow("size read fails")
-        << sizeFails << Shown{"Delete old data", true, "Detailed mode", "Shooting data present", false};
+        << sizeFails
+        << Shown{"Delete old data", true, "Detailed mode", "Shooting data present", false};
 }
 
 void DataSettingsTest::statusAndEditing()
@@ -139,7 +149,8 @@ void DataSettingsTest::noCameraOffersRetryAndIgnoreLeavesTheControlsEmpty()
     QCOMPARE(fixture.messages.texts, (QStringList{kNoCamera, kNoCamera}));
     QCOMPARE(fixture.camera.count("MQ"), 4);  // each attempt asks twice
     QCOMPARE(fixture.camera.count("OQ"), 0);
-    QCOMPARE(ShownBy(*window), (Shown{QString(), false, QString(), "Shooting data not present", true}));
+    QCOMPARE(ShownBy(*window),
+             (Shown{QString(), false, QString(), "Shooting data not present", true}));
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cbDS1"))->currentIndex(), -1);
 }
 
@@ -185,7 +196,8 @@ void DataSettingsTest::declinedConfirmationSendsNothing_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QStringList>("asked");
     QTest::newRow("first declined") << QList<bool>{false} << QStringList{kReally};
-    QTest::newRow("second declined") << QList<bool>{true, false} << QStringList{kReally, kReallyReally};
+    QTest::newRow("second declined")
+        << QList<bool>{true, false} << QStringList{kReally, kReallyReally};
 }
 
 void DataSettingsTest::declinedConfirmationSendsNothing()
@@ -237,7 +249,8 @@ void DataSettingsTest::refusedDeleteLocksTheSettings()
              QStringList{"Delete Shooting Data failed, possible cause: film present in camera"});
     QCOMPARE(fixture.messages.icons.at(2), MessageIcon::Error);
     QCOMPARE(ShownBy(*window).editable, false);
-    QCOMPARE(ShownBy(*window).status, QStringLiteral("Shooting data not present"));  // not read again
+    QCOMPARE(ShownBy(*window).status,
+             QStringLiteral("Shooting data not present"));  // not read again
 }
 
 void DataSettingsTest::labelTogglesTheBoxOnlyWhileEnabled()
@@ -261,6 +274,21 @@ void DataSettingsTest::labelTogglesTheBoxOnlyWhileEnabled()
         QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("lblDS2")), Qt::LeftButton);
         QVERIFY2(box->isChecked() == before, c.name);
     }
+}
+
+void DataSettingsTest::anotherLanguageKeepsWhatIsShown()
+{
+    CameraWindowFixture fixture(Holding({36}, true));
+    QVERIFY2(fixture.camera.started(), qPrintable(fixture.camera.error()));
+    auto* window = new TDataSettings(fixture.form.get());
+    const Shown shown = ShownBy(*window);
+    const auto german = InGerman();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Aufnahmedaten-Einstellungen"));
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("btnDeleteSD"))->text(),
+             QStringLiteral("Daten l\u00f6schen"));
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("pmiReadDS"))->text(),
+             QStringLiteral("Lesen"));
+    QCOMPARE(ShownBy(*window), shown);
 }
 
 void DataSettingsTest::helpOpensItsPage()
