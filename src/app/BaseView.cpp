@@ -185,8 +185,9 @@ void TBaseView::connectTables()
             &TBaseView::lvRollsSelectItem);
     connect(lvFrames->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TBaseView::lvFramesSelectItem);
-    lvRolls->installEventFilter(this);
-    lvFrames->installEventFilter(this);
+    // The viewports: a list's own resize comes before its viewport has the new width.
+    lvRolls->viewport()->installEventFilter(this);
+    lvFrames->viewport()->installEventFilter(this);
     connect(edtRollFilter, &QLineEdit::textChanged, this, &TBaseView::applyRollFilter);
 
     for (TDBEdit* edit : {dbeISO, dbePhotographer})
@@ -430,9 +431,9 @@ bool TBaseView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
-        if (watched == lvRolls)
+        if (watched == lvRolls->viewport())
             lvRollsResize();
-        else if (watched == lvFrames)
+        else if (watched == lvFrames->viewport())
             lvFramesResize();
         else if (watched == pnlFrame)
             LayoutPicture();

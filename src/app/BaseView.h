@@ -276,4 +276,5 @@ private:
     int FrameListWidth = 0;
     bool m_togglingRolls = false;
     bool m_togglingFrames = false;
+    bool m_fitFramesOnResize = false;  // a toggle's column rule, once the list has its width
 };

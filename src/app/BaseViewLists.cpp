@@ -472,6 +472,8 @@ void TBaseView::ToggleFrameDetails()
         setListWidth(lvFrames, FrameListWidth);
     }
     fitCommentColumn(lvFrames);
+    // The list gets its new width once the splitter has laid it out again.
+    m_fitFramesOnResize = true;
     m_togglingFrames = false;
 }
 
@@ -512,6 +514,11 @@ void TBaseView::lvFramesResize()
     // The frame list keeps its column widths when it is resized, unless it shows its
     // first column alone.
     QHeaderView* header = lvFrames->header();
+    if (m_fitFramesOnResize) {
+        m_fitFramesOnResize = false;
+        fitCommentColumn(lvFrames);
+        return;
+    }
     if (header->count() - header->hiddenSectionCount() != 1)
         return;
     header->resizeSection(0, lvFrames->viewport()->width());

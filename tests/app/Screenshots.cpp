@@ -6,11 +6,16 @@
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"
+#include "camera/ShootingData.h"
+#include "db/DatabaseAdder.h"
+#include "db/Schema.h"
+#include "sim/MemoryImage.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -36,6 +41,27 @@ QPixmap screenOf(const QList<QWidget*>& windows)
     for (const QWidget* window : windows)
         area = area.united(window->frameGeometry());
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+// An archive holding the demo camera's rolls, added as a download adds them.
+QString demoArchive(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("Archive 2004.rkdb"));
+    TRKRollSet rolls;
+    if (!DecodeShootingData(f100sim::demoMemoryImage(), rolls, QStringLiteral("A. Photographer"), nullptr,
+                            QDate(2004, 5, 1)))
+        return {};
+    CreateDatabaseFile(kNativeDatabaseFormat, file);
+    Database database;
+    database.FileName = file;
+    database.OpenDatabase();
+    DatabaseAdder adder(database);
+    QEventLoop loop;
+    QObject::connect(&adder, &DatabaseAdder::done, &loop, &QEventLoop::quit);
+    if (!adder.AddRollSet(rolls, -1, -1))
+        return {};
+    loop.exec();
+    return file;
 }
 
 }  // namespace
@@ -103,6 +129,21 @@ int main(int argc, char** argv)
         QTest::qWait(300);
         ok = save(window->grab(), output.filePath(QLatin1String(file))) && ok;
     }
+
+    // The database view on an archive, with its detail panels and with the lists alone.
+    const QString archive = demoArchive(dir);
+    if (archive.isEmpty() || !form->OpenDatabaseFile(archive))
+        return 1;
+    auto* view = form->childWindows().windows().last();
+    view->setGeometry(form->frameGeometry().left(), form->frameGeometry().bottom() + 12, 1100, 640);
+    if (!QTest::qWaitForWindowExposed(view))
+        return 1;
+    QTest::qWait(300);
+    ok = save(view->grab(), output.filePath(QStringLiteral("database-view.png"))) && ok;
+    view->ExecuteCommand(ChildCommand::ViewRollDetails);
+    view->ExecuteCommand(ChildCommand::ViewFrameDetails);
+    QTest::qWait(300);
+    ok = save(view->grab(), output.filePath(QStringLiteral("database-view-details-hidden.png"))) && ok;
 
     form->close();
     startup.finish();
