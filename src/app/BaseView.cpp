@@ -56,9 +56,16 @@ TBaseView::TBaseView(TMainForm* mainForm)
 {
     setObjectName(QStringLiteral("BaseView"));
     // 1. State: see the member initialisers; CanClose is true.
+    // A row being removed moves the list's current row while the table is between its two
+    // signals; the view's selection handlers must not act on that move. Connected before
+    // the models, so this runs before the lists hear of the removal.
+    for (DbTable* table : {&m_database->rolls(), &m_database->frames()})
+        connect(table, &DbTable::rowAboutToBeRemoved, this, [table] { table->disableControls(); });
     m_rollsModel = new RollsModel(m_database->rolls(), this);
     m_framesModel = new FramesModel(m_database->frames(), this);
     createRollFilter();
+    for (DbTable* table : {&m_database->rolls(), &m_database->frames()})
+        connect(table, &DbTable::rowRemoved, this, [table] { table->enableControls(); });
     dsRolls = new TDataSource(this);
     dsRolls->setObjectName(QStringLiteral("dsRolls"));
     dsFrames = new TDataSource(this);

@@ -158,6 +158,9 @@ private Q_SLOTS:
     void popupMenusOfferTheOtherState();
     void commentColumnTakesTheRestOfTheRollList();
     void frameColumnKeepsItsMinimumWidth();
+    void removedRollsLeaveTheListInStep();
+    void removedFramesLeaveTheListInStep();
+    void windowOpensMaximizedOrWhereItWas();
 };
 
 void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
@@ -616,6 +619,65 @@ void BaseViewTest::frameColumnKeepsItsMinimumWidth()
     QCOMPARE(header->sectionSize(0), 30);
     header->resizeSection(1, 10);
     QCOMPARE(header->sectionSize(1), 10);
+}
+
+void BaseViewTest::removedRollsLeaveTheListInStep()
+{
+    TBaseView* view = open(newFile({{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    QVERIFY(view != nullptr);
+    QTreeView* rolls = rollList(view);
+    selectRow(rolls, 1);
+    CaughtMessages messages;
+    DbTable& table = view->database().rolls();
+    // The current roll goes: the next one becomes current and selected.
+    table.removeRow(1);
+    QCOMPARE(currentRoll(view), 3);
+    QCOMPARE(listText(rolls, rolls->currentIndex().row()), QStringLiteral("3"));
+    QVERIFY(rolls->selectionModel()->isRowSelected(rolls->currentIndex().row()));
+    QCOMPARE(table.state(), DbState::Edit);
+    // A roll before it goes: the current roll stays, and so does its selection.
+    table.removeRow(0);
+    QCOMPARE(currentRoll(view), 3);
+    QCOMPARE(rolls->currentIndex().row(), 0);
+    QCOMPARE(listText(rolls, 0), QStringLiteral("3"));
+    QCOMPARE(messages.texts, QStringList());
+}
+
+void BaseViewTest::removedFramesLeaveTheListInStep()
+{
+    TBaseView* view = open(newFile({{1, 4}}));
+    QVERIFY(view != nullptr);
+    QTreeView* frames = frameList(view);
+    selectRow(frames, 1);
+    CaughtMessages messages;
+    DbTable& table = view->database().frames();
+    table.removeRow(1);
+    QCOMPARE(table.field(QStringLiteral("FrameNumber")).asInteger(), 3);
+    QCOMPARE(frames->currentIndex().row(), 1);
+    QCOMPARE(listText(frames, 1), QStringLiteral("3"));
+    QVERIFY(frames->selectionModel()->isRowSelected(1));
+    QCOMPARE(child<TDBEdit>(view, "dbeShutterSpeed")->text(), QStringLiteral("1/30"));
+    QCOMPARE(table.state(), DbState::Edit);
+    QCOMPARE(messages.texts, QStringList());
+}
+
+void BaseViewTest::windowOpensMaximizedOrWhereItWas()
+{
+    const QString file = newFile({{1, 1}});
+    settings().writeDatabaseRect(WindowRect{.top = 120, .bottom = 620, .left = 30, .right = 830});
+    settings().writeMaximized(false);
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->geometry(), QRect(30, 120, 800, 500));
+    QVERIFY(!view->isMaximized());
+    close(view);
+    settings().writeMaximized(true);
+    view = open(file);
+    QVERIFY(view != nullptr);
+    QVERIFY(view->windowState() & Qt::WindowMaximized);
+    close(view);
+    QVERIFY(settings().readMaximized());
+    QCOMPARE(settings().readDatabaseRect()->left, 30);  // the normal rectangle is kept
 }
 
 QTEST_MAIN(BaseViewTest)
