@@ -233,10 +233,7 @@ bool TBaseView::OpenDatabase()
     }
     m_opened = true;
     updateCaption();
-    if (m_readOnly) {
-        m_statusReadOnly->setText(tr("Read-only: the file or its folder cannot be written"));
-        m_statusReadOnly->show();
-    }
+    m_statusReadOnly->setVisible(m_readOnly);
     ApplyEditPermission();
     return true;
 }
@@ -245,6 +242,7 @@ void TBaseView::updateCaption()
 {
     const QString name = QFileInfo(FileName).completeBaseName();
     setWindowTitle(m_readOnly ? tr("%1 (read-only)").arg(name) : name);
+    m_statusReadOnly->setText(m_readOnly ? tr("Read-only: the file or its folder cannot be written") : QString());
 }
 
 void TBaseView::ApplyEditPermission()
