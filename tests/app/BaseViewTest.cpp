@@ -160,6 +160,7 @@ private Q_SLOTS:
     void frameColumnKeepsItsMinimumWidth();
     void removedRollsLeaveTheListInStep();
     void removedFramesLeaveTheListInStep();
+    void refreshKeepsTheCurrentRollSelected();
     void windowOpensMaximizedOrWhereItWas();
 };
 
@@ -678,6 +679,25 @@ void BaseViewTest::windowOpensMaximizedOrWhereItWas()
     close(view);
     QVERIFY(settings().readMaximized());
     QCOMPARE(settings().readDatabaseRect()->left, 30);  // the normal rectangle is kept
+}
+
+void BaseViewTest::refreshKeepsTheCurrentRollSelected()
+{
+    const QString file = newFile({{1, 1}, {5, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    QTreeView* rolls = rollList(view);
+    selectRow(rolls, 1);
+    // Another program adds roll 3 in front of it.
+    rktest::runSql(file, "INSERT INTO Rolls (RollNumber, Photographer) VALUES (3, 'P3')");
+    view->database().rolls().refresh();
+    QCOMPARE(rolls->model()->rowCount(), 3);
+    QCOMPARE(listText(rolls, 1), QStringLiteral("3"));
+    QCOMPARE(currentRoll(view), 5);
+    QCOMPARE(rolls->currentIndex().row(), 2);
+    QVERIFY(rolls->selectionModel()->isRowSelected(2));
+    QCOMPARE(frameList(view)->model()->rowCount(), 2);
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
 }
 
 QTEST_MAIN(BaseViewTest)
