@@ -413,9 +413,9 @@ void TAddDataThread::DeliverFailure()
     if (!(m_failureState.load() & kFailurePending))
         return;
     // A copy: a receiver that stops the adder lets it go on meanwhile.
-    const QString message = m_result.Failure;
+    const AddResult soFar = m_result;
     if (!m_stopping)
-        Q_EMIT failed(message);
+        Q_EMIT failed(soFar.Failure, soFar);
     m_failureState.fetch_and(~kFailurePending);
     m_failureState.notify_all();
 }

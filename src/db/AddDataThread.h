@@ -15,7 +15,9 @@
 //              latest one. The last count of each stage always arrives.
 //   failed     the one blocking hand-over: the adder waits until every receiver has
 //              returned, so the message can be shown before anything else happens
-//              (the database stays as the message describes it meanwhile).
+//              (the database stays as the message describes it meanwhile). It also
+//              carries the result so far: the rows committed (what the file keeps), the
+//              plain failure and its kind, so a window can say all of it at once.
 //   finished   once, after the thread body has ended, with what the add did. Nothing
 //              is read from the thread afterwards.
 // The owner's event loop must keep running until finished, or call stopAndWait().
@@ -125,7 +127,7 @@ public:
 
 Q_SIGNALS:
     void progress(AddStage stage, int done, int total);
-    void failed(const QString& message);
+    void failed(const QString& message, const AddResult& soFar);
     // Hides QThread::finished(); connect to this one.
     void finished(const AddResult& result);
 

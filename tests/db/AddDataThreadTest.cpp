@@ -155,6 +155,14 @@ TEST_F(AddDataThreadTest, RefusedRowsStopTheAddAndKeepWhatCameBefore)
             << qPrintable(run.result.PlainFailure);
         EXPECT_FALSE(run.result.PlainFailure.contains(QStringLiteral("Violation"))) << qPrintable(run.result.PlainFailure);
         EXPECT_EQ(count(fresh.database, "SELECT count(*) FROM Frames"), c.frames);
+        // The failure's hand-over already says what the file keeps, as the end does.
+        EXPECT_EQ(run.atFailure.Failure, run.failure);
+        EXPECT_EQ(run.atFailure.PlainFailure, run.result.PlainFailure);
+        EXPECT_EQ(run.atFailure.FailureKind, run.result.FailureKind);
+        EXPECT_FALSE(run.atFailure.FailureKind.isEmpty());
+        EXPECT_EQ(run.atFailure.Added.Rolls, run.result.Added.Rolls);
+        EXPECT_EQ(run.atFailure.Added.Frames, run.result.Added.Frames);
+        EXPECT_EQ(run.atFailure.framesAdded(), static_cast<int>(c.frames) - 6);
     }
 }
 

@@ -101,7 +101,10 @@ AdderRun runAdder(Database& database, const TRKRollSet& set, int FMinR, int FMin
         run.progress << AddStageText(stage) + QLatin1Char('|') + AddCountText(done, total);
     });
     QObject::connect(thread.get(), &TAddDataThread::failed, thread.get(),
-                     [&](const QString& message) { run.failure = message; });
+                     [&](const QString& message, const AddResult& soFar) {
+                         run.failure = message;
+                         run.atFailure = soFar;
+                     });
     QObject::connect(thread.get(), &TAddDataThread::finished, thread.get(), [&](const AddResult& result) {
         run.terminated = true;
         run.result = result;

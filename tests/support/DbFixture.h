@@ -64,6 +64,7 @@ struct AdderRun
 {
     QStringList progress;  // "stage|n/m"
     QString failure;       // as the failed signal gave it
+    AddResult atFailure;   // the result so far the failed signal gave
     bool terminated = false;
     AddResult result;
     int rolls = 0;
