@@ -20,6 +20,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
         return QMessageBox::Warning;
     case MessageIcon::Question:
         return QMessageBox::Question;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
     case MessageIcon::Information:
         break;
     }
@@ -59,6 +61,21 @@ bool AskRetry(QWidget* parent, const QString& text)
 void ShowInformation(QWidget* parent, const QString& text)
 {
     show(parent, MessageIcon::Information, text, QMessageBox::Ok);
+}
+
+void ShowWarning(QWidget* parent, const QString& text)
+{
+    show(parent, MessageIcon::Warning, text, QMessageBox::Ok);
+}
+
+void ShowPlainMessage(QWidget* parent, const QString& text)
+{
+    show(parent, MessageIcon::None, text, QMessageBox::Ok);
+}
+
+void ShowAbortError(QWidget* parent, const QString& text)
+{
+    show(parent, MessageIcon::Error, text, QMessageBox::Abort);
 }
 
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon)

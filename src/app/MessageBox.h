@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's message boxes: an error with an OK button, a question with Yes and No,
-// an error that offers Retry and Ignore.
+// The program's message boxes: an error, a warning, an information or a plain message
+// with an OK button, an error with an Abort button, an error that offers Retry and
+// Ignore, a question with Yes and No.
 // The title is the application's title. The texts break lines with "\n" or "\r\n".
 //
 // Tests (and any automation that must not block on a modal box) install a handler that
@@ -13,12 +14,19 @@
 
 class QWidget;
 
-enum class MessageIcon { Error, Warning, Question, Information };
+// None: a plain message, without an icon.
+enum class MessageIcon { Error, Warning, Question, Information, None };
 
 // Shows an error with an OK button.
 void ShowErrorMessage(QWidget* parent, const QString& text);
 // Shows an information with an OK button.
 void ShowInformation(QWidget* parent, const QString& text);
+// Shows a warning with an OK button.
+void ShowWarning(QWidget* parent, const QString& text);
+// Shows a message without an icon, with an OK button.
+void ShowPlainMessage(QWidget* parent, const QString& text);
+// Shows an error whose only button is Abort: the failure ended what was running.
+void ShowAbortError(QWidget* parent, const QString& text);
 // Asks a question with Yes and No; true for Yes.
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question);
 // Shows an error with Retry and Ignore; false only for Ignore: a box left any other way
