@@ -239,6 +239,10 @@ void TMainForm::UpdateCommands()
 
     item("mmiReports")->setVisible(databaseActive);
 
+    applyCommandState(item("mmiDeleteRoll"), stateOf(ChildCommand::DeleteRoll));
+    applyCommandState(item("mmiDeleteFrame"), stateOf(ChildCommand::DeleteFrame));
+    item("mmiEdit")->setVisible(item("mmiDeleteRoll")->isVisible() || item("mmiDeleteFrame")->isVisible());
+
     if (CameraBusy) {
         item("tbSD")->setEnabled(false);
         item("mmiSD")->setEnabled(false);

@@ -44,6 +44,8 @@ constexpr MenuItemRow kMenuItems[] = {
     {"mmiPrintPreview", QT_TRANSLATE_NOOP("TMainForm", "Print Pre&view..."), "", 8},
     {"mmiPrint", QT_TRANSLATE_NOOP("TMainForm", "&Print..."), "Ctrl+P", 6},
     {"mmiExit", QT_TRANSLATE_NOOP("TMainForm", "E&xit"), "", -1},
+    {"mmiDeleteRoll", QT_TRANSLATE_NOOP("TMainForm", "Delete roll"), "", -1},
+    {"mmiDeleteFrame", QT_TRANSLATE_NOOP("TMainForm", "Delete frame"), "", -1},
     {"mmiCS", QT_TRANSLATE_NOOP("TMainForm", "&Custom settings"), "", 9},
     {"mmiDS", QT_TRANSLATE_NOOP("TMainForm", "&Shooting data settings"), "", 10},
     {"mmiSD", QT_TRANSLATE_NOOP("TMainForm", "&Download shooting data"), "", 11},
@@ -96,6 +98,7 @@ struct MenuCaptionRow
 constexpr MenuCaptionRow kMenuCaptions[] = {
     {"mmiFile", QT_TRANSLATE_NOOP("TMainForm", "&File")},
     {"mmiRecent", QT_TRANSLATE_NOOP("TMainForm", "Recent files")},
+    {"mmiEdit", QT_TRANSLATE_NOOP("TMainForm", "&Edit")},
     {"mmiCamera", QT_TRANSLATE_NOOP("TMainForm", "&Camera")},
     {"mmiTools", QT_TRANSLATE_NOOP("TMainForm", "&Tools")},
     {"mmiReports", QT_TRANSLATE_NOOP("TMainForm", "&Reports")},
@@ -167,6 +170,8 @@ void TMainForm::createActions()
     connectTo("mmiExit", [this] { close(); });
     connectTo("mmiImport", [this] { RunCommand(ChildCommand::Import); });
     connectTo("mmiExport", [this] { RunCommand(ChildCommand::Export); });
+    connectTo("mmiDeleteRoll", [this] { RunCommand(ChildCommand::DeleteRoll); });
+    connectTo("mmiDeleteFrame", [this] { RunCommand(ChildCommand::DeleteFrame); });
     connectTo("tbCopy", [this] { RunCommand(ChildCommand::Copy); });
     for (const char* name : {"mmiSD", "tbSD"})
         connectTo(name, [this] { RunCommand(ChildCommand::DownloadShootingData); });
@@ -274,6 +279,11 @@ void TMainForm::createMenus()
     add(file, "mmiPrint");
     separator(file, "N3");
     add(file, "mmiExit");
+
+    // Deleting rows: offered while a database view is active.
+    QMenu* edit = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiEdit"));
+    add(edit, "mmiDeleteRoll");
+    add(edit, "mmiDeleteFrame");
 
     QMenu* camera = addMenu(mmMainMenu, nullptr, QStringLiteral("mmiCamera"));
     add(camera, "mmiCS");

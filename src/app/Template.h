@@ -31,6 +31,9 @@ enum class ChildCommand : uint8_t {
     AddImageBatch = 9,
     AddImageTWAIN = 10,
     AddImageWIA = 11,
+    // Deleting the current roll with its frames, and the current frame.
+    DeleteRoll = 12,
+    DeleteFrame = 13,
 };
 
 // What a child answers for a command.
@@ -50,7 +53,7 @@ public:
     explicit TTemplate(TMainForm* mainForm);
     ~TTemplate() override;
 
-    // The base window offers nothing and does nothing; codes above 11 get these answers
+    // The base window offers nothing and does nothing; codes above 13 get these answers
     // in every window.
     virtual ChildCommandState CommandState(ChildCommand command) const;
     virtual void ExecuteCommand(ChildCommand command);

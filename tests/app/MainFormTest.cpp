@@ -161,7 +161,7 @@ void MainFormTest::childWithoutCommandsShowsOnlyTheWindowMenu()
     QVERIFY(item("mmiWindow")->isVisible());
     QVERIFY(!item("mmiClose")->isVisible());
     QVERIFY(!item("mmiReports")->isVisible());
-    for (const char* name : {"mmiImport", "mmiExport", "mmiView", "mmiAddImage", "mmiPrint", "mmiPrintPreview"})
+    for (const char* name : {"mmiImport", "mmiExport", "mmiView", "mmiAddImage", "mmiPrint", "mmiPrintPreview", "mmiEdit"})
         QVERIFY2(!item(name)->isVisible(), name);
     QVERIFY(item("mmiSD")->isVisible());
     QVERIFY(!item("mmiSD")->isEnabled());
@@ -185,6 +185,8 @@ void MainFormTest::commandStatesReachItemsAndButtons_data()
     QTest::newRow("image batch") << 9 << "mmiAddImageBatch" << QString();
     QTest::newRow("TWAIN") << 10 << "mmiAddImageTWAIN" << QString();
     QTest::newRow("WIA") << 11 << "mmiAddImageWIA" << QString();
+    QTest::newRow("delete roll") << 12 << "mmiDeleteRoll" << QString();
+    QTest::newRow("delete frame") << 13 << "mmiDeleteFrame" << QString();
 }
 
 void MainFormTest::commandStatesReachItemsAndButtons()
