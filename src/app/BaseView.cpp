@@ -107,8 +107,7 @@ TBaseView::TBaseView(TMainForm* mainForm)
 
 TBaseView::~TBaseView()
 {
-    if (m_adder)
-        m_adder->stopAndWait();
+    stopBackgroundWork();
     // The tables go before the child widgets: nothing may answer their last signals.
     m_database->rolls().disconnect(this);
     m_database->frames().disconnect(this);
@@ -331,6 +330,9 @@ ChildCommandState TBaseView::CommandState(ChildCommand command) const
     case ChildCommand::AddImageWIA:
         // No scanner interface on this platform yet.
         return S::NotOffered;
+    case ChildCommand::DeleteRoll:
+    case ChildCommand::DeleteFrame:
+        return deleteCommandState(command);
     }
     return DatabaseWindow::CommandState(command);
 }
@@ -338,7 +340,10 @@ ChildCommandState TBaseView::CommandState(ChildCommand command) const
 void TBaseView::ExecuteCommand(ChildCommand command)
 {
     const ChildCommandState state = CommandState(command);
-    if (state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
+    // A download asked for while busy is answered by StartDownload itself: it tells why
+    // it cannot run while adding.
+    const bool answersItself = command == ChildCommand::DownloadShootingData;
+    if (!answersItself && state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
         return;
     switch (command) {
     case ChildCommand::Copy: CopyToClipboard(); break;
@@ -353,6 +358,8 @@ void TBaseView::ExecuteCommand(ChildCommand command)
     case ChildCommand::AddImageBatch: AddPicturesInABatch(); break;
     case ChildCommand::AddImageTWAIN:
     case ChildCommand::AddImageWIA: break;
+    case ChildCommand::DeleteRoll: DeleteRoll(); break;
+    case ChildCommand::DeleteFrame: DeleteFrame(); break;
     }
 }
 

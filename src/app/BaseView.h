@@ -29,6 +29,7 @@
 
 #include "app/DatabaseWindow.h"
 #include "db/Table.h"
+#include "model/DataStructures.h"
 
 #include <QDateTime>
 #include <QList>
@@ -63,8 +64,9 @@ class TDBMemo;
 class TDataSource;
 class PictureBox;
 struct AddResult;
+struct AddedRows;
 struct CameraOutput;
-struct TRKRollSet;
+enum class AddCommit;
 enum class AddStage;
 
 // One column of a list as kept while the list shows only its first column.
@@ -98,8 +100,10 @@ public:
     void SuspendDataSets();
     void ResumeDataSets();
 
-    // The adder's entry, also the import's (with -1, -1).
+    // The adder's entry, also the import's (with -1, -1). A download's add commits as it
+    // goes; an import may ask for all or nothing.
     void AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF);
+    void AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF, AddCommit commit);
 
     bool Opened() const { return m_opened; }
     bool readOnly() const { return m_readOnly; }
@@ -174,9 +178,19 @@ private:
     void DownloadDone(uint8_t result, const CameraOutput& output);
     void AddProgress(AddStage stage, int done, int total);
     void AddDone(const AddResult& result);
+    void AddFailed(const QString& message, const AddResult& soFar);
     void DeleteRoll();
     void DeleteFrame();
+    // States of the commands 12 and 13 (delete roll, delete frame).
+    ChildCommandState deleteCommandState(ChildCommand command) const;
     void setStatusTexts(const QString& activity, const QString& count);
+    // The status bar's progress bar; hidden when total is below 0.
+    void setStatusProgress(int done, int total);
+    // Ends a download or an add still running, without waiting for the user: the view
+    // is going.
+    void stopBackgroundWork();
+    void leaveDownloadState();
+    QString addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const;
 
     // Picture, clipboard, drag and drop (BaseViewPicture.cpp).
     void LayoutPicture();
@@ -262,6 +276,11 @@ private:
     bool m_downloading = false;
     QPointer<TCamera> DownloadThread;
     QPointer<TAddDataThread> m_adder;  // only to stop it when the view goes
+    // What the running add was given, to say what it kept when it fails.
+    TRKRollSet m_addSet;
+    int32_t m_addMinR = -1;
+    int32_t m_addMinF = -1;
+    bool m_addAllOrNothing = false;
     bool EditAllFields = false;
     bool RollDetailsVisible = false;
     bool FrameDetailsVisible = false;

@@ -86,6 +86,8 @@ constexpr Caption kCaptions[] = {
     {"miShowRollDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
     {"miHideFrameDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
     {"miShowFrameDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
+    {"miDeleteRoll", QT_TRANSLATE_NOOP("TBaseView", "Delete roll")},
+    {"miDeleteFrame", QT_TRANSLATE_NOOP("TBaseView", "Delete frame")},
     {"miChooseFile", QT_TRANSLATE_NOOP("TBaseView", "Choose file...")},
     {"miTWAIN", QT_TRANSLATE_NOOP("TBaseView", "TWAIN...")},
     {"miWIA", QT_TRANSLATE_NOOP("TBaseView", "WIA...")},
@@ -438,6 +440,10 @@ void TBaseView::buildPopupMenus()
     pmFrameListView->setObjectName(QStringLiteral("pmFrameListView"));
     QAction* hideFrames = item(pmFrameListView, "miHideFrameDetails");
     QAction* showFrames = item(pmFrameListView, "miShowFrameDetails");
+    pmRollListView->addSeparator();
+    QAction* deleteRoll = item(pmRollListView, "miDeleteRoll");
+    pmFrameListView->addSeparator();
+    QAction* deleteFrame = item(pmFrameListView, "miDeleteFrame");
     pmAcquirePicture = new QMenu(this);
     pmAcquirePicture->setObjectName(QStringLiteral("pmAcquirePicture"));
     QAction* chooseFile = item(pmAcquirePicture, "miChooseFile");
@@ -453,10 +459,12 @@ void TBaseView::buildPopupMenus()
     connect(pmRollListView, &QMenu::aboutToShow, this, [=, this] {
         hideRolls->setVisible(RollDetailsVisible);
         showRolls->setVisible(!RollDetailsVisible);
+        deleteRoll->setEnabled(deleteCommandState(ChildCommand::DeleteRoll) == ChildCommandState::Enabled);
     });
     connect(pmFrameListView, &QMenu::aboutToShow, this, [=, this] {
         hideFrames->setVisible(FrameDetailsVisible);
         showFrames->setVisible(!FrameDetailsVisible);
+        deleteFrame->setEnabled(deleteCommandState(ChildCommand::DeleteFrame) == ChildCommandState::Enabled);
     });
     connect(pmAcquirePicture, &QMenu::aboutToShow, this, [=, this] {
         hideAcquire->setVisible(FrameDetailsVisible);
@@ -472,6 +480,8 @@ void TBaseView::buildPopupMenus()
         connect(action, &QAction::triggered, this, &TBaseView::ToggleFrameDetails);
     connect(chooseFile, &QAction::triggered, this, &TBaseView::ChoosePictureFile);
     connect(clear, &QAction::triggered, this, &TBaseView::ClearPicture);
+    connect(deleteRoll, &QAction::triggered, this, [this] { ExecuteCommand(ChildCommand::DeleteRoll); });
+    connect(deleteFrame, &QAction::triggered, this, [this] { ExecuteCommand(ChildCommand::DeleteFrame); });
 
     auto popup = [this](QWidget* widget, QMenu* menu) {
         connect(widget, &QWidget::customContextMenuRequested, this,

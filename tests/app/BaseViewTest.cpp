@@ -261,13 +261,14 @@ void BaseViewTest::rollChangeAsksBeforeSaving()
 void BaseViewTest::commandStates_data()
 {
     QTest::addColumn<RollList>("rolls");
-    QTest::addColumn<QList<int>>("states");  // codes 0..11 and 12
+    QTest::addColumn<QList<int>>("states");  // codes 0..13 and 14
     using R = RollList;
-    // Copy Print Preview Import Export Download Roll Frame File Batch TWAIN WIA other
-    QTest::newRow("empty") << R{} << QList<int>{1, 1, 1, 3, 1, 3, 2, 2, 1, 1, 0, 0, 0};
-    QTest::newRow("roll without frames") << R{{7, 0}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 1, 1, 0, 0, 0};
-    QTest::newRow("one frame") << R{{7, 1}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 1, 0, 0, 0};
-    QTest::newRow("two frames") << R{{7, 2}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 0, 0, 0};
+    // Copy Print Preview Import Export Download Roll Frame File Batch TWAIN WIA
+    // DeleteRoll DeleteFrame other
+    QTest::newRow("empty") << R{} << QList<int>{1, 1, 1, 3, 1, 3, 2, 2, 1, 1, 0, 0, 1, 1, 0};
+    QTest::newRow("roll without frames") << R{{7, 0}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 1, 1, 0, 0, 3, 1, 0};
+    QTest::newRow("one frame") << R{{7, 1}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 1, 0, 0, 3, 3, 0};
+    QTest::newRow("two frames") << R{{7, 2}} << QList<int>{3, 3, 3, 3, 3, 3, 2, 2, 3, 3, 0, 0, 3, 3, 0};
 }
 
 void BaseViewTest::commandStates()
@@ -392,7 +393,8 @@ void BaseViewTest::readOnlyFileOffersNoEdit()
     QCOMPARE(view->database().rolls().state(), DbState::Browse);
     QCOMPARE(view->database().frames().state(), DbState::Browse);
     for (ChildCommand command : {ChildCommand::Import, ChildCommand::DownloadShootingData,
-                                 ChildCommand::AddImageFile, ChildCommand::AddImageBatch})
+                                 ChildCommand::AddImageFile, ChildCommand::AddImageBatch,
+                                 ChildCommand::DeleteRoll, ChildCommand::DeleteFrame})
         QCOMPARE(view->CommandState(command), ChildCommandState::Disabled);
     QCOMPARE(view->CommandState(ChildCommand::Copy), ChildCommandState::Enabled);
     auto* photographer = child<TDBEdit>(view, "dbePhotographer");
