@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -239,7 +240,10 @@ void TBaseView::buildLayout()
     taDownloadAnimation->setObjectName(QStringLiteral("taDownloadAnimation"));
     btnCancelShootingDataDownload = new QPushButton(pnlDownloadAnimation);
     btnCancelShootingDataDownload->setObjectName(QStringLiteral("btnCancelShootingDataDownload"));
-    btnCancelShootingDataDownload->setShortcut(QKeySequence(Qt::Key_Escape));
+    // A shortcut of its own: setText, on every language switch, resets a button's
+    // shortcut to the caption's mnemonic. It fires only while the button is shown.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), btnCancelShootingDataDownload);
+    connect(escape, &QShortcut::activated, btnCancelShootingDataDownload, &QPushButton::click);
     pnlDownloadAnimation->installEventFilter(this);
     pnlDownloadAnimation->hide();
 

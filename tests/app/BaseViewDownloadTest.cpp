@@ -308,9 +308,12 @@ void BaseViewDownloadTest::busyViewRefusesToCloseAndCommands()
     // A second download request while one runs does nothing.
     view->ExecuteCommand(ChildCommand::DownloadShootingData);
     QCOMPARE(messages.shown, QList<Message>());
-    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnCancelShootingDataDownload")),
-                      Qt::LeftButton);
+    // Escape is the Cancel button's key.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
     QVERIFY(waitIdle(view));
+    QCOMPARE(messages.shown, (QList<Message>{{MessageIcon::Error, QStringLiteral("Operation cancelled")}}));
     QVERIFY(view->close());
     QTRY_VERIFY(!alive);
 }
@@ -325,6 +328,9 @@ void BaseViewDownloadTest::browsingAndEditingGoOnWhileAdding()
     view->AddRollSet(rktest::makeRollSet(10, 2000), -1, -1);
     QVERIFY(view->Adding());
     QVERIFY(!view->CanClose());
+    QVERIFY(!view->close());
+    QVERIFY(view->isVisible());
+    QVERIFY(view->findChild<QProgressBar*>()->isVisible());
     QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Disabled);
 
     auto* rolls = view->findChild<QTreeView*>(QStringLiteral("lvRolls"));
@@ -343,6 +349,7 @@ void BaseViewDownloadTest::browsingAndEditingGoOnWhileAdding()
                                                           "AND Photographer = 'Ann'")),
              1);
     QCOMPARE(listRows(view, "lvRolls"), 59);
+    QVERIFY(!view->findChild<QProgressBar*>()->isVisible());
     QVERIFY(view->CanClose());
     QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Enabled);
 }
