@@ -124,6 +124,8 @@ DownloadAnimation::DownloadAnimation(QWidget* parent)
 {
     setObjectName(QStringLiteral("taDownloadAnimation"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Its panel places it by hand, centred, so it takes its size itself.
+    resize(sizeHint());
     m_timer.setInterval(kStepIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &DownloadAnimation::advance);
     retranslateUi();

@@ -221,7 +221,12 @@ void BaseViewDownloadTest::downloadOutcomes()
     QVERIFY(m_form->cameraBusy());
     QVERIFY(!control(view, "DataPanel")->isVisible());
     QVERIFY(control(view, "pnlDownloadAnimation")->isVisible());
-    QVERIFY(view->findChild<DownloadAnimation*>()->isRunning());
+    auto* clip = view->findChild<DownloadAnimation*>();
+    QVERIFY(clip->isRunning());
+    // The Cancel button stands below the clip, not over it.
+    QCOMPARE(clip->size(), clip->sizeHint());
+    QVERIFY(view->findChild<QPushButton*>(QStringLiteral("btnCancelShootingDataDownload"))->y()
+            >= clip->geometry().bottom());
     QCOMPARE(view->windowTitle(), caption + QStringLiteral(" - Downloading shooting data, please wait..."));
     QCOMPARE(statusText(view, 0), QStringLiteral("Reading shooting data..."));
     QVERIFY(view->findChild<QProgressBar*>()->isVisible());

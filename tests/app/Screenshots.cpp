@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AboutFrm.h"
+#include "app/BaseView.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"
 #include "camera/ShootingData.h"
@@ -144,6 +145,18 @@ int main(int argc, char** argv)
     view->ExecuteCommand(ChildCommand::ViewFrameDetails);
     QTest::qWait(300);
     ok = save(view->grab(), output.filePath(QStringLiteral("database-view-details-hidden.png"))) && ok;
+
+    // A download from the demo camera, caught while its memory comes in; the answer
+    // that it holds nothing new goes to no box.
+    const MessageHandler boxes = SetMessageHandler([](MessageIcon, const QString&) { return true; });
+    auto* database = qobject_cast<TBaseView*>(view);
+    view->ExecuteCommand(ChildCommand::DownloadShootingData);
+    // The demo camera answers at full speed: a few steps of the animation, no more.
+    QTest::qWait(250);
+    ok = save(view->grab(), output.filePath(QStringLiteral("database-view-downloading.png"))) && ok;
+    if (!QTest::qWaitFor([database] { return !database->Downloading() && !database->Adding(); }, 60000))
+        return 1;
+    SetMessageHandler(boxes);
 
     form->close();
     startup.finish();
