@@ -145,6 +145,7 @@ private Q_SLOTS:
     void browsingAndEditingGoOnWhileAdding();
     void secondAddAndDownloadAreRefusedWhileAdding();
     void refusedRowShowsCauseAndWhatWasKept();
+    void adderThatCannotStartLeavesTheViewIdle();
     void deleteRollAndFrame_data();
     void deleteRollAndFrame();
     void deleteThatFailsKeepsEverything();
@@ -399,6 +400,26 @@ void BaseViewDownloadTest::refusedRowShowsCauseAndWhatWasKept()
     QCOMPARE(storedCount("SELECT count(*) FROM Rolls"), 2);
     QCOMPARE(listRows(view, "lvRolls"), 2);
     QVERIFY(view->CanClose());
+}
+
+void BaseViewDownloadTest::adderThatCannotStartLeavesTheViewIdle()
+{
+    Messages messages;
+    TBaseView* view = openView({{5, 2}});
+    QVERIFY(view);
+    // The adder opens a connection of its own to the file, which is no longer there.
+    const QString moved = m_file + QStringLiteral(".moved");
+    QVERIFY(QFile::rename(m_file, moved));
+    view->AddRollSet(rktest::makeRollSet({{6, 2}}), -1, -1);
+    QVERIFY(QFile::rename(moved, m_file));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).icon, MessageIcon::Error);
+    QVERIFY2(messages.shown.at(0).text.startsWith(QStringLiteral("Failed to create thread for adding rollset: E")),
+             qPrintable(messages.shown.at(0).text));
+    QVERIFY(!view->Adding());
+    QVERIFY(view->CanClose());
+    QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Enabled);
+    QCOMPARE(storedCount("SELECT count(*) FROM Rolls"), 1);
 }
 
 void BaseViewDownloadTest::deleteRollAndFrame_data()
