@@ -41,6 +41,7 @@
 
 class Database;
 class DownloadAnimation;
+class QAction;
 class FramesModel;
 class QLabel;
 class QLineEdit;
@@ -203,6 +204,14 @@ private:
     bool acceptsFrameDrop(const QMimeData* data) const;
     void pnlFrameDrop(const QMimeData* data);
     void commentDropped(TDBMemo* memo, const QString& text);
+    // Joins the picture area, the drop targets and pmAcquirePicture to the view; the
+    // constructor calls it once the controls exist.
+    void connectPictureArea();
+    void AttachPictureFile(const QString& fileName);
+    bool canLinkPicture() const;
+    bool currentRollHasFrames() const;
+    void showPictureError(const QString& text);
+    void pmAcquirePicturePopup(const QPoint& globalPos);
 
     // Import and export (BaseViewExchange.cpp).
     void ImportFiles();
@@ -267,6 +276,12 @@ private:
     QMenu* pmRollListView = nullptr;
     QMenu* pmFrameListView = nullptr;
     QMenu* pmAcquirePicture = nullptr;
+    QAction* pmiChooseFile = nullptr;
+    QAction* pmiTWAIN = nullptr;
+    QAction* pmiWIA = nullptr;
+    QAction* pmiClear = nullptr;
+    QAction* pmiShowFrameDetails = nullptr;
+    QAction* pmiHideFrameDetails = nullptr;
 
     // State of the view.
     bool m_opened = false;

@@ -1,17 +1,403 @@
-// Placeholder bodies until the picture, clipboard and drop parts are built.
+// The database view's picture area, its clipboard text and its drop targets: the picture
+// linked to the current frame, and every way of setting that link except by scanner.
+
 #include "app/BaseView.h"
 
+#include "app/DataControls.h"
+#include "app/MainFrm.h"
 #include "app/MessageBox.h"
+#include "app/PictureBox.h"
+#include "app/PictureFiles.h"
+#include "app/RollClipboard.h"
+#include "db/Database.h"
+#include "model/Errors.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUrl>
 
-void TBaseView::LayoutPicture() {}
-void TBaseView::ShowPicture() {}
-void TBaseView::CopyToClipboard() { ShowErrorMessage(this, QStringLiteral("Copy is not built yet.")); }
-void TBaseView::ChoosePictureFile() { ShowErrorMessage(this, QStringLiteral("Pictures are not built yet.")); }
-void TBaseView::AddPicturesInABatch() { ShowErrorMessage(this, QStringLiteral("Pictures are not built yet.")); }
-void TBaseView::ClearPicture() {}
-void TBaseView::SetPictureFileName(const QString&) {}
-bool TBaseView::acceptsFrameDrop(const QMimeData*) const { return false; }
-void TBaseView::pnlFrameDrop(const QMimeData*) {}
-void TBaseView::commentDropped(TDBMemo*, const QString&) {}
+#include <functional>
+
+namespace {
+
+constexpr int kPictureMargin = 8;
+
+// Routes the events of the picture area's widgets to the view without taking over the
+// view's own event filter.
+class EventHook : public QObject
+{
+public:
+    using Handler = std::function<bool(QObject*, QEvent*)>;
+    EventHook(QObject* parent, Handler handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_handler(watched, event); }
+
+private:
+    Handler m_handler;
+};
+
+// The first local file of a drag, or an empty text.
+QString firstDroppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+bool hasSuffix(const QString& fileName, const char* suffix)
+{
+    return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// The picture open dialog, with a preview of the file under the cursor beside its list.
+// Qt's own dialog, since only it can show one.
+QString askPictureFile(QWidget* parent, const QString& current)
+{
+    QFileDialog dialog(parent, TBaseView::tr("Open"));
+    dialog.setObjectName(QStringLiteral("dlgOpenPicture"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(PictureDialogFilters());
+    dialog.setSizeGripEnabled(true);
+    if (!current.isEmpty() && QFileInfo(current).dir().exists())
+        dialog.setDirectory(QFileInfo(current).dir());
+
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName(QStringLiteral("lblPreview"));
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setMinimumSize(160, 160);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        const LoadedPicture loaded = LoadPicture(path, QSize(640, 640));
+        preview->setPixmap(loaded.Image.isNull() ? QPixmap()
+                                                 : QPixmap::fromImage(loaded.Image.scaled(
+                                                       preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString askPictureDirectory(QWidget* parent)
+{
+    QFileDialog dialog(parent, TBaseView::tr("Please select the directory containing the pictures to add"));
+    dialog.setObjectName(QStringLiteral("dlgSelectDirectory"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void TBaseView::connectPictureArea()
+{
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setContextMenuPolicy(Qt::CustomContextMenu);
+    lblErrorPicture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmAcquirePicturePopup(Image->mapToGlobal(pos)); });
+    connect(lblErrorPicture, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmAcquirePicturePopup(lblErrorPicture->mapToGlobal(pos)); });
+
+    pmiChooseFile = pmAcquirePicture->addAction(tr("Choose file..."), this, &TBaseView::ChoosePictureFile);
+    pmiChooseFile->setObjectName(QStringLiteral("pmiChooseFile"));
+    // Scanners are not supported yet: their items stay hidden, as on a system without them.
+    pmiTWAIN = pmAcquirePicture->addAction(tr("TWAIN..."));
+    pmiTWAIN->setObjectName(QStringLiteral("pmiTWAIN"));
+    pmiTWAIN->setVisible(false);
+    pmiWIA = pmAcquirePicture->addAction(tr("WIA..."));
+    pmiWIA->setObjectName(QStringLiteral("pmiWIA"));
+    pmiWIA->setVisible(false);
+    pmiClear = pmAcquirePicture->addAction(tr("Clear"), this, &TBaseView::ClearPicture);
+    pmiClear->setObjectName(QStringLiteral("pmiClear"));
+    pmiShowFrameDetails = pmAcquirePicture->addAction(tr("Show details"), this, &TBaseView::ToggleFrameDetails);
+    pmiShowFrameDetails->setObjectName(QStringLiteral("pmiShowFrameDetails"));
+    pmiHideFrameDetails = pmAcquirePicture->addAction(tr("Hide details"), this, &TBaseView::ToggleFrameDetails);
+    pmiHideFrameDetails->setObjectName(QStringLiteral("pmiHideFrameDetails"));
+
+    connect(btnSelectFile, &QToolButton::clicked, this, &TBaseView::ChoosePictureFile);
+    connect(dbmFrameComment, &TDBMemo::textDropped, this,
+            [this](const QString& text) { commentDropped(dbmFrameComment, text); });
+    connect(dbmRollComment, &TDBMemo::textDropped, this,
+            [this](const QString& text) { commentDropped(dbmRollComment, text); });
+
+    pnlFrame->setAcceptDrops(true);
+    pnlFrame->installEventFilter(new EventHook(this, [this](QObject*, QEvent* event) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            LayoutPicture();
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!acceptsFrameDrop(drag->mimeData())) {
+                drag->ignore();
+                return true;
+            }
+            // The file is linked to, never copied.
+            drag->setDropAction(drag->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+            drag->accept();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!acceptsFrameDrop(drop->mimeData()))
+                return false;
+            drop->setDropAction(drop->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+            drop->accept();
+            pnlFrameDrop(drop->mimeData());
+            return true;
+        }
+        default:
+            break;
+        }
+        return false;
+    }));
+}
+
+void TBaseView::LayoutPicture()
+{
+    if (pnlFrame == nullptr || dbmFrameComment == nullptr || Image == nullptr)
+        return;
+    QWidget* area = Image->parentWidget();
+    const int left = dbmFrameComment->mapTo(area, QPoint(dbmFrameComment->width(), 0)).x() + kPictureMargin;
+    const QPoint panelTopLeft = pnlFrame->mapTo(area, QPoint(0, 0));
+    const QRect rect(QPoint(left, panelTopLeft.y() + kPictureMargin),
+                     QPoint(panelTopLeft.x() + pnlFrame->width() - kPictureMargin - 1,
+                            panelTopLeft.y() + pnlFrame->height() - kPictureMargin - 1));
+    const QRect placed = rect.isValid() ? rect : QRect(rect.topLeft(), QSize(0, 0));
+    Image->setGeometry(placed);
+    lblErrorPicture->setGeometry(placed);
+}
+
+void TBaseView::showPictureError(const QString& text)
+{
+    Image->hide();
+    lblErrorPicture->setText(text);
+    LayoutPicture();
+    lblErrorPicture->show();
+}
+
+void TBaseView::ShowPicture()
+{
+    if (!FrameDetailsVisible || dsFrames == nullptr || dsFrames->table() == nullptr)
+        return;
+    const QString name = dbePicture->text();
+    if (name.isEmpty()) {
+        Image->hide();
+        lblErrorPicture->hide();
+        return;
+    }
+    if (!QFileInfo::exists(name)) {
+        showPictureError(tr("Picture does not exist"));
+        return;
+    }
+    // The name decides, not the file: a picture replaced on disk under the same name
+    // shows as it was until another one was shown in between.
+    if (name != LastPicture) {
+        const LoadedPicture loaded = LoadPicture(name);
+        if (!loaded.Error.isEmpty()) {
+            showPictureError(loaded.Error);
+            return;
+        }
+        Image->setPicture(loaded.Image);
+        LastPicture = name;
+    }
+    lblErrorPicture->hide();
+    LayoutPicture();
+    Image->show();
+}
+
+void TBaseView::CopyToClipboard()
+{
+    if (!m_database)
+        return;
+    const QString text = RollClipboardText(m_database->rolls(), m_database->frames());
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+bool TBaseView::currentRollHasFrames() const
+{
+    return m_database && m_database->frames().isOpen() && !m_database->frames().isEmpty();
+}
+
+bool TBaseView::canLinkPicture() const
+{
+    return !m_readOnly && currentRollHasFrames();
+}
+
+void TBaseView::ChoosePictureFile()
+{
+    if (!canLinkPicture())
+        return;
+    const QString fileName = askPictureFile(this, dbePicture->text());
+    if (!fileName.isEmpty())
+        AttachPictureFile(QDir::toNativeSeparators(fileName));
+}
+
+void TBaseView::AttachPictureFile(const QString& fileName)
+{
+    // The same name again is no change: the frame is not marked as edited.
+    if (!canLinkPicture() || fileName == dbePicture->text())
+        return;
+    SetPictureFileName(fileName);
+}
+
+void TBaseView::SetPictureFileName(const QString& path)
+{
+    DbTable& frames = m_database->frames();
+    try {
+        if (frames.state() != DbState::Edit && frames.state() != DbState::Insert)
+            enterEditState(frames, *dsFrames);
+        FrameChanged = true;
+        frames.field(QStringLiteral("PictureFileName")).setString(path);
+    } catch (const ERKError& error) {
+        ShowErrorMessage(this, error.describe());
+        return;
+    }
+    dbePicture->setText(path);
+    ShowPicture();
+}
+
+void TBaseView::ClearPicture()
+{
+    if (!canLinkPicture() || dbePicture->text().isEmpty())
+        return;
+    if (AskQuestion(this, tr("Remove link to image?")))
+        SetPictureFileName(QString());
+}
+
+void TBaseView::AddPicturesInABatch()
+{
+    if (m_readOnly || !m_database || m_database->frames().rowCount() < 2)
+        return;
+    const QString directory = askPictureDirectory(this);
+    if (directory.isEmpty())
+        return;
+    DbTable& frames = m_database->frames();
+    if (!frames.isOpen())
+        return;
+    const QStringList masks = BatchMasks(PictureFileMasks().join(QLatin1Char(';')));
+
+    // The current frame's edit is settled the usual way (asking when the settings say
+    // so) before the walk moves away from it.
+    PostOrCancelFrame();
+    frames.disableControls();
+    DbBookmark bookmark = frames.bookmark();
+    int linked = 0;
+    QString failure;
+    try {
+        // A found file replaces the link a frame has; a frame without one keeps its own.
+        for (int row = 0; row < frames.rowCount(); ++row) {
+            frames.seek(row);
+            const int32_t frameNumber = frames.field(QStringLiteral("FrameNumber")).asInteger();
+            const QString found = FindFramePicture(directory, frameNumber, masks);
+            if (found.isEmpty())
+                continue;
+            try {
+                frames.edit();
+                frames.field(QStringLiteral("PictureFileName")).setString(QDir::toNativeSeparators(found));
+                frames.post();
+            } catch (...) {
+                frames.cancel();
+                throw;
+            }
+            ++linked;
+        }
+    } catch (const ERKError& error) {
+        // The frames linked before the failure keep their new links.
+        failure = error.describe();
+    }
+    if (frames.bookmarkValid(bookmark))
+        frames.gotoBookmark(bookmark);
+    DbTable::freeBookmark(bookmark);
+    frames.enableControls();
+    if (linked > 0)
+        UpdateFrameListView();
+    else
+        enterEditState(frames, *dsFrames);
+    FrameChanged = false;
+    ShowPicture();
+    if (!failure.isEmpty())
+        ShowErrorMessage(this, failure);
+}
+
+bool TBaseView::acceptsFrameDrop(const QMimeData* data) const
+{
+    const QString file = firstDroppedFile(data);
+    if (file.isEmpty() || !currentRollHasFrames())
+        return false;
+    if (IsPictureFileName(file))
+        return canLinkPicture();
+    return hasSuffix(file, ".rkdb") || hasSuffix(file, ".mdb");
+}
+
+void TBaseView::pnlFrameDrop(const QMimeData* data)
+{
+    if (!acceptsFrameDrop(data))
+        return;
+    const QString file = QDir::toNativeSeparators(firstDroppedFile(data));
+    if (IsPictureFileName(file))
+        AttachPictureFile(file);
+    else if (hasSuffix(file, ".rkdb"))
+        mainForm()->OpenDatabaseFile(file);
+    else
+        ShowInformation(this, tr("\"%1\" is a Microsoft Access database of an older program. Such archives "
+                                 "must be converted to a Rollkeeper database first, which this version "
+                                 "cannot do yet.")
+                                  .arg(file));
+}
+
+void TBaseView::commentDropped(TDBMemo* memo, const QString& text)
+{
+    const bool roll = memo == dbmRollComment;
+    if (m_readOnly || !m_database)
+        return;
+    DbTable& table = roll ? m_database->rolls() : m_database->frames();
+    if (!table.isOpen() || table.isEmpty() || (!roll && !currentRollHasFrames()))
+        return;
+    // As when the text is pasted: the memo's limit holds.
+    const QString comment = memo->maxLength() > 0 ? text.left(memo->maxLength()) : text;
+    try {
+        if (table.state() != DbState::Edit && table.state() != DbState::Insert)
+            enterEditState(table, roll ? *dsRolls : *dsFrames);
+        table.field(QStringLiteral("Comment")).setString(comment);
+    } catch (const ERKError& error) {
+        ShowErrorMessage(this, error.describe());
+        return;
+    }
+    (roll ? RollChanged : FrameChanged) = true;
+    memo->setPlainText(comment);
+}
+
+void TBaseView::pmAcquirePicturePopup(const QPoint& globalPos)
+{
+    pmiChooseFile->setEnabled(canLinkPicture());
+    pmiClear->setVisible(!m_readOnly && !dbePicture->text().isEmpty());
+    pmiShowFrameDetails->setVisible(!FrameDetailsVisible);
+    pmiHideFrameDetails->setVisible(FrameDetailsVisible);
+    pmAcquirePicture->popup(globalPos);
+}
