@@ -41,7 +41,6 @@
 
 class Database;
 class DownloadAnimation;
-class QAction;
 class FramesModel;
 class QLabel;
 class QLineEdit;
@@ -204,14 +203,10 @@ private:
     bool acceptsFrameDrop(const QMimeData* data) const;
     void pnlFrameDrop(const QMimeData* data);
     void commentDropped(TDBMemo* memo, const QString& text);
-    // Joins the picture area, the drop targets and pmAcquirePicture to the view; the
-    // constructor calls it once the controls exist.
-    void connectPictureArea();
     void AttachPictureFile(const QString& fileName);
     bool canLinkPicture() const;
     bool currentRollHasFrames() const;
     void showPictureError(const QString& text);
-    void pmAcquirePicturePopup(const QPoint& globalPos);
 
     // Import and export (BaseViewExchange.cpp).
     void ImportFiles();
@@ -276,12 +271,6 @@ private:
     QMenu* pmRollListView = nullptr;
     QMenu* pmFrameListView = nullptr;
     QMenu* pmAcquirePicture = nullptr;
-    QAction* pmiChooseFile = nullptr;
-    QAction* pmiTWAIN = nullptr;
-    QAction* pmiWIA = nullptr;
-    QAction* pmiClear = nullptr;
-    QAction* pmiShowFrameDetails = nullptr;
-    QAction* pmiHideFrameDetails = nullptr;
 
     // State of the view.
     bool m_opened = false;

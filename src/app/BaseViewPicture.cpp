@@ -12,44 +12,20 @@
 #include "db/Database.h"
 #include "model/Errors.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QUrl>
-
-#include <functional>
 
 namespace {
 
 constexpr int kPictureMargin = 8;
-
-// Routes the events of the picture area's widgets to the view without taking over the
-// view's own event filter.
-class EventHook : public QObject
-{
-public:
-    using Handler = std::function<bool(QObject*, QEvent*)>;
-    EventHook(QObject* parent, Handler handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override { return m_handler(watched, event); }
-
-private:
-    Handler m_handler;
-};
 
 // The first local file of a drag, or an empty text.
 QString firstDroppedFile(const QMimeData* data)
@@ -110,72 +86,6 @@ QString askPictureDirectory(QWidget* parent)
 }
 
 }  // namespace
-
-void TBaseView::connectPictureArea()
-{
-    Image->setObjectName(QStringLiteral("Image"));
-    Image->setContextMenuPolicy(Qt::CustomContextMenu);
-    lblErrorPicture->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Image, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { pmAcquirePicturePopup(Image->mapToGlobal(pos)); });
-    connect(lblErrorPicture, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { pmAcquirePicturePopup(lblErrorPicture->mapToGlobal(pos)); });
-
-    pmiChooseFile = pmAcquirePicture->addAction(tr("Choose file..."), this, &TBaseView::ChoosePictureFile);
-    pmiChooseFile->setObjectName(QStringLiteral("pmiChooseFile"));
-    // Scanners are not supported yet: their items stay hidden, as on a system without them.
-    pmiTWAIN = pmAcquirePicture->addAction(tr("TWAIN..."));
-    pmiTWAIN->setObjectName(QStringLiteral("pmiTWAIN"));
-    pmiTWAIN->setVisible(false);
-    pmiWIA = pmAcquirePicture->addAction(tr("WIA..."));
-    pmiWIA->setObjectName(QStringLiteral("pmiWIA"));
-    pmiWIA->setVisible(false);
-    pmiClear = pmAcquirePicture->addAction(tr("Clear"), this, &TBaseView::ClearPicture);
-    pmiClear->setObjectName(QStringLiteral("pmiClear"));
-    pmiShowFrameDetails = pmAcquirePicture->addAction(tr("Show details"), this, &TBaseView::ToggleFrameDetails);
-    pmiShowFrameDetails->setObjectName(QStringLiteral("pmiShowFrameDetails"));
-    pmiHideFrameDetails = pmAcquirePicture->addAction(tr("Hide details"), this, &TBaseView::ToggleFrameDetails);
-    pmiHideFrameDetails->setObjectName(QStringLiteral("pmiHideFrameDetails"));
-
-    connect(btnSelectFile, &QToolButton::clicked, this, &TBaseView::ChoosePictureFile);
-    connect(dbmFrameComment, &TDBMemo::textDropped, this,
-            [this](const QString& text) { commentDropped(dbmFrameComment, text); });
-    connect(dbmRollComment, &TDBMemo::textDropped, this,
-            [this](const QString& text) { commentDropped(dbmRollComment, text); });
-
-    pnlFrame->setAcceptDrops(true);
-    pnlFrame->installEventFilter(new EventHook(this, [this](QObject*, QEvent* event) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            LayoutPicture();
-            break;
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (!acceptsFrameDrop(drag->mimeData())) {
-                drag->ignore();
-                return true;
-            }
-            // The file is linked to, never copied.
-            drag->setDropAction(drag->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
-            drag->accept();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (!acceptsFrameDrop(drop->mimeData()))
-                return false;
-            drop->setDropAction(drop->possibleActions() & Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
-            drop->accept();
-            pnlFrameDrop(drop->mimeData());
-            return true;
-        }
-        default:
-            break;
-        }
-        return false;
-    }));
-}
 
 void TBaseView::LayoutPicture()
 {
@@ -268,6 +178,8 @@ void TBaseView::AttachPictureFile(const QString& fileName)
 
 void TBaseView::SetPictureFileName(const QString& path)
 {
+    if (!canLinkPicture())
+        return;
     DbTable& frames = m_database->frames();
     try {
         if (frames.state() != DbState::Edit && frames.state() != DbState::Insert)
@@ -379,7 +291,7 @@ void TBaseView::commentDropped(TDBMemo* memo, const QString& text)
     DbTable& table = roll ? m_database->rolls() : m_database->frames();
     if (!table.isOpen() || table.isEmpty() || (!roll && !currentRollHasFrames()))
         return;
-    // As when the text is pasted: the memo's limit holds.
+    // The memo's limit holds, as when the text is pasted.
     const QString comment = memo->maxLength() > 0 ? text.left(memo->maxLength()) : text;
     try {
         if (table.state() != DbState::Edit && table.state() != DbState::Insert)
@@ -390,14 +302,9 @@ void TBaseView::commentDropped(TDBMemo* memo, const QString& text)
         return;
     }
     (roll ? RollChanged : FrameChanged) = true;
-    memo->setPlainText(comment);
-}
-
-void TBaseView::pmAcquirePicturePopup(const QPoint& globalPos)
-{
-    pmiChooseFile->setEnabled(canLinkPicture());
-    pmiClear->setVisible(!m_readOnly && !dbePicture->text().isEmpty());
-    pmiShowFrameDetails->setVisible(!FrameDetailsVisible);
-    pmiHideFrameDetails->setVisible(FrameDetailsVisible);
-    pmAcquirePicture->popup(globalPos);
+    // Shown as typed text is, and written back by the memo in the line breaks the
+    // comment had.
+    QString shown = comment;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    memo->setPlainText(shown);
 }

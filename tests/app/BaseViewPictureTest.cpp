@@ -4,15 +4,32 @@
 #include "AppTestSupport.h"
 
 #include "DbFixture.h"
+#include "app/BaseView.h"
+#include "app/DataControls.h"
+#include "app/MainFrm.h"
 #include "app/PictureBox.h"
 #include "app/PictureFiles.h"
 #include "app/RollClipboard.h"
+#include "db/Database.h"
+#include "settings/Settings.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTreeView>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QtTest>
+
+#include <memory>
 
 using namespace rktest;
 
@@ -38,6 +55,48 @@ QString day(int year, int month, int dayOfMonth)
     return QLocale().toString(QDate(year, month, dayOfMonth), QLocale::ShortFormat);
 }
 
+// Answers the next modal file dialog of that name with a file or a directory, or
+// cancels it when path is empty.
+void answerFileDialog(const QString& name, const QString& path)
+{
+    QTimer::singleShot(0, [name, path]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != name) {
+            answerFileDialog(name, path);  // not open yet: try again once it is
+            return;
+        }
+        QDialog* asDialog = dialog;  // accept() is the file dialog's own, checking the choice
+        if (path.isEmpty()) {
+            asDialog->reject();
+        } else if (dialog->fileMode() == QFileDialog::Directory) {
+            dialog->setDirectory(path);
+            asDialog->accept();
+        } else {
+            dialog->selectFile(path);
+            asDialog->accept();
+        }
+    });
+}
+
+// Drags files over a widget and drops them there, as a file manager does; true when the
+// widget took the drag.
+bool dropFiles(QWidget* target, const QStringList& files)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    mime.setUrls(urls);
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 // A roll without frames and with nothing but its number.
 RollRows bareRoll(int32_t number)
 {
@@ -52,7 +111,31 @@ class BaseViewPictureTest : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<TempSettings> m_store;
+    std::unique_ptr<TMainForm> m_form;
+    QPointer<TBaseView> m_view;
+
+    // Roll 7 with frames 1..count linked to the given pictures (by frame, from 1), and
+    // roll 8 without frames, opened in a shown view with the frame details shown.
+    void openView(const QStringList& pictures, int count = 5);
+    template <class T>
+    T* control(const char* name)
+    {
+        auto* found = m_view->findChild<T*>(QLatin1String(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
+    }
+    // Makes the list item with that caption current, as a click does.
+    void select(const char* list, int number);
+    QString storedPicture(int frame);
+    QString pathOf(const QString& name) const { return m_store->path(name); }
+
 private Q_SLOTS:
+    void init();
+    void cleanup();
+
     void pictureFillsItsAreaProportionally_data();
     void pictureFillsItsAreaProportionally();
     void pictureIsDrawnCentredAndSmooth();
@@ -66,7 +149,82 @@ private Q_SLOTS:
     void findFramePicture();
     void clipboardHoldsTheRollAndFramesFromTheCurrentOne();
     void clipboardShowsAPendingEditAndNothingWithoutFrames();
+
+    void showPicture_data();
+    void showPicture();
+    void replacedPictureStaysUntilTheNameChangesAndDeletedOneIsMissing();
+    void copyFromFrameThree();
+    void droppedFiles_data();
+    void droppedFiles();
+    void droppedPictureIsKeptWhenLeavingTheFrame();
+    void droppedTextReplacesTheComment();
+    void chosenFileIsLinkedAndTheSameOneChangesNothing();
+    void clearAsksAndRemovesTheLink();
+    void batchLinksFoundPicturesAndKeepsTheOthers();
 };
+
+void BaseViewPictureTest::init()
+{
+    m_store = std::make_unique<TempSettings>();
+    m_form = std::make_unique<TMainForm>(m_store->settings());
+    m_form->setDemoPort(QStringLiteral("/dev/null"));
+}
+
+void BaseViewPictureTest::cleanup()
+{
+    delete m_view;
+    m_form.reset();
+    m_store.reset();
+}
+
+void BaseViewPictureTest::openView(const QStringList& pictures, int count)
+{
+    RollRows roll;
+    roll.roll.RollNumber = 7;
+    for (int number = 1; number <= count; ++number) {
+        StoredFrame frame;
+        frame.RollNumber = 7;
+        frame.FrameNumber = number;
+        frame.PictureFileName = pictures.value(number - 1);
+        roll.frames << frame;
+    }
+    const QString file = pathOf(QStringLiteral("archive.rkdb"));
+    createDatabase(file, {roll, bareRoll(8)});
+    Settings& settings = m_store->settings();
+    settings.writeViewRollDetails(true);
+    settings.writeViewFrameDetails(true);
+    settings.writeConfirmFrameChange(true);
+    settings.writeConfirmRollChange(true);
+    m_view = new TBaseView(m_form.get());
+    m_view->FileName = file;
+    QVERIFY(m_view->OpenDatabase());
+    m_view->resize(1600, 800);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
+void BaseViewPictureTest::select(const char* list, int number)
+{
+    auto* view = control<QTreeView>(list);
+    QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (model->data(index).toString() == QString::number(number)) {
+            view->setCurrentIndex(index);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no item %1 in %2").arg(number).arg(QLatin1String(list))));
+}
+
+QString BaseViewPictureTest::storedPicture(int frame)
+{
+    for (const RollRows& rows : readDatabase(m_view->FileName))
+        for (const StoredFrame& stored : rows.frames)
+            if (stored.RollNumber == 7 && stored.FrameNumber == frame)
+                return stored.PictureFileName;
+    return QStringLiteral("<no frame>");
+}
 
 void BaseViewPictureTest::pictureFillsItsAreaProportionally_data()
 {
@@ -324,6 +482,297 @@ void BaseViewPictureTest::clipboardShowsAPendingEditAndNothingWithoutFrames()
     QCOMPARE(RollClipboardText(database.rolls(), database.frames()), QString());
     QCOMPARE(ClipboardDateText(QDateTime(QDate(2001, 1, 2), QTime(0, 0))), day(2001, 1, 2));
     QVERIFY(ClipboardDateText(QDateTime(QDate(2001, 1, 2), QTime(13, 45))).startsWith(day(2001, 1, 2) + QLatin1Char(' ')));
+}
+
+void BaseViewPictureTest::showPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // "" when the picture shows, "-" when neither
+    QTest::newRow("empty") << "empty" << "-";
+    QTest::newRow("missing") << "missing" << "Picture does not exist";
+    QTest::newRow("not a picture") << "text" << "Invalid Graphic: ";
+    QTest::newRow("a folder") << "folder" << "Could not open picture: ";
+    QTest::newRow("unreadable") << "unreadable" << "Could not open picture: ";
+    QTest::newRow("good") << "good" << "";
+}
+
+void BaseViewPictureTest::showPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString path = kind == QLatin1String("empty") ? QString() : pathOf(kind + QStringLiteral(".png"));
+    if (kind == QLatin1String("good"))
+        writePicture(path, QSize(6, 3), Qt::green);
+    else if (kind == QLatin1String("text"))
+        touch(path, "no picture in here\n");
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("unreadable")) {
+        writePicture(path, QSize(6, 3), Qt::green);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFileInfo(path).isReadable())
+            QSKIP("the file stays readable for this user (root)");
+    }
+    openView({QString(), path});
+    select("lvFrames", 2);
+    auto* image = control<PictureBox>("Image");
+    auto* label = control<QLabel>("lblErrorPicture");
+    if (message == QLatin1String("-")) {
+        QVERIFY(image->isHidden());
+        QVERIFY(label->isHidden());
+    } else if (message.isEmpty()) {
+        QVERIFY(!image->isHidden());
+        QVERIFY(label->isHidden());
+        QCOMPARE(image->picture().size(), QSize(6, 3));
+        // Right of the frame comment, inside the frame panel.
+        auto* memo = control<QWidget>("dbmFrameComment");
+        const QPoint memoRight = memo->mapTo(m_view, QPoint(memo->width(), 0));
+        QCOMPARE(image->mapTo(m_view, QPoint(0, 0)).x(), memoRight.x() + 8);
+        QVERIFY(image->width() > 0 && image->height() > 0);
+        QCOMPARE(label->geometry(), image->geometry());
+    } else {
+        QVERIFY(image->isHidden());
+        QVERIFY(!label->isHidden());
+        QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
+        if (message.startsWith(QLatin1String("Could not")))
+            QCOMPARE(label->text(), message + path);
+    }
+    // Frame 1 has no picture: nothing shows.
+    select("lvFrames", 1);
+    QVERIFY(image->isHidden());
+    QVERIFY(label->isHidden());
+}
+
+void BaseViewPictureTest::replacedPictureStaysUntilTheNameChangesAndDeletedOneIsMissing()
+{
+    const QString a = pathOf(QStringLiteral("a.png"));
+    const QString b = pathOf(QStringLiteral("b.png"));
+    writePicture(a, QSize(4, 4), Qt::red);
+    writePicture(b, QSize(4, 4), Qt::green);
+    openView({a, a, b, a});
+    auto* image = control<PictureBox>("Image");
+    auto* label = control<QLabel>("lblErrorPicture");
+    select("lvFrames", 1);
+    QCOMPARE(image->picture().pixel(0, 0), qRgb(255, 0, 0));
+
+    writePicture(a, QSize(4, 4), Qt::blue);
+    select("lvFrames", 2);  // the same name: not read again
+    QVERIFY(!image->isHidden());
+    QCOMPARE(image->picture().pixel(0, 0), qRgb(255, 0, 0));
+    select("lvFrames", 3);
+    QCOMPARE(image->picture().pixel(0, 0), qRgb(0, 255, 0));
+    select("lvFrames", 4);  // another name came in between: read again
+    QCOMPARE(image->picture().pixel(0, 0), qRgb(0, 0, 255));
+
+    QVERIFY(QFile::remove(a));
+    select("lvFrames", 1);
+    QVERIFY(image->isHidden());
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(), QStringLiteral("Picture does not exist"));
+}
+
+void BaseViewPictureTest::copyFromFrameThree()
+{
+    openView({});
+    select("lvFrames", 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_view->ExecuteCommand(ChildCommand::Copy);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);  // the roll, frames 3 to 5, and the end of the last line
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("7\t")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("3\t")));
+    QVERIFY(lines.at(3).startsWith(QStringLiteral("5\t")));
+    QCOMPARE(lines.at(4), QString());
+    QCOMPARE(m_view->database().frames().field(QStringLiteral("FrameNumber")).asInteger(), 3);
+
+    select("lvRolls", 8);  // no frames: nothing is copied
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_view->ExecuteCommand(ChildCommand::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void BaseViewPictureTest::droppedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<QString>("outcome");  // link, open, told, nothing
+    QTest::newRow("picture") << "scan.JPG" << 7 << "link";
+    QTest::newRow("database in capitals") << "other.RKDB" << 7 << "open";
+    QTest::newRow("access database in capitals") << "old.MDB" << 7 << "told";
+    QTest::newRow("something else") << "notes.txt" << 7 << "nothing";
+    QTest::newRow("picture, roll without frames") << "scan.JPG" << 8 << "nothing";
+    QTest::newRow("database, roll without frames") << "other.RKDB" << 8 << "nothing";
+    QTest::newRow("access database, roll without frames") << "old.MDB" << 8 << "nothing";
+}
+
+void BaseViewPictureTest::droppedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, roll);
+    QFETCH(QString, outcome);
+    const QString path = pathOf(name);
+    if (name.endsWith(QLatin1String(".RKDB")))
+        createDatabase(path, {bareRoll(1)});
+    else if (name.endsWith(QLatin1String(".JPG")))
+        writePicture(path, QSize(2, 2), Qt::red);
+    else
+        touch(path);
+    openView({});
+    select("lvRolls", roll);
+    if (roll == 7)
+        select("lvFrames", 2);
+    const qsizetype windows = m_form->childWindows().count();
+
+    CaughtMessages messages;
+    const bool taken = dropFiles(control<QWidget>("pnlFrame"), {path, pathOf(QStringLiteral("second.jpg"))});
+    QCOMPARE(taken, outcome != QLatin1String("nothing"));
+
+    auto* picture = control<TDBEdit>("dbePicture");
+    QCOMPARE(picture->text() == QDir::toNativeSeparators(path), outcome == QLatin1String("link"));
+    if (outcome == QLatin1String("link")) {
+        QCOMPARE(m_view->database().frames().field(QStringLiteral("PictureFileName")).asString(),
+                 QDir::toNativeSeparators(path));
+        QVERIFY(!control<PictureBox>("Image")->isHidden());
+    }
+    bool opened = false;
+    for (TTemplate* child : m_form->childWindows().windows()) {
+        auto* other = qobject_cast<DatabaseWindow*>(child);
+        opened = opened || (other != nullptr && other->FileName == path);
+    }
+    QCOMPARE(opened, outcome == QLatin1String("open"));
+    QCOMPARE(m_form->childWindows().count(), windows + (opened ? 1 : 0));
+    if (outcome == QLatin1String("told")) {
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts.constFirst().contains(QLatin1String("must be converted")),
+                 qPrintable(messages.texts.constFirst()));
+    } else {
+        QCOMPARE(messages.texts, QStringList());
+    }
+}
+
+void BaseViewPictureTest::droppedPictureIsKeptWhenLeavingTheFrame()
+{
+    const QString path = pathOf(QStringLiteral("scan.png"));
+    writePicture(path, QSize(2, 2), Qt::red);
+    openView({});
+    select("lvFrames", 2);
+    QVERIFY(dropFiles(control<QWidget>("pnlFrame"), {path}));
+    CaughtMessages messages(true);
+    select("lvFrames", 3);
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Frame data has changed. Save?")});
+    QCOMPARE(storedPicture(2), QDir::toNativeSeparators(path));
+}
+
+void BaseViewPictureTest::droppedTextReplacesTheComment()
+{
+    openView({});
+    select("lvFrames", 4);
+    auto* frameComment = control<TDBMemo>("dbmFrameComment");
+    auto* rollComment = control<TDBMemo>("dbmRollComment");
+    Q_EMIT frameComment->textDropped(QStringLiteral("dropped on the frame"));
+    Q_EMIT rollComment->textDropped(QStringLiteral("dropped on the roll"));
+    QCOMPARE(frameComment->text(), QStringLiteral("dropped on the frame"));
+    QCOMPARE(m_view->database().frames().field(QStringLiteral("Comment")).asString(),
+             QStringLiteral("dropped on the frame"));
+    QCOMPARE(m_view->database().rolls().field(QStringLiteral("Comment")).asString(),
+             QStringLiteral("dropped on the roll"));
+
+    CaughtMessages messages(true);
+    select("lvRolls", 8);  // both edits are kept, after the questions
+    QCOMPARE(messages.texts, (QStringList{QStringLiteral("Frame data has changed. Save?"),
+                                          QStringLiteral("Roll data has changed. Save?")}));
+    const QList<RollRows> stored = readDatabase(m_view->FileName);
+    QCOMPARE(stored.at(0).roll.Comment, QStringLiteral("dropped on the roll"));
+    QCOMPARE(stored.at(0).frames.at(3).Comment, QStringLiteral("dropped on the frame"));
+
+    // Roll 8 has no frames: text on the frame comment goes nowhere, on the roll's it does.
+    Q_EMIT frameComment->textDropped(QStringLiteral("lost"));
+    QCOMPARE(frameComment->text(), QString());
+    Q_EMIT rollComment->textDropped(QStringLiteral("eight"));
+    QCOMPARE(m_view->database().rolls().field(QStringLiteral("Comment")).asString(), QStringLiteral("eight"));
+}
+
+void BaseViewPictureTest::chosenFileIsLinkedAndTheSameOneChangesNothing()
+{
+    const QString path = pathOf(QStringLiteral("chosen.png"));
+    writePicture(path, QSize(2, 2), Qt::red);
+    openView({QString(), path});
+    select("lvFrames", 1);
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
+    m_view->ExecuteCommand(ChildCommand::AddImageFile);
+    QCOMPARE(control<TDBEdit>("dbePicture")->text(), QDir::toNativeSeparators(path));
+    {
+        CaughtMessages messages(true);
+        select("lvFrames", 2);
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Frame data has changed. Save?")});
+    }
+    QCOMPARE(storedPicture(1), QDir::toNativeSeparators(path));
+
+    // Frame 2 has that file already: choosing it again is no edit, so no question.
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
+    m_view->ExecuteCommand(ChildCommand::AddImageFile);
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), QString());  // cancelled
+    m_view->ExecuteCommand(ChildCommand::AddImageFile);
+    CaughtMessages messages(true);
+    select("lvFrames", 3);
+    QCOMPARE(messages.texts, QStringList());
+}
+
+void BaseViewPictureTest::clearAsksAndRemovesTheLink()
+{
+    const QString path = pathOf(QStringLiteral("linked.png"));
+    writePicture(path, QSize(2, 2), Qt::red);
+    openView({path});
+    select("lvFrames", 1);
+    auto* menu = control<QMenu>("pmAcquirePicture");
+    auto* clear = menu->findChild<QAction*>(QStringLiteral("miClearPicture"));
+    QVERIFY(clear != nullptr);
+    {
+        CaughtMessages messages(false);
+        clear->trigger();
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Remove link to image?")});
+    }
+    QCOMPARE(control<TDBEdit>("dbePicture")->text(), QDir::toNativeSeparators(path));
+    CaughtMessages messages(true);
+    clear->trigger();
+    QCOMPARE(control<TDBEdit>("dbePicture")->text(), QString());
+    QVERIFY(control<PictureBox>("Image")->isHidden());
+    QVERIFY(control<QLabel>("lblErrorPicture")->isHidden());
+    select("lvFrames", 2);
+    QCOMPARE(storedPicture(1), QString());
+}
+
+void BaseViewPictureTest::batchLinksFoundPicturesAndKeepsTheOthers()
+{
+    TempDir pictures;
+    for (const char* name : {"001.jpg", "1.jpg", "2.png", "3x.txt", "4a.GIF", "12.jpg", "0012.tif"})
+        touch(pictures.path(QLatin1String(name)));
+    openView({QStringLiteral("/old/1.jpg"), QStringLiteral("/old/2.jpg"), QString(), QString(),
+              QStringLiteral("/old/5.jpg")},
+             12);
+    select("lvFrames", 3);
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), QString());  // cancelled
+    m_view->ExecuteCommand(ChildCommand::AddImageBatch);
+    QCOMPARE(storedPicture(1), QStringLiteral("/old/1.jpg"));
+
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
+    m_view->ExecuteCommand(ChildCommand::AddImageBatch);
+    const QString dir = QDir(pictures.path()).absolutePath() + QLatin1Char('/');
+    const auto native = [&](const char* name) { return QDir::toNativeSeparators(dir + QLatin1String(name)); };
+    QCOMPARE(storedPicture(1), native("001.jpg"));
+    QCOMPARE(storedPicture(2), native("2.png"));
+    QCOMPARE(storedPicture(3), QString());
+    QCOMPARE(storedPicture(4), native("4a.GIF"));
+    QCOMPARE(storedPicture(5), QStringLiteral("/old/5.jpg"));
+    QCOMPARE(storedPicture(6), QString());
+    QCOMPARE(storedPicture(12), native("12.jpg"));  // ".jpg" comes before ".tif"
+    // Back on frame 3, and the list shows the new links.
+    QCOMPARE(m_view->database().frames().field(QStringLiteral("FrameNumber")).asInteger(), 3);
+    QAbstractItemModel* model = control<QTreeView>("lvFrames")->model();
+    bool listed = false;
+    for (int column = 0; column < model->columnCount(); ++column)
+        listed = listed || model->data(model->index(0, column)).toString() == native("001.jpg");
+    QVERIFY(listed);
 }
 
 QTEST_MAIN(BaseViewPictureTest)
