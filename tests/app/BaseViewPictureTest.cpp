@@ -161,6 +161,7 @@ private Q_SLOTS:
     void chosenFileIsLinkedAndTheSameOneChangesNothing();
     void clearAsksAndRemovesTheLink();
     void batchLinksFoundPicturesAndKeepsTheOthers();
+    void batchStopsAtARefusedLinkAndKeepsTheLinksBefore();
 };
 
 void BaseViewPictureTest::init()
@@ -773,6 +774,26 @@ void BaseViewPictureTest::batchLinksFoundPicturesAndKeepsTheOthers()
     for (int column = 0; column < model->columnCount(); ++column)
         listed = listed || model->data(model->index(0, column)).toString() == native("001.jpg");
     QVERIFY(listed);
+}
+
+void BaseViewPictureTest::batchStopsAtARefusedLinkAndKeepsTheLinksBefore()
+{
+    // A link is at most 255 characters: frame 2's file name is too long to be stored.
+    TempDir pictures;
+    const QString tooLong = QStringLiteral("2") + QString(240, QLatin1Char('x')) + QStringLiteral(".jpg");
+    for (const QString& name : {QStringLiteral("1.jpg"), tooLong, QStringLiteral("3.jpg")})
+        touch(pictures.path(name));
+    openView({QString(), QStringLiteral("/old/2.jpg"), QString()}, 3);
+    CaughtMessages messages;
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
+    m_view->ExecuteCommand(ChildCommand::AddImageBatch);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.constFirst().startsWith(QLatin1Char('E')), qPrintable(messages.texts.constFirst()));
+    QCOMPARE(storedPicture(1), QDir::toNativeSeparators(QDir(pictures.path()).absoluteFilePath(QStringLiteral("1.jpg"))));
+    QCOMPARE(storedPicture(2), QStringLiteral("/old/2.jpg"));
+    QCOMPARE(storedPicture(3), QString());
+    QCOMPARE(m_view->database().frames().field(QStringLiteral("FrameNumber")).asInteger(), 1);
+    QCOMPARE(m_view->database().frames().state(), DbState::Edit);  // editable again
 }
 
 QTEST_MAIN(BaseViewPictureTest)
