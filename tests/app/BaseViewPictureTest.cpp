@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTreeView>
 #include <QFile>
@@ -162,6 +164,7 @@ private Q_SLOTS:
     void clearAsksAndRemovesTheLink();
     void batchLinksFoundPicturesAndKeepsTheOthers();
     void batchStopsAtARefusedLinkAndKeepsTheLinksBefore();
+    void screenshot();
 };
 
 void BaseViewPictureTest::init()
@@ -794,6 +797,93 @@ void BaseViewPictureTest::batchStopsAtARefusedLinkAndKeepsTheLinksBefore()
     QCOMPARE(storedPicture(3), QString());
     QCOMPARE(m_view->database().frames().field(QStringLiteral("FrameNumber")).asInteger(), 1);
     QCOMPARE(m_view->database().frames().state(), DbState::Edit);  // editable again
+}
+
+// The view with a picture shown, for docs/screenshots, taken when RK_SCREENSHOT_DIR names
+// a directory (under xvfb-run, to get the desktop's fonts and style).
+void BaseViewPictureTest::screenshot()
+{
+    const QString directory = qEnvironmentVariable("RK_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        QSKIP("RK_SCREENSHOT_DIR not set");
+    // A scan of a mountain view, drawn here.
+    QImage scan(900, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&scan);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, 0, 600);
+        sky.setColorAt(0, QColor(70, 120, 190));
+        sky.setColorAt(1, QColor(235, 200, 160));
+        painter.fillRect(scan.rect(), sky);
+        painter.setBrush(QColor(255, 230, 160));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(680, 170), 55, 55);
+        QPainterPath far;
+        far.moveTo(0, 420);
+        for (const QPoint& point : {QPoint(150, 250), QPoint(260, 340), QPoint(420, 190), QPoint(560, 360),
+                                    QPoint(700, 280), QPoint(900, 390)})
+            far.lineTo(point);
+        far.lineTo(900, 600);
+        far.lineTo(0, 600);
+        painter.fillPath(far, QColor(90, 100, 130));
+        QPainterPath near;
+        near.moveTo(0, 520);
+        near.cubicTo(250, 430, 500, 560, 900, 470);
+        near.lineTo(900, 600);
+        near.lineTo(0, 600);
+        painter.fillPath(near, QColor(50, 80, 55));
+    }
+    const QString picture = pathOf(QStringLiteral("Dolomites 05.jpg"));
+    QVERIFY(scan.save(picture));
+
+    RollRows roll;
+    roll.roll = {41, QStringLiteral("Ann Example"), QStringLiteral("F100"), QStringLiteral("100"),
+                 QStringLiteral("Dolomites, Sella pass"), QDate(2003, 7, 14)};
+    const char* speeds[] = {"1/250", "1/125", "1/500", "1/250", "1/60", "1/30"};
+    const char* apertures[] = {"F8", "F11", "F5.6", "F8", "F16", "F22"};
+    for (int number = 1; number <= 12; ++number) {
+        StoredFrame frame;
+        frame.RollNumber = 41;
+        frame.FrameNumber = number;
+        frame.ShutterSpeed = QLatin1String(speeds[number % 6]);
+        frame.Aperture = QLatin1String(apertures[number % 6]);
+        frame.Lens = QStringLiteral("AF-D");
+        frame.Focal = QStringLiteral("35");
+        frame.MaxAperture = QStringLiteral("F2");
+        frame.ExposureMode = QStringLiteral("Aperture priority");
+        frame.MeterMode = QStringLiteral("Matrix");
+        frame.ExposureValueDiff = QStringLiteral("0.0");
+        frame.ExposureComp = QStringLiteral("0.0");
+        frame.FlashType = QStringLiteral("OFF");
+        frame.FlashMode = QStringLiteral("NORMAL");
+        frame.FlashComp = QStringLiteral("0.0");
+        frame.Date = QDate(2003, 7, 14);
+        frame.PictureFileName = number == 5 ? picture : QString();
+        frame.Comment = number == 5 ? QStringLiteral("Sassolungo from the pass, morning light") : QString();
+        roll.frames << frame;
+    }
+    RollRows earlier = bareRoll(40);
+    earlier.roll.Photographer = QStringLiteral("Ann Example");
+    earlier.roll.CameraType = QStringLiteral("F100");
+    earlier.roll.ISO = QStringLiteral("400");
+    earlier.roll.Comment = QStringLiteral("Munich, Christmas market");
+    earlier.roll.Date = QDate(2002, 12, 21);
+    const QString file = pathOf(QStringLiteral("Travels.rkdb"));
+    createDatabase(file, {earlier, roll});
+    Settings& settings = m_store->settings();
+    settings.writeViewRollDetails(true);
+    settings.writeViewFrameDetails(true);
+    m_view = new TBaseView(m_form.get());
+    m_view->FileName = file;
+    QVERIFY(m_view->OpenDatabase());
+    m_view->showNormal();
+    m_view->setGeometry(20, 20, 1240, 760);
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    select("lvRolls", 41);
+    select("lvFrames", 5);
+    QTest::qWait(300);
+    QVERIFY(!control<PictureBox>("Image")->isHidden());
+    QVERIFY(m_view->grab().save(QDir(directory).filePath(QStringLiteral("database-view-picture.png"))));
 }
 
 QTEST_MAIN(BaseViewPictureTest)
