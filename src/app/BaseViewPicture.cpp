@@ -1,5 +1,6 @@
 // The database view's picture area, its clipboard text and its drop targets: the picture
 // linked to the current frame, and every way of setting that link except by scanner.
+// Failures of an edit are shown with their message, as the view's other edits are.
 
 #include "app/BaseView.h"
 
@@ -187,7 +188,7 @@ void TBaseView::SetPictureFileName(const QString& path)
         FrameChanged = true;
         frames.field(QStringLiteral("PictureFileName")).setString(path);
     } catch (const ERKError& error) {
-        ShowErrorMessage(this, error.describe());
+        ShowErrorMessage(this, error.message());
         return;
     }
     dbePicture->setText(path);
@@ -215,8 +216,10 @@ void TBaseView::AddPicturesInABatch()
     const QStringList masks = BatchMasks(PictureFileMasks().join(QLatin1Char(';')));
 
     // The current frame's edit is settled the usual way (asking when the settings say
-    // so) before the walk moves away from it.
-    PostOrCancelFrame();
+    // so) before the walk moves away from it; an edit that cannot be posted stays, and
+    // so does the batch.
+    if (!PostOrCancelFrame())
+        return;
     frames.disableControls();
     DbBookmark bookmark = frames.bookmark();
     int linked = 0;
@@ -241,7 +244,7 @@ void TBaseView::AddPicturesInABatch()
         }
     } catch (const ERKError& error) {
         // The frames linked before the failure keep their new links.
-        failure = error.describe();
+        failure = error.message();
     }
     if (frames.bookmarkValid(bookmark))
         frames.gotoBookmark(bookmark);
@@ -298,7 +301,7 @@ void TBaseView::commentDropped(TDBMemo* memo, const QString& text)
             enterEditState(table, roll ? *dsRolls : *dsFrames);
         table.field(QStringLiteral("Comment")).setString(comment);
     } catch (const ERKError& error) {
-        ShowErrorMessage(this, error.describe());
+        ShowErrorMessage(this, error.message());
         return;
     }
     (roll ? RollChanged : FrameChanged) = true;
