@@ -873,11 +873,15 @@ void BaseViewPictureTest::screenshot()
     Settings& settings = m_store->settings();
     settings.writeViewRollDetails(true);
     settings.writeViewFrameDetails(true);
+    // Narrow lists leave the picture its room.
+    settings.writeLvRollsWidth(150);
+    settings.writeLvFramesWidth(150);
+    settings.writeTopPanel(150);
     m_view = new TBaseView(m_form.get());
     m_view->FileName = file;
     QVERIFY(m_view->OpenDatabase());
     m_view->showNormal();
-    m_view->setGeometry(20, 20, 1240, 760);
+    m_view->setGeometry(20, 20, 1240, 720);
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
     select("lvRolls", 41);
     select("lvFrames", 5);
