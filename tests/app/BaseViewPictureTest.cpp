@@ -58,13 +58,15 @@ QString day(int year, int month, int dayOfMonth)
 }
 
 // Answers the next modal file dialog of that name with a file or a directory, or
-// cancels it when path is empty.
-void answerFileDialog(const QString& name, const QString& path)
+// cancels it when path is empty. Gives up after a few seconds, so a dialog that never
+// opens cannot leave a timer behind to answer another test's dialog.
+void answerFileDialog(const QString& name, const QString& path, int triesLeft = 500)
 {
-    QTimer::singleShot(0, [name, path]() {
+    QTimer::singleShot(10, [name, path, triesLeft]() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->objectName() != name) {
-            answerFileDialog(name, path);  // not open yet: try again once it is
+            if (triesLeft > 0)
+                answerFileDialog(name, path, triesLeft - 1);  // not open yet
             return;
         }
         QDialog* asDialog = dialog;  // accept() is the file dialog's own, checking the choice
