@@ -1,0 +1,20 @@
+#pragma once
+
+// A dialog that opens in the middle of the screen (its parent's screen when it has a
+// parent) the first time it is shown, as the program's modal windows do.
+
+#include <QDialog>
+
+class CentredDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_centred = false;
+};
