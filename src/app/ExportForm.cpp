@@ -2,7 +2,6 @@
 
 #include "ui_ExportForm.h"
 
-#include "app/ImportEditForm.h"
 #include "app/MessageBox.h"
 #include "db/Columns.h"
 #include "db/Table.h"
@@ -10,6 +9,8 @@
 
 #include <QDir>
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,7 +79,7 @@ TExportForm::TExportForm(QWidget* parent)
     m_ui->setupUi(this);
     QHeaderView* header = m_ui->lvRolls->header();
     header->setSectionsMovable(false);
-    header->resizeSection(kRollNumberColumn, 75);
+    header->resizeSection(kRollNumberColumn, std::max(75, header->sectionSizeHint(kRollNumberColumn)));
     // The comment takes what the roll number leaves.
     header->setStretchLastSection(true);
     m_ui->cbFileType->addItems(fileTypes());

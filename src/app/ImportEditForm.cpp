@@ -10,7 +10,8 @@ TImportEditForm::TImportEditForm(QWidget* parent)
     , m_ui(std::make_unique<Ui::TImportEditForm>())
 {
     m_ui->setupUi(this);
-    m_ui->edtFileName->setMinimumWidth(259);
+    // A fixed border: 275 by 190, or what the desktop's font needs.
+    setFixedSize(sizeHint().expandedTo(QSize(275, 190)));
     connect(m_ui->edtImportRollNumber, &QLineEdit::textChanged, this,
             &TImportEditForm::edtImportRollNumberChange);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);

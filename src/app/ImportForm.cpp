@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFileColumn = 0;
@@ -118,7 +120,8 @@ TImportForm::TImportForm(QWidget* parent)
     // The file name takes what the roll number column leaves.
     header->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(kRollNumberColumn, QHeaderView::Fixed);
-    header->resizeSection(kRollNumberColumn, 70);
+    // 70 pixels, or what its caption needs in the desktop's font.
+    header->resizeSection(kRollNumberColumn, std::max(70, header->sectionSizeHint(kRollNumberColumn)));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->headerItem()->setTextAlignment(kRollNumberColumn, Qt::AlignCenter);
 

@@ -67,6 +67,9 @@ QString demoArchive(const QTemporaryDir& dir)
 
 }  // namespace
 
+// ExchangeScreenshots.cpp
+bool TakeExchangeScreenshots(QWidget* parent, const QDir& output, const QDir& work);
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
         QTest::qWait(300);
         ok = save(window->grab(), output.filePath(QLatin1String(file))) && ok;
     }
+    ok = TakeExchangeScreenshots(form, output, QDir(dir.path())) && ok;
 
     // The database view on an archive, with its detail panels and with the lists alone.
     const QString archive = demoArchive(dir);
