@@ -6,6 +6,7 @@
 #include "app/ImportForm.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
+#include "db/AddDataThread.h"
 #include "db/Database.h"
 #include "exchange/ImportFiles.h"
 #include "settings/Settings.h"
@@ -38,7 +39,9 @@ void TBaseView::ImportFiles()
         ShowErrorMessage(this, error.describe());
         return;
     }
-    AddRollSet(rollSet, -1, -1);
+    // Stored whole or not at all: nothing would tell a later import which rows of its
+    // files were missing.
+    AddRollSet(rollSet, -1, -1, AddCommit::AllOrNothing);
 }
 
 void TBaseView::OpenExportWindow()

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -134,6 +135,22 @@ private Q_SLOTS:
         m_store.reset();
     }
 
+    void twoFilesAreAddedAsOneRollSet()
+    {
+        const QString softTALK = copyFixture(QStringLiteral("roll7.sdf"), QStringLiteral("a.sdf"));
+        const QString photoSecretary = copyFixture(QStringLiteral("roll3.txt"), QStringLiteral("b20.txt"));
+        importThroughTheView({softTALK, photoSecretary});
+        QTRY_VERIFY(!m_view->Adding());
+        QCOMPARE(storedRolls(), (QList<int>{3, 7, 12, 20}));
+        QCOMPARE(m_messages->texts, QStringList());
+        // The PhotoSecretary file's four frames came with it (the SoftTALK file has none).
+        const QList<rktest::RollRows> stored = rktest::readDatabase(m_view->FileName);
+        QCOMPARE(stored.at(3).frames.size(), 4);
+        QCOMPARE(stored.at(3).frames.at(3).RollNumber, 20);
+        // The view shows them without being reopened.
+        QCOMPARE(m_view->database().rolls().rowCount(), 4);
+    }
+
     void aFileThatCannotBeReadAddsNothing()
     {
         const QString first = copyFixture(QStringLiteral("roll7.sdf"), QStringLiteral("a.sdf"));
@@ -146,6 +163,20 @@ private Q_SLOTS:
         QCOMPARE(storedRolls(), (QList<int>{3, 12}));
     }
 
+    void anAddThatFailsStoresNoneOfTheImport()
+    {
+        const QString first = copyFixture(QStringLiteral("roll7.sdf"), QStringLiteral("a.sdf"));
+        const QString second = copyFixture(QStringLiteral("roll3.txt"), QStringLiteral("b20.txt"));
+        // Another program takes roll 20 after the window checked it.
+        importThroughTheView({first, second}, [&] {
+            rktest::runSql(m_view->FileName, "INSERT INTO Rolls (RollNumber) VALUES (20)");
+        });
+        QTRY_VERIFY(!m_view->Adding());
+        QCOMPARE(m_messages->texts.size(), 1);
+        // Roll 7 came first and was written, but goes with the rest.
+        QCOMPARE(storedRolls(), (QList<int>{3, 12, 20}));
+    }
+
     void cancelledImportAddsNothing()
     {
         whenModal([](QWidget* window) {
@@ -154,6 +185,17 @@ private Q_SLOTS:
         m_view->ExecuteCommand(ChildCommand::Import);
         QVERIFY(!m_view->Adding());
         QCOMPARE(storedRolls(), (QList<int>{3, 12}));
+    }
+
+    void busyViewOpensNoImportWindow()
+    {
+        importThroughTheView({copyFixture(QStringLiteral("roll7.sdf"), QStringLiteral("a.sdf"))});
+        QVERIFY(m_view->Adding());
+        QCOMPARE(m_view->CommandState(ChildCommand::Import), ChildCommandState::Disabled);
+        // No window opens (a modal one would wait here for ever), and nothing is said.
+        m_view->ExecuteCommand(ChildCommand::Import);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(m_messages->texts, QStringList());
     }
 
     void exportLeavesTheViewOnItsRows()
