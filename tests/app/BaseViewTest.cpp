@@ -83,8 +83,8 @@ private:
         if (!m_form->OpenDatabaseFile(file))
             return nullptr;
         auto* view = qobject_cast<TBaseView*>(m_form->childWindows().windows().last());
-        if (view != nullptr)
-            QTest::qWaitForWindowExposed(view);
+        if (view != nullptr && !QTest::qWaitForWindowExposed(view))
+            return nullptr;
         return view;
     }
 
