@@ -39,7 +39,7 @@
     <name>DownloadAnimation</name>
     <message>
         <source>Downloading shooting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedaten werden heruntergeladen</translation>
     </message>
 </context>
 <context>
@@ -87,239 +87,239 @@
     <name>TBaseView</name>
     <message>
         <source>%1 (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (schreibgeschützt)</translation>
     </message>
     <message>
         <source>Read-only: the file or its folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt: Die Datei oder ihr Ordner kann nicht beschrieben werden</translation>
     </message>
     <message>
         <source>Can&apos;t read shooting data while adding rolls to database</source>
-        <translation type="unfinished"></translation>
+        <translation>Während Filme zur Datenbank hinzugefügt werden, können keine Aufnahmedaten gelesen werden</translation>
     </message>
     <message>
         <source>Reading shooting data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedaten werden gelesen...</translation>
     </message>
     <message>
         <source> - Downloading shooting data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation> - Aufnahmedaten werden heruntergeladen, bitte warten...</translation>
     </message>
     <message>
         <source>The download was not compared with the database; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladenen Daten wurden nicht mit der Datenbank abgeglichen; es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
         <source>Delete roll %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Film %1 löschen?</translation>
     </message>
     <message>
         <source>Delete roll %1 and its frame?</source>
-        <translation type="unfinished"></translation>
+        <translation>Film %1 und sein Bild löschen?</translation>
     </message>
     <message>
         <source>Delete roll %1 and its %2 frames?</source>
-        <translation type="unfinished"></translation>
+        <translation>Film %1 und seine %2 Bilder löschen?</translation>
     </message>
     <message>
         <source>Roll %1 was not deleted; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Film %1 wurde nicht gelöscht; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Delete frame %1 of roll %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 von Film %2 löschen?</translation>
     </message>
     <message>
         <source>Frame %1 of roll %2 was not deleted; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 von Film %2 wurde nicht gelöscht; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Please wait until current operation is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, bis der aktuelle Vorgang abgeschlossen ist</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Photographer</source>
-        <translation type="unfinished">Fotograf</translation>
+        <translation>Fotograf</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv</translation>
     </message>
     <message>
         <source>Focal</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite</translation>
     </message>
     <message>
         <source>Max Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtstärke</translation>
     </message>
     <message>
         <source>Exposure Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungssteuerung</translation>
     </message>
     <message>
         <source>Meter Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmessung</translation>
     </message>
     <message>
         <source>Exposure Value Diff</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsabweichung</translation>
     </message>
     <message>
         <source>Exposure Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur</translation>
     </message>
     <message>
         <source>Flash Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitztyp</translation>
     </message>
     <message>
         <source>Flash Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzmodus</translation>
     </message>
     <message>
         <source>Flash Comp</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzbelichtungskorrektur</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Error opening picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Bildes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Filter rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme filtern</translation>
     </message>
     <message>
         <source>Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details ausblenden</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details einblenden</translation>
     </message>
     <message>
         <source>Delete roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Film löschen</translation>
     </message>
     <message>
         <source>Delete frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild löschen</translation>
     </message>
     <message>
         <source>Choose file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen...</translation>
     </message>
     <message>
         <source>TWAIN...</source>
-        <translation type="unfinished">TWAIN...</translation>
+        <translation>TWAIN...</translation>
     </message>
     <message>
         <source>WIA...</source>
-        <translation type="unfinished">WIA...</translation>
+        <translation>WIA...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Filter: roll, photographer, comment, camera, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter: Film, Fotograf, Kommentar, Kamera, Jahr</translation>
     </message>
     <message>
         <source>Frame data has changed. Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten wurden geändert. Speichern?</translation>
     </message>
     <message>
         <source>Roll data has changed. Save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filmdaten wurden geändert. Speichern?</translation>
     </message>
     <message>
         <source>Do you want to set the dates of all the frames in this roll to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Datum aller Bilder dieses Films auf %1 setzen?</translation>
     </message>
     <message>
         <source>Do you want to set the dates of the remaining frames in this roll to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Datum der übrigen Bilder dieses Films auf %1 setzen?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Please select the directory containing the pictures to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Ordner mit den hinzuzufügenden Bildern aus</translation>
     </message>
     <message>
         <source>Picture does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild existiert nicht</translation>
     </message>
     <message>
         <source>Remove link to image?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung zum Bild entfernen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a Microsoft Access database of an older program. Such archives must be converted to a Rollkeeper database first, which this version cannot do yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Microsoft-Access-Datenbank eines älteren Programms. Solche Archive müssen zuerst in eine Rollkeeper-Datenbank umgewandelt werden, was diese Version noch nicht kann.</translation>
     </message>
     <message>
         <source>All pictures (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder (%1)</translation>
     </message>
     <message>
         <source>%1 files (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Dateien (%2)</translation>
     </message>
     <message>
         <source>Could not open picture: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geöffnet werden: </translation>
     </message>
     <message>
         <source>Invalid Graphic: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Grafik: </translation>
     </message>
     <message>
         <source>Exception: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme: </translation>
     </message>
     <message>
         <source> Error: </source>
-        <translation type="unfinished"></translation>
+        <translation> Fehler: </translation>
     </message>
 </context>
 <context>
@@ -572,205 +572,205 @@
     <name>TExportForm</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Roll number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmnummer</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished">...</translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Choose the export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Exportdatei auswählen</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished">&amp;Exportieren</translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">S&amp;chließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Nikon PhotoSecretary Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikon-PhotoSecretary-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>SoftTALK files (*.sdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftTALK-Dateien (*.sdf)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Unknown file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Dateityp</translation>
     </message>
     <message>
         <source>Data exported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden erfolgreich exportiert</translation>
     </message>
 </context>
 <context>
     <name>TImportEditForm</name>
     <message>
         <source>ImportEditForm</source>
-        <translation type="unfinished"></translation>
+        <translation>Import bearbeiten</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Roll number in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmnummer in der Datei</translation>
     </message>
     <message>
         <source>Existing rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Filme</translation>
     </message>
     <message>
         <source>Import file as roll number</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren als Filmnummer</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TImportForm</name>
     <message>
         <source>Import files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien importieren</translation>
     </message>
     <message>
         <source>Files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Dateien</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Roll number</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmnummer</translation>
     </message>
     <message>
         <source>Existing rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Filme</translation>
     </message>
     <message>
         <source>&amp;Add files to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zur Liste &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Add files to list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien zur Liste hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished">&amp;Importieren</translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme hinzufügen</translation>
     </message>
     <message>
         <source>Rolls to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Filme</translation>
     </message>
     <message>
         <source>Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Roll number %1, %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmnummer %1, %2 Bilder</translation>
     </message>
     <message>
         <source>All known file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bekannten Dateitypen</translation>
     </message>
     <message>
         <source>Nikon PhotoSecretary Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikon-PhotoSecretary-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>SoftTALK files (*.sdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftTALK-Dateien (*.sdf)</translation>
     </message>
     <message>
         <source>Nikon F90 files (*.nkn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikon-F90-Dateien (*.nkn)</translation>
     </message>
 </context>
 <context>
@@ -997,15 +997,15 @@
     </message>
     <message>
         <source>Delete roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Film löschen</translation>
     </message>
     <message>
         <source>Delete frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
 </context>
 <context>
