@@ -23,9 +23,22 @@
 //   Qt's own thread end, invisible here as above, so the free looks like a race with the
 //   watchdog's wait. Only calls that QtTest's own code makes are ignored: the test
 //   functions it runs, and the program they test, stay fully checked.
+//
+// called_from_lib:libQt6Core.so, libQt6Gui.so, libQt6Widgets.so
+//   Qt's widgets hand work to threads of Qt's own: a large QImage is converted and scaled
+//   in segments on Qt's GUI thread pool (a window's backing store, a picture), a file
+//   dialog gathers file information on its own thread. Each hands its data over through a
+//   QSemaphore, QMutex or QWaitCondition, all on futexes invisible here, so the pool's
+//   threads freeing and copying that data look like races with the thread that made it.
+//   Only the memory calls (allocation, freeing, copying) that Qt's own code makes are
+//   ignored; locks and thread starts stay seen, and every access our code makes on
+//   either side, such as the adder's and the camera's hand-overs, stays fully checked.
 
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:QWaitCondition::~QWaitCondition\n"
-           "called_from_lib:libQt6Test.so\n";
+           "called_from_lib:libQt6Test.so\n"
+           "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libQt6Widgets.so\n";
 }
