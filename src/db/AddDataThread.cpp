@@ -149,7 +149,7 @@ void TAddDataThread::run()
     m_connection.close();
     // Posted by the body itself rather than connected to QThread::finished, which Qt
     // sends after this point, beyond what m_ended orders.
-    QMetaObject::invokeMethod(this, &TAddDataThread::HandleEnd, Qt::QueuedConnection);
+    postToOwner("HandleEnd");
     m_ended.store(true, std::memory_order_release);
 }
 
@@ -361,6 +361,18 @@ void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype to
     PostProgress();
 }
 
+// Queues a call of one of this object's methods on the owner's thread. By name rather
+// than by member pointer: a member pointer's call object is made here, on the adder's
+// thread, and freed by the owner's thread with nothing the sanitizers can follow in
+// between (Qt's queue is locked on a futex they do not see); by name, Qt makes and frees
+// the whole call itself.
+void TAddDataThread::postToOwner(const char* method)
+{
+    const bool queued = QMetaObject::invokeMethod(this, method, Qt::QueuedConnection);
+    Q_ASSERT(queued);
+    Q_UNUSED(queued);
+}
+
 void TAddDataThread::PostProgress()
 {
     m_progressHeld = false;
@@ -368,7 +380,7 @@ void TAddDataThread::PostProgress()
     // Sequentially consistent with DeliverProgress: either the delivery on its way reads
     // the count stored above, or this posts a new one.
     if (!m_progressPosted.exchange(true))
-        QMetaObject::invokeMethod(this, &TAddDataThread::DeliverProgress, Qt::QueuedConnection);
+        postToOwner("DeliverProgress");
 }
 
 // The last count of a stage, held back by the interval, goes out before the stage ends.
@@ -401,7 +413,7 @@ void TAddDataThread::DeliverProgress()
 void TAddDataThread::ShowFailure()
 {
     m_failureState.fetch_or(kFailurePending);  // publishes m_result to DeliverFailure
-    QMetaObject::invokeMethod(this, &TAddDataThread::DeliverFailure, Qt::QueuedConnection);
+    postToOwner("DeliverFailure");
     for (unsigned state = m_failureState.load();
          (state & kFailurePending) && !(state & kStopRequested); state = m_failureState.load())
         m_failureState.wait(state);

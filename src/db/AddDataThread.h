@@ -140,17 +140,18 @@ private:
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void ReportProgress(AddStage stage, qsizetype done, qsizetype total);
+    void postToOwner(const char* method);
     void PostProgress();
     void FlushProgress();
-    void DeliverProgress();
+    Q_INVOKABLE void DeliverProgress();
     // Ends the add with the text (which ends where the error goes) and the error.
     void Fail(const QString& text, const ERKError& error);
     void ShowFailure();
-    void DeliverFailure();
+    Q_INVOKABLE void DeliverFailure();
     void Commit();
     void CommitIfDue();
     void Discard();
-    void HandleEnd();
+    Q_INVOKABLE void HandleEnd();
     void configure(DbTable& own, const DbTable& given);
 
     const int32_t FMinR;
