@@ -9,6 +9,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,14 @@
 #include <algorithm>
 
 namespace {
+
+// What edtPhotographer shows when the stored name is blank, so the box is not empty.
+constexpr char kBlankNameHint[] = QT_TRANSLATE_NOOP("TProgramSettingsForm", "Your name here..");
+
+QString blankNameHint()
+{
+    return QCoreApplication::translate("TProgramSettingsForm", kBlankNameHint);
+}
 
 // Start-up actions by item of cbStartupAction; the settings store uses the same numbers.
 constexpr int kOpenLastFile = 1;
@@ -184,7 +193,7 @@ void TProgramSettingsForm::SettingsToControls()
         m_environment.showError(this, error.describe());
     }
     if (photographer.trimmed().isEmpty())
-        photographer = tr("Your name here..");
+        photographer = blankNameHint();
     m_ui->edtPhotographer->setText(photographer);
 
     m_ui->cbViewRollDetails->setChecked(m_settings.readViewRollDetails());
@@ -269,7 +278,12 @@ bool TProgramSettingsForm::ControlsToSettings()
         // next run without a camera port.
         if (m_environment.demoPort.isEmpty() || port != m_environment.demoPort)
             m_settings.writePort(port);
-        m_settings.writePhotographer(m_ui->edtPhotographer->text());
+        // The hint that stands in a blank name is no name: downloads and imports would
+        // write it into every roll, in whatever language the window spoke.
+        QString photographer = m_ui->edtPhotographer->text();
+        if (photographer == blankNameHint() || photographer == QLatin1String(kBlankNameHint))
+            photographer.clear();
+        m_settings.writePhotographer(photographer);
 
         switch (m_ui->cbStartupAction->currentIndex()) {
         case kOpenLastFile:

@@ -189,6 +189,45 @@ private Q_SLOTS:
         QCOMPARE(fixture.errors.size(), errors);
     }
 
+    // The hint that fills a blank name is shown, never stored as the photographer, in
+    // either language; a name the user typed is.
+    void blankNameHintIsNeverStored_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("typed");  // null: left as shown
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("hint left") << false << QString() << "Your name here.." << "";
+        QTest::newRow("German hint left") << true << QString() << "Ihr Name hier.." << "";
+        QTest::newRow("English hint under German") << true << "Your name here.." << "Ihr Name hier.." << "";
+        QTest::newRow("name typed") << true << "Ann" << "Ihr Name hier.." << "Ann";
+    }
+
+    void blankNameHintIsNeverStored()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        QFETCH(QString, stored);
+        if (german) {
+            Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+            Languages::instance().switchLanguage(1031);
+            QVERIFY(Languages::instance().programTranslationLoaded());
+        }
+        Fixture fixture("[Program]\r\nPort=COM1\r\nPhotographer=  \r\nLanguage=" + QByteArray(german ? "1031" : "2057")
+                        + "\r\n");
+        auto form = fixture.makeForm();
+        auto* photographer = control<QLineEdit>(form.get(), "edtPhotographer");
+        QCOMPARE(photographer->text(), hint);
+        if (!typed.isNull())
+            photographer->setText(typed);
+        auto* ok = control<QPushButton>(form.get(), "btnOk");
+        QVERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(fixture.reread()->readPhotographer(), stored);
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
     void undoRestoresEveryControl()
     {
         Fixture fixture("[Program]\r\nPort=COM2\r\nPhotographer=Ann\r\nStartupAction=2\r\n"
