@@ -572,10 +572,7 @@ void TDBComboBox::updateEditable()
 
 TDBDateTimePicker::TDBDateTimePicker(QWidget* parent) : QDateEdit(parent)
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    setDisplayFormat(format);
+    applyDayFormat();
     setMinimumDate(kEmptyDay);
     setSpecialValueText(QStringLiteral(" "));
     setCalendarPopup(true);
@@ -693,6 +690,29 @@ void TDBDateTimePicker::showDay(const QDate& day)
     m_empty = !day.isValid() || day <= kEmptyDay;
     setDate(m_empty ? kEmptyDay : day);
     m_loading = false;
+}
+
+void TDBDateTimePicker::applyDayFormat()
+{
+    // The short form of the language the program shows, with the full year.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const bool loading = m_loading;
+    m_loading = true;
+    setLocale(QLocale());
+    if (QCalendarWidget* calendar = calendarWidget())
+        calendar->setLocale(QLocale());  // month and day names
+    setDisplayFormat(format);
+    m_loading = loading;
+}
+
+void TDBDateTimePicker::changeEvent(QEvent* event)
+{
+    QDateEdit::changeEvent(event);
+    // A language switch sets the default locale before the windows hear of it.
+    if (event->type() == QEvent::LanguageChange)
+        applyDayFormat();
 }
 
 void TDBDateTimePicker::focusOutEvent(QFocusEvent* event)

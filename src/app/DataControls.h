@@ -226,6 +226,7 @@ Q_SIGNALS:
     void closeUp();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -233,6 +234,7 @@ private:
     void writePending() override;
     void updateEditable() override;
 
+    void applyDayFormat();  // the default locale's short date form
     void dateEdited(const QDate& date);
     void showDay(const QDate& date);  // null: empty
 

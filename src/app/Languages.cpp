@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -125,6 +126,8 @@ void Languages::switchLanguage(int localeId)
 {
     unloadAll();
     m_localeId = localeId;
+    // Dates and numbers in the system's form while the texts are the built-in ones.
+    QLocale::setDefault(QLocale::system());
     if (localeId == kBuiltInLocaleId)
         return;
     const std::optional<KnownLanguage> language = languageWithId(localeId);
@@ -133,6 +136,10 @@ void Languages::switchLanguage(int localeId)
     m_report = load(findFile(reportFileName(language->abbreviation)));
     m_program = load(findFile(programFileName(language->abbreviation)));
     if (m_program) {
+        // The lists and date pickers write days as the language does ("13.12.26"). The
+        // translators' LanguageChange events are handled after this, so the windows
+        // redraw their dates in the new form with their new texts.
+        QLocale::setDefault(language->locale);
         // Qt's own texts (standard buttons, file dialogs) when the system has them; the
         // last installed translator is asked first, so ours still win.
         auto qtTexts = std::make_unique<QTranslator>();

@@ -61,6 +61,8 @@ public:
     // its report and program files when they exist (and Qt's own texts for the language
     // when the program file loaded, so standard buttons match). An id that is not a known
     // language leaves the built-in texts.
+    // The default QLocale follows the texts: the language's locale when its program file
+    // loaded, else the system's, so dates read in the language the windows speak.
     void switchLanguage(int localeId);
 
     // The id last switched to (the built-in language until the first switch), and which
