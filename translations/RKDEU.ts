@@ -54,6 +54,503 @@
     </message>
 </context>
 <context>
+    <name>Rollkeeper</name>
+    <message>
+        <source>Could not open port</source>
+        <translation>Die Schnittstelle konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Operation cancelled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Camera did not return expected data or no camera attached</source>
+        <translation>Die Kamera hat nicht die erwarteten Daten geliefert, oder es ist keine Kamera angeschlossen</translation>
+    </message>
+    <message>
+        <source>Camera reported an error</source>
+        <translation>Die Kamera hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Data settings not stored in camera. Possible cause: film present in camera</source>
+        <translation>Die Aufnahmedaten-Einstellungen wurden nicht in der Kamera gespeichert. Mögliche Ursache: Es ist ein Film eingelegt</translation>
+    </message>
+    <message>
+        <source>Shooting data present, can&apos;t write data settings</source>
+        <translation>Aufnahmedaten vorhanden, die Aufnahmedaten-Einstellungen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No shooting data present</source>
+        <translation>Keine Aufnahmedaten vorhanden</translation>
+    </message>
+    <message>
+        <source>Delete Shooting Data failed, possible cause: film present in camera</source>
+        <translation>Löschen der Aufnahmedaten fehlgeschlagen, mögliche Ursache: Es ist ein Film eingelegt</translation>
+    </message>
+    <message>
+        <source>Unknown error occured</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+    <message>
+        <source>No camera port is set</source>
+        <translation>Es ist keine Schnittstelle für die Kamera eingestellt</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No reply to %1 within one second</source>
+        <translation>Keine Antwort auf %1 innerhalb einer Sekunde</translation>
+    </message>
+    <message>
+        <source>The reply to %1 stopped after %2 of %3 bytes</source>
+        <translation>Die Antwort auf %1 brach nach %2 von %3 Bytes ab</translation>
+    </message>
+    <message>
+        <source>The camera answered %1 with its error status</source>
+        <translation>Die Kamera hat %1 mit ihrem Fehlerstatus beantwortet</translation>
+    </message>
+    <message>
+        <source>The camera did not acknowledge %1</source>
+        <translation>Die Kamera hat %1 nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The settings read back after %1 differ from those sent</source>
+        <translation>Die nach %1 zurückgelesenen Einstellungen weichen von den gesendeten ab</translation>
+    </message>
+    <message>
+        <source>The camera holds shooting data; delete it before changing the data settings</source>
+        <translation>Die Kamera enthält Aufnahmedaten; löschen Sie diese, bevor Sie die Aufnahmedaten-Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>The camera still holds shooting data after the erase</source>
+        <translation>Die Kamera enthält nach dem Löschen noch Aufnahmedaten</translation>
+    </message>
+    <message>
+        <source>The shooting data could not be decoded: %1</source>
+        <translation>Die Aufnahmedaten konnten nicht entschlüsselt werden: %1</translation>
+    </message>
+    <message>
+        <source>Shooting data not present</source>
+        <translation>Keine Aufnahmedaten vorhanden</translation>
+    </message>
+    <message>
+        <source>Shooting data present</source>
+        <translation>Aufnahmedaten vorhanden</translation>
+    </message>
+    <message>
+        <source> (no frames recorded)</source>
+        <translation> (keine Bilder aufgezeichnet)</translation>
+    </message>
+    <message>
+        <source> (%u roll, %u frame)</source>
+        <translation> (%u Film, %u Bild)</translation>
+    </message>
+    <message>
+        <source> (%u roll, %u frames)</source>
+        <translation> (%u Film, %u Bilder)</translation>
+    </message>
+    <message>
+        <source> (%u rolls, %u frame)</source>
+        <translation> (%u Filme, %u Bild)</translation>
+    </message>
+    <message>
+        <source> (%u rolls, %u frames)</source>
+        <translation> (%u Filme, %u Bilder)</translation>
+    </message>
+    <message>
+        <source>Adding rolls to database</source>
+        <translation>Filme werden zur Datenbank hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Adding frames to database</source>
+        <translation>Bilder werden zur Datenbank hinzugefügt</translation>
+    </message>
+    <message>
+        <source>There doesn&apos;t appear to be any new rolls/frames to add.</source>
+        <translation>Es scheint keine neuen Filme oder Bilder zum Hinzufügen zu geben.</translation>
+    </message>
+    <message>
+        <source>This appears to be shooting data from a different camera.
+Please create a new database to store this shooting data in.</source>
+        <translation>Dies scheinen Aufnahmedaten einer anderen Kamera zu sein.
+Bitte legen Sie für diese Aufnahmedaten eine neue Datenbank an.</translation>
+    </message>
+    <message>
+        <source>Adding failed: </source>
+        <translation>Hinzufügen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Roll insertion failed: </source>
+        <translation>Einfügen des Films fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Frame insertion failed: </source>
+        <translation>Einfügen des Bildes fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Adding stopped.</source>
+        <translation>Hinzufügen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>None of the rolls and frames were stored.</source>
+        <translation>Keiner der Filme und keines der Bilder wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The rows added just before were not stored: </source>
+        <translation>Die unmittelbar zuvor hinzugefügten Zeilen wurden nicht gespeichert: </translation>
+    </message>
+    <message>
+        <source>Can&apos;t add two rollsets at once</source>
+        <translation>Es können nicht zwei Filmsätze gleichzeitig hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Failed to create thread for adding rollset: </source>
+        <translation>Der Thread zum Hinzufügen des Filmsatzes konnte nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>Error while opening database connection: </source>
+        <translation>Fehler beim Öffnen der Datenbankverbindung: </translation>
+    </message>
+    <message>
+        <source>Error while opening roll table: </source>
+        <translation>Fehler beim Öffnen der Filmtabelle: </translation>
+    </message>
+    <message>
+        <source>Error while opening frame table: </source>
+        <translation>Fehler beim Öffnen der Bildtabelle: </translation>
+    </message>
+    <message>
+        <source>The database file is read-only</source>
+        <translation>Die Datenbankdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (run `sqlite3 %1 &apos;pragma integrity_check&apos;`)</source>
+        <translation>Die Datenbankdatei ist beschädigt (prüfen Sie sie mit `sqlite3 %1 &apos;pragma integrity_check&apos;`)</translation>
+    </message>
+    <message>
+        <source>SQLite %1 or later and a working SQLite engine are not available.
+Please download and install them from
+</source>
+        <translation>SQLite %1 oder neuer und eine funktionierende SQLite-Engine sind nicht verfügbar.
+Bitte laden Sie sie herunter und installieren Sie sie von
+</translation>
+    </message>
+    <message>
+        <source>SQLite %1 or later not available, please download and
+install it from </source>
+        <translation>SQLite %1 oder neuer ist nicht verfügbar, bitte laden Sie es herunter und
+installieren Sie es von </translation>
+    </message>
+    <message>
+        <source>The SQLite engine can&apos;t create a database, please download and
+install SQLite from </source>
+        <translation>Die SQLite-Engine kann keine Datenbank anlegen, bitte laden Sie SQLite herunter und
+installieren Sie es von </translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Shutter speed</source>
+        <translation>Verschlusszeit</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Focal</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>Max Aperture</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Belichtungssteuerung</translation>
+    </message>
+    <message>
+        <source>Meter mode</source>
+        <translation>Belichtungsmessung</translation>
+    </message>
+    <message>
+        <source>Exposure value diff.</source>
+        <translation>Belichtungsabw.</translation>
+    </message>
+    <message>
+        <source>Exposure comp.</source>
+        <translation>Belichtungskorr.</translation>
+    </message>
+    <message>
+        <source>Flash type</source>
+        <translation>Blitztyp</translation>
+    </message>
+    <message>
+        <source>Flash mode</source>
+        <translation>Blitzmodus</translation>
+    </message>
+    <message>
+        <source>Flash comp.</source>
+        <translation>Blitzkorr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>Camera type</source>
+        <translation>Kameratyp</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>1/3 steps</source>
+        <translation>1/3-LW-Schritte</translation>
+    </message>
+    <message>
+        <source>1/2 steps</source>
+        <translation>1/2-LW-Schritte</translation>
+    </message>
+    <message>
+        <source>1 steps</source>
+        <translation>1-LW-Schritte</translation>
+    </message>
+    <message>
+        <source>Centre, down, up</source>
+        <translation>Mitte, Minus, Plus</translation>
+    </message>
+    <message>
+        <source>Negative value to positive value</source>
+        <translation>Von Minus nach Plus</translation>
+    </message>
+    <message>
+        <source>When film is loaded</source>
+        <translation>Beim Einlegen des Films</translation>
+    </message>
+    <message>
+        <source>When power switch is on</source>
+        <translation>Beim Einschalten der Kamera</translation>
+    </message>
+    <message>
+        <source>AS: Both AE/Flash bracketing</source>
+        <translation>AS: Belichtungs- und Blitzbelichtungsreihe</translation>
+    </message>
+    <message>
+        <source>AE: Only AE bracketing</source>
+        <translation>AE: Nur Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>SB: Only flash bracketing</source>
+        <translation>SB: Nur Blitzbelichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Single frame shooting</source>
+        <translation>Einzelbild</translation>
+    </message>
+    <message>
+        <source>Continuous shooting</source>
+        <translation>Serienaufnahme</translation>
+    </message>
+    <message>
+        <source>4 seconds</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <source>6 seconds</source>
+        <translation>6 Sekunden</translation>
+    </message>
+    <message>
+        <source>8 seconds</source>
+        <translation>8 Sekunden</translation>
+    </message>
+    <message>
+        <source>16 seconds</source>
+        <translation>16 Sekunden</translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 Sekunden</translation>
+    </message>
+    <message>
+        <source>20 seconds</source>
+        <translation>20 Sekunden</translation>
+    </message>
+    <message>
+        <source>Aperture value remains</source>
+        <translation>Blendenwert bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>Aperture step from lens maximum remains unchanged</source>
+        <translation>Blendenstufen ab Offenblende bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>Simultaneous AE/AF lock</source>
+        <translation>Messwert- und Fokusspeicher gemeinsam</translation>
+    </message>
+    <message>
+        <source>AE lock only</source>
+        <translation>Nur Messwertspeicher</translation>
+    </message>
+    <message>
+        <source>AF lock only</source>
+        <translation>Nur Fokusspeicher</translation>
+    </message>
+    <message>
+        <source>AE lock remains after removing finger from button</source>
+        <translation>Messwertspeicher bleibt nach Loslassen der Taste aktiv</translation>
+    </message>
+    <message>
+        <source>Delete old data</source>
+        <translation>Alte Daten löschen</translation>
+    </message>
+    <message>
+        <source>Stop shooting</source>
+        <translation>Auslösung sperren</translation>
+    </message>
+    <message>
+        <source>Simple mode</source>
+        <translation>Einfacher Modus</translation>
+    </message>
+    <message>
+        <source>Detailed mode</source>
+        <translation>Ausführlicher Modus</translation>
+    </message>
+    <message>
+        <source>It is a directory</source>
+        <translation>Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The folder of the database file is read-only</source>
+        <translation>Der Ordner der Datenbankdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The file exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Unknown database type</source>
+        <translation>Unbekannter Datenbanktyp</translation>
+    </message>
+    <message>
+        <source>No free name for a temporary file</source>
+        <translation>Kein freier Name für eine temporäre Datei</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist</source>
+        <translation>Die Datei %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>The write-ahead log of %1 could not be folded in</source>
+        <translation>Das Write-Ahead-Log von %1 konnte nicht eingearbeitet werden</translation>
+    </message>
+    <message>
+        <source>It is not a Rollkeeper database</source>
+        <translation>Es ist keine Rollkeeper-Datenbank</translation>
+    </message>
+    <message>
+        <source>It is not a Rollkeeper database: table %1 is missing</source>
+        <translation>Es ist keine Rollkeeper-Datenbank: Die Tabelle %1 fehlt</translation>
+    </message>
+    <message>
+        <source>It is not a Rollkeeper database: the columns of table %1 differ</source>
+        <translation>Es ist keine Rollkeeper-Datenbank: Die Spalten der Tabelle %1 weichen ab</translation>
+    </message>
+    <message>
+        <source>It was made by a newer version of Rollkeeper (schema version %1)</source>
+        <translation>Sie wurde von einer neueren Version von Rollkeeper angelegt (Schemaversion %1)</translation>
+    </message>
+    <message>
+        <source>It was made by an older version of Rollkeeper and must be opened for writing once to be upgraded</source>
+        <translation>Sie wurde von einer älteren Version von Rollkeeper angelegt und muss einmal zum Schreiben geöffnet werden, um aktualisiert zu werden</translation>
+    </message>
+    <message>
+        <source>%1.%2: &quot;%3&quot; is not a 32-bit whole number</source>
+        <translation>%1.%2: „%3“ ist keine ganze 32-Bit-Zahl</translation>
+    </message>
+    <message>
+        <source>%1.%2: &quot;%3&quot; is not a day YYYY-MM-DD</source>
+        <translation>%1.%2: „%3“ ist kein Tag der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>The row of %1 was changed or removed by another program; refresh the table and edit it again</source>
+        <translation>Die Zeile von %1 wurde von einem anderen Programm geändert oder entfernt; aktualisieren Sie die Tabelle und bearbeiten Sie sie erneut</translation>
+    </message>
+    <message>
+        <source>Rows of another table still refer to the row of %1 with %2 (%3)</source>
+        <translation>Zeilen einer anderen Tabelle verweisen noch auf die Zeile von %1 mit %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already holds a row with %2</source>
+        <translation>%1 enthält bereits eine Zeile mit %2</translation>
+    </message>
+    <message>
+        <source>The row of %1 with %2 refers to a row that does not exist (%3)</source>
+        <translation>Die Zeile von %1 mit %2 verweist auf eine Zeile, die nicht existiert (%3)</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>Nothing was stored</source>
+        <translation>Es wurde nichts gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Couldn&apos;t start the simulated camera: </source>
@@ -566,6 +1063,10 @@
     <message>
         <source>Shooting data deleted</source>
         <translation>Aufnahmedaten gelöscht</translation>
+    </message>
+    <message>
+        <source>Data settings stored in camera</source>
+        <translation>Aufnahmedaten-Einstellungen in der Kamera gespeichert</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@ void TDataSettings::ApplyDSClick()
         return CameraWriteDataSettings(mainForm()->cameraRequest(), ControlsToSettings(), message);
     });
     if (written)
-        ShowInformation(this, QStringLiteral("Data settings stored in camera"));
+        ShowInformation(this, tr("Data settings stored in camera"));
 }
 
 void TDataSettings::btnDeleteSDClick()

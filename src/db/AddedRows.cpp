@@ -1,5 +1,7 @@
 #include "AddedRows.h"
 
+#include "db/DbTexts.h"
+
 #include <QStringList>
 
 int AddedRows::frameCount() const
@@ -46,7 +48,7 @@ QString KeptRowsText(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
                      const AddedRows& added)
 {
     if (added.isEmpty())
-        return QStringLiteral("Nothing was stored");
+        return RKText(rktext::NothingWasStored);
 
     QList<int32_t> whole;
     QList<int32_t> withoutFrames;

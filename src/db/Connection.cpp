@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
@@ -22,18 +23,18 @@ namespace {
 void checkFile(const QFileInfo& info, DbAccess access)
 {
     if (info.isDir())
-        throw EDatabaseError(QStringLiteral("It is a directory"));
+        throw EDatabaseError(RKText(rktext::IsDirectory));
     if (!info.exists())
-        throw EDatabaseError(QStringLiteral("The file does not exist"));
+        throw EDatabaseError(RKText(rktext::FileDoesNotExist));
     if (!info.isFile())
-        throw EDatabaseError(QStringLiteral("It is not a regular file"));
+        throw EDatabaseError(RKText(rktext::NotRegularFile));
     if (access == DbAccess::ReadOnly)
         return;
     if (!info.isWritable())
-        throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+        throw EDatabaseReadOnly(RKText(rktext::DatabaseReadOnly));
     // The journal and the write-ahead log are made beside the file.
     if (!QFileInfo(info.absolutePath()).isWritable())
-        throw EDatabaseReadOnly(QStringLiteral("The folder of the database file is read-only"));
+        throw EDatabaseReadOnly(RKText(rktext::FolderReadOnly));
 }
 
 sqlite3* openHandle(const QByteArray& name, int flags)
@@ -79,7 +80,7 @@ void DbConnection::open(const QString& fileName, DbAccess access)
     try {
         try {
             if (!reading && sqlite3_db_readonly(db, "main") == 1)
-                throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+                throw EDatabaseReadOnly(RKText(rktext::DatabaseReadOnly));
             ExecuteSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
             CheckSchema(db, !reading);
         } catch (const EDatabaseError&) {

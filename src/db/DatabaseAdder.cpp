@@ -143,7 +143,7 @@ void makeSelfContained(const QString& fileName)
     ExecuteSql(connection.handle(), QStringLiteral("PRAGMA journal_mode = DELETE"));
     connection.close();
     if (QFileInfo::exists(fileName + QStringLiteral("-wal")))
-        throw EDatabaseError(QStringLiteral("The write-ahead log of %1 could not be folded in").arg(fileName));
+        throw EDatabaseError(RKText(rktext::LogNotFoldedIn).arg(fileName));
 }
 
 // The add into a file of its own that becomes fileName; false when a file of that name
@@ -202,6 +202,6 @@ DownloadIntoDatabaseResult DownloadIntoDatabase(const TRKRollSet& rollSet,
     Database database;
     database.FileName = fileName;
     if (!database.OpenDatabase())
-        throw EDatabaseError(QStringLiteral("The file %1 does not exist").arg(fileName));
+        throw EDatabaseError(RKText(rktext::NamedFileDoesNotExist).arg(fileName));
     return AddDownload(database, rollSet, onProgress);
 }

@@ -2,6 +2,7 @@
 // another program made meanwhile, and replacing one's content without pulling its
 // write-ahead log from under the connections that use it.
 
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
 
@@ -52,7 +53,7 @@ TSqliteHandle openExisting(const QString& fileName)
 void checkFolderWritable(const QFileInfo& target)
 {
     if (!QFileInfo(target.absolutePath()).isWritable())
-        throw EDatabaseReadOnly(QStringLiteral("The folder of the database file is read-only"));
+        throw EDatabaseReadOnly(RKText(rktext::FolderReadOnly));
 }
 
 void moveFile(const QString& from, const QString& to)
@@ -82,7 +83,7 @@ public:
             }
         }
         if (m_file.fileName().isEmpty())
-            throwFileError(QStringLiteral("No free name for a temporary file"));
+            throwFileError(RKText(rktext::NoTemporaryName));
         TSqliteHandle db = openExisting(m_file.fileName());
         CreateSchema(db.get());
     }
@@ -112,7 +113,7 @@ bool replaceThroughSqlite(const QFileInfo& target)
 {
     TSqliteHandle destination = openExisting(target.absoluteFilePath());
     if (sqlite3_db_readonly(destination.get(), "main") == 1)
-        throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+        throw EDatabaseReadOnly(RKText(rktext::DatabaseReadOnly));
     sqlite3_busy_timeout(destination.get(), kCreateBusyTimeoutMs);
     // Reading the schema reads the header: what is not a database (or too damaged) shows.
     const int rc = sqlite3_exec(destination.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
@@ -162,17 +163,17 @@ bool LinkDatabaseFile(const QString& from, const QString& to)
 void CreateDatabaseFile(int formatCode, const QString& fileName, CreateMode mode)
 {
     if (formatCode != kNativeDatabaseFormat)
-        throw EDatabaseError(QStringLiteral("Unknown database type"));
+        throw EDatabaseError(RKText(rktext::UnknownDatabaseType));
     const QFileInfo target(fileName);
     if (target.isDir())
-        throw EDatabaseError(QStringLiteral("It is a directory"));
+        throw EDatabaseError(RKText(rktext::IsDirectory));
     if (target.exists()) {
         if (mode == CreateMode::NewOnly)
-            throw EDatabaseExists(QStringLiteral("The file exists"));
+            throw EDatabaseExists(RKText(rktext::FileExists));
         if (!target.isFile())
-            throw EDatabaseError(QStringLiteral("It is not a regular file"));
+            throw EDatabaseError(RKText(rktext::NotRegularFile));
         if (!target.isWritable())
-            throw EDatabaseReadOnly(QStringLiteral("The database file is read-only"));
+            throw EDatabaseReadOnly(RKText(rktext::DatabaseReadOnly));
         if (replaceThroughSqlite(target))
             return;
     }
@@ -183,7 +184,7 @@ void CreateDatabaseFile(int formatCode, const QString& fileName, CreateMode mode
         if (created.linkAsNew(target))
             return;
         if (mode == CreateMode::NewOnly)
-            throw EDatabaseExists(QStringLiteral("The file exists"));
+            throw EDatabaseExists(RKText(rktext::FileExists));
         // Made by someone else meanwhile; replaced as asked.
         if (replaceThroughSqlite(QFileInfo(fileName)))
             return;

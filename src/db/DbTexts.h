@@ -62,4 +62,50 @@ inline constexpr char EngineTooOld[] =
 inline constexpr char EngineSchemaFails[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "The SQLite engine can't create a database, please download and\ninstall SQLite from ");
 
+// Why a file cannot be opened or made as a database; a connection's failure carries one
+// of these as its message.
+inline constexpr char IsDirectory[] = QT_TRANSLATE_NOOP("Rollkeeper", "It is a directory");
+inline constexpr char FileDoesNotExist[] = QT_TRANSLATE_NOOP("Rollkeeper", "The file does not exist");
+inline constexpr char NotRegularFile[] = QT_TRANSLATE_NOOP("Rollkeeper", "It is not a regular file");
+inline constexpr char FolderReadOnly[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The folder of the database file is read-only");
+inline constexpr char FileExists[] = QT_TRANSLATE_NOOP("Rollkeeper", "The file exists");
+inline constexpr char UnknownDatabaseType[] = QT_TRANSLATE_NOOP("Rollkeeper", "Unknown database type");
+inline constexpr char NoTemporaryName[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "No free name for a temporary file");
+// %1: the file.
+inline constexpr char NamedFileDoesNotExist[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The file %1 does not exist");
+inline constexpr char LogNotFoldedIn[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The write-ahead log of %1 could not be folded in");
+inline constexpr char NotRollkeeperDatabase[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database");
+// %1: a table.
+inline constexpr char TableMissing[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database: table %1 is missing");
+inline constexpr char ColumnsDiffer[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database: the columns of table %1 differ");
+// %1: the file's schema version.
+inline constexpr char MadeByNewerVersion[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "It was made by a newer version of Rollkeeper (schema version %1)");
+inline constexpr char MadeByOlderVersion[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "It was made by an older version of Rollkeeper and must be opened for writing once to be upgraded");
+
+// A row the database refuses. %1 is the table, %2 its column or the row's key ("RollNumber
+// 3"), %3 the value given or the engine's own message.
+inline constexpr char NotWholeNumber[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1.%2: \"%3\" is not a 32-bit whole number");
+inline constexpr char NotADay[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1.%2: \"%3\" is not a day YYYY-MM-DD");
+inline constexpr char RowChangedElsewhere[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "The row of %1 was changed or removed by another program; refresh the table and edit it again");
+inline constexpr char RowStillReferred[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Rows of another table still refer to the row of %1 with %2 (%3)");
+inline constexpr char KeyTaken[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 already holds a row with %2");
+inline constexpr char RowRefersToNothing[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The row of %1 with %2 refers to a row that does not exist (%3)");
+// A key column without a value, in a row's key ("RollNumber (empty)").
+inline constexpr char EmptyKey[] = QT_TRANSLATE_NOOP("Rollkeeper", "(empty)");
+// What an add kept of a roll set, when it kept nothing.
+inline constexpr char NothingWasStored[] = QT_TRANSLATE_NOOP("Rollkeeper", "Nothing was stored");
+
 }  // namespace rktext

@@ -70,12 +70,9 @@ void checkColumns(sqlite3* db, const TableDef& table)
         ++index;
     }
     if (index == 0)
-        throw EDatabaseError(QStringLiteral("It is not a Rollkeeper database: table %1 is missing")
-                                 .arg(table.Name));
+        throw EDatabaseError(RKText(rktext::TableMissing).arg(table.Name));
     if (index != table.Columns.size())
-        throw EDatabaseError(
-            QStringLiteral("It is not a Rollkeeper database: the columns of table %1 differ")
-                .arg(table.Name));
+        throw EDatabaseError(RKText(rktext::ColumnsDiffer).arg(table.Name));
 }
 
 }  // namespace
@@ -154,23 +151,19 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
     // Reading is all that happens until the file is known to be ours.
     const int version = static_cast<int>(QueryInteger(db, QStringLiteral("PRAGMA user_version")));
     if (version > kSchemaVersion)
-        throw EDatabaseError(
-            QStringLiteral("It was made by a newer version of Rollkeeper (schema version %1)")
-                .arg(version));
+        throw EDatabaseError(RKText(rktext::MadeByNewerVersion).arg(version));
     if (version < kSchemaVersion) {
         bool known = false;
         for (const SchemaUpgrade& upgrade : kUpgrades)
             known = known || (upgrade.Sql && upgrade.FromVersion == version);
         if (!known)
-            throw EDatabaseError(QStringLiteral("It is not a Rollkeeper database"));
+            throw EDatabaseError(RKText(rktext::NotRollkeeperDatabase));
     }
     for (const TableDef& table : DatabaseTables())
         checkColumns(db, table);
 
     if (version < kSchemaVersion && !mayUpgrade)
-        throw EDatabaseReadOnly(
-            QStringLiteral("It was made by an older version of Rollkeeper and must be opened "
-                           "for writing once to be upgraded"));
+        throw EDatabaseReadOnly(RKText(rktext::MadeByOlderVersion));
     if (version < kSchemaVersion) {
         ExecuteSql(db, QStringLiteral("BEGIN IMMEDIATE"));
         try {

@@ -3,6 +3,7 @@
 #include "Table.h"
 
 #include "db/Connection.h"
+#include "db/DbTexts.h"
 #include "db/Sqlite.h"
 
 #include <sqlite3.h>
@@ -136,8 +137,8 @@ QVariant DbTable::normalized(int index, const QVariant& value) const
             number = text.toLongLong(&ok);
         }
         if (!ok || number < INT32_MIN || number > INT32_MAX)
-            throw EValueRejected(QStringLiteral("%1.%2: \"%3\" is not a 32-bit whole number")
-                                     .arg(m_tableName, column.Name, value.toString()));
+            throw EValueRejected(
+                RKText(rktext::NotWholeNumber).arg(m_tableName, column.Name, value.toString()));
         return QVariant::fromValue<qint64>(number);
     }
     case ColumnKind::Date: {
@@ -151,8 +152,8 @@ QVariant DbTable::normalized(int index, const QVariant& value) const
         else
             day = QDate::fromString(value.toString().trimmed(), kDayFormat);
         if (!day.isValid() || day.year() < 1 || day.year() > 9999)
-            throw EValueRejected(QStringLiteral("%1.%2: \"%3\" is not a day YYYY-MM-DD")
-                                     .arg(m_tableName, column.Name, value.toString()));
+            throw EValueRejected(
+                RKText(rktext::NotADay).arg(m_tableName, column.Name, value.toString()));
         return day.toString(kDayFormat);
     }
     case ColumnKind::Text:
@@ -310,10 +311,7 @@ void DbTable::postEdit()
     }
     statement.reset();
     if (sqlite3_changes(m_connection->handle()) == 0)
-        throw EDatabaseError(
-            QStringLiteral("The row of %1 was changed or removed by another program; refresh "
-                           "the table and edit it again")
-                .arg(m_tableName));
+        throw EDatabaseError(RKText(rktext::RowChangedElsewhere).arg(m_tableName));
 
     m_state = DbState::Browse;
     // The row moves with its old values first, then takes the new ones, so that a model
@@ -375,8 +373,7 @@ void DbTable::deleteFromDatabase(const TRow& row)
         statement.step();
     } catch (const ERelationshipViolation& error) {
         throw ERelationshipViolation(
-            QStringLiteral("Rows of another table still refer to the row of %1 with %2 (%3)")
-                .arg(m_tableName, describeKey(row), error.message()));
+            RKText(rktext::RowStillReferred).arg(m_tableName, describeKey(row), error.message()));
     }
     statement.reset();
 }
@@ -387,7 +384,7 @@ QString DbTable::describeKey(const TRow& row) const
     for (int index : keyIndexes()) {
         const QVariant& value = row.at(index);
         parts << m_columns.at(index).Name + QLatin1Char(' ')
-                     + (value.isNull() ? QStringLiteral("(empty)") : value.toString());
+                     + (value.isNull() ? RKText(rktext::EmptyKey) : value.toString());
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -398,15 +395,14 @@ void DbTable::rethrowRefusal(const TRow& row)
     try {
         throw;
     } catch (const EKeyViolation&) {
-        throw EKeyViolation(QStringLiteral("%1 already holds a row with %2")
-                                .arg(m_tableName, describeKey(row)));
+        throw EKeyViolation(RKText(rktext::KeyTaken).arg(m_tableName, describeKey(row)));
     } catch (const ERelationshipViolation& error) {
         if (m_hasForeignKey)
             throw ERelationshipViolation(
-                QStringLiteral("The row of %1 with %2 refers to a row that does not exist (%3)")
+                RKText(rktext::RowRefersToNothing)
                     .arg(m_tableName, describeKey(row), error.message()));
         throw ERelationshipViolation(
-            QStringLiteral("Rows of another table still refer to the row of %1 with %2 (%3)")
+            RKText(rktext::RowStillReferred)
                 .arg(m_tableName, describeKey(m_original), error.message()));
     }
 }

@@ -1,6 +1,7 @@
 #include "model/CameraSettings.h"
 
 #include "model/BitManip.h"
+#include "model/OptionTexts.h"
 #include "model/Texts.h"
 
 #include <span>

@@ -1,10 +1,15 @@
 #pragma once
 
-// Every text of the model that a user sees. The texts stored in the database ("UNKNOWN",
-// "OFF", "Matrix", ...) and the option texts of the camera settings are translatable
-// source texts of the "Rollkeeper" context: code keeps the source here and calls
-// RKText() where it needs the text, so a conversion that stores a text and one that
-// compares with it always use the same translated text.
+// The words the model stores in databases and exchange files ("UNKNOWN", "OFF",
+// "Matrix", ...). They are source texts of the "Rollkeeper" context: code keeps the
+// source here and calls RKText() where it needs the text, so a conversion that stores a
+// text and one that compares with it always use the same text.
+//
+// The program's translation never lists them (lupdate does not read this file), so they
+// are stored and compared as written here in every language the program shows: a
+// database or an exchange file reads the same whichever language wrote it. The messages
+// and option texts a user reads are kept apart from them (OptionTexts.h, CameraTexts.h,
+// DbTexts.h, ...) and are translated.
 //
 // Only the source texts live in this header, as constant data that tables can point to;
 // nothing here allocates. Safe to call from any thread once translators are installed.
@@ -75,59 +80,5 @@ inline constexpr std::array<const char*, 6> FlashModes{
 inline constexpr char MultipleExposure[] = QT_TRANSLATE_NOOP("Rollkeeper", "ME");
 // A prime lens's focal length in exchange files that name it instead of a number.
 inline constexpr char Prime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Prime");
-
-// Option texts of the multi-valued camera settings; the position is the value.
-inline constexpr std::array<const char*, 3> CSM02Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "1/3 steps"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "1/2 steps"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "1 steps"),
-};
-inline constexpr std::array<const char*, 2> CSM03Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Centre, down, up"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "Negative value to positive value"),
-};
-inline constexpr std::array<const char*, 2> CSM05Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "When film is loaded"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "When power switch is on"),
-};
-inline constexpr std::array<const char*, 3> CSM11Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "AS: Both AE/Flash bracketing"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "AE: Only AE bracketing"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "SB: Only flash bracketing"),
-};
-inline constexpr std::array<const char*, 2> CSM14Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Single frame shooting"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "Continuous shooting"),
-};
-inline constexpr std::array<const char*, 4> CSM15Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "4 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "6 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "8 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "16 seconds"),
-};
-inline constexpr std::array<const char*, 4> CSM16Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "2 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "5 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "10 seconds"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "20 seconds"),
-};
-inline constexpr std::array<const char*, 2> CSM19Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Aperture value remains"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "Aperture step from lens maximum remains unchanged"),
-};
-inline constexpr std::array<const char*, 4> CSM21Options{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Simultaneous AE/AF lock"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "AE lock only"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "AF lock only"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "AE lock remains after removing finger from button"),
-};
-inline constexpr std::array<const char*, 2> MemoryFullActionOptions{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Delete old data"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "Stop shooting"),
-};
-inline constexpr std::array<const char*, 2> RecordingModeOptions{
-    QT_TRANSLATE_NOOP("Rollkeeper", "Simple mode"),
-    QT_TRANSLATE_NOOP("Rollkeeper", "Detailed mode"),
-};
 
 }  // namespace rktext

@@ -288,7 +288,13 @@ void DataSettingsTest::anotherLanguageKeepsWhatIsShown()
              QStringLiteral("Daten l\u00f6schen"));
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("pmiReadDS"))->text(),
              QStringLiteral("Lesen"));
-    QCOMPARE(ShownBy(*window), shown);
+    // The lists keep their choice and the status its counts, in the language's words.
+    QCOMPARE(shown.mode, QStringLiteral("Detailed mode"));
+    Shown inGerman = shown;
+    inGerman.memoryFull = QStringLiteral("Alte Daten l\u00f6schen");
+    inGerman.mode = QStringLiteral("Ausf\u00fchrlicher Modus");
+    inGerman.status = QStringLiteral("Aufnahmedaten vorhanden (1 Film, 36 Bilder)");
+    QCOMPARE(ShownBy(*window), inGerman);
 }
 
 void DataSettingsTest::helpOpensItsPage()

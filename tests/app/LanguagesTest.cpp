@@ -1,9 +1,26 @@
+#include "app/DataControls.h"
+#include "app/ExportForm.h"
 #include "app/Languages.h"
 
+#include "DbFixture.h"
+
+#include "camera/CameraTexts.h"
+#include "db/DatabaseErrors.h"
+#include "db/FramesModel.h"
+#include "db/RollsModel.h"
+#include "exchange/ExchangeTexts.h"
+#include "model/CameraSettings.h"
+#include "model/ColumnTexts.h"
+#include "model/FrameTexts.h"
+
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +44,33 @@ QString windowTitle()
 }
 
 const QString kGermanQm = QStringLiteral(RK_TRANSLATIONS_DIR "/RKDEU.qm");
+
+void switchToGerman()
+{
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    SwitchLanguage(1031);
+    QVERIFY(Languages::instance().programTranslationLoaded());
+}
+
+// Every text the model, the camera and the exchange formats store, as a conversion gives
+// it: the same in every language the program shows.
+QStringList storedWords()
+{
+    QStringList words{ApertureToText(100), ISOToText(0), MaxApertureToText(100, 26)};
+    for (int value = 0; value <= 5; ++value) {
+        words << FlashTypeToText(static_cast<uint8_t>(value)) << MeterModeToText(static_cast<uint8_t>(value))
+              << ExposureModeToText(static_cast<uint8_t>(value), false)
+              << ExposureModeToText(static_cast<uint8_t>(value), true)
+              << FlashModeToText(static_cast<uint8_t>(value));
+    }
+    TRKFrame simple;
+    simple.MultipleExposure = 1;
+    words << FrameColumnTexts(simple).ExposureMode;
+    for (const char* source : {rktext::CameraF100, rktext::CameraF5, rktext::CameraF90, rktext::CameraF90X,
+                               rktext::CameraUnknown, rktext::CenterWeighted, rktext::Prime})
+        words << RKText(source);
+    return words;
+}
 
 }  // namespace
 
@@ -124,13 +168,94 @@ private Q_SLOTS:
     // Database and exchange-file words are stored; the program file must not change them.
     void storedVocabularyIsNotTranslated()
     {
-        Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
-        SwitchLanguage(1031);
-        QVERIFY(Languages::instance().programTranslationLoaded());
+        const QStringList builtIn = storedWords();
+        QVERIFY(builtIn.contains(QStringLiteral("Aperture priority")));
+        QVERIFY(builtIn.contains(QStringLiteral("Manual + ME")));
+        QVERIFY(builtIn.contains(QStringLiteral("F90X/N90s")));
+        switchToGerman();
         for (const char* word : {"UNKNOWN", "Matrix", "Aperture priority", "OFF", "F100"})
             QCOMPARE(QCoreApplication::translate("Rollkeeper", word), QString::fromLatin1(word));
+        QCOMPARE(storedWords(), builtIn);
+        // What a reverse conversion reads back is what was stored.
+        QCOMPARE(TextToAperture(QStringLiteral("UNKNOWN")), 100);
+        QCOMPARE(TextToFlashType(QStringLiteral("OFF")), 1);
+    }
+
+    // What the windows show of the core speaks German: the camera's results and memory,
+    // the database's failures, the lists' captions and the settings' options.
+    void coreTextsInGerman()
+    {
+        rktest::DbFixture fixture(
+            {{StoredRoll{1, QStringLiteral("Ann"), QStringLiteral("F100"), QStringLiteral("100"), {}, QDate(2026, 12, 13)},
+              {}}});
+        RollsModel rolls(fixture.rolls);
+        FramesModel frames(fixture.frames);
+        QTemporaryDir folder;
+        const auto openingFails = [&folder] {
+            DbConnection connection(QStringLiteral("languages"));
+            try {
+                connection.open(folder.path());
+            } catch (const EDatabaseError& error) {
+                return error.message();
+            }
+            return QString();
+        };
+        const struct
+        {
+            const char* what;
+            std::function<QString()> shown;
+            QString english;
+            QString german;
+        } texts[] = {
+            {"camera result", [] { return CameraResultMessage(13); }, "No shooting data present",
+             "Keine Aufnahmedaten vorhanden"},
+            {"camera result of the port", [] { return CameraResultMessage(1); }, "Could not open port",
+             "Die Schnittstelle konnte nicht geöffnet werden"},
+            {"memory status",
+             [] { return ShootingDataStatusText(true, RollFrameCount{1, 36}); },
+             "Shooting data present (1 roll, 36 frames)", "Aufnahmedaten vorhanden (1 Film, 36 Bilder)"},
+            {"database failure", [] { return DatabaseFailureCause(QStringLiteral("EDiskFull"), {}); },
+             "The disk is full", "Der Datenträger ist voll"},
+            {"database refusal", openingFails, "It is a directory", "Es ist ein Ordner"},
+            {"roll list caption",
+             [&rolls] { return rolls.headerData(RollsModel::section(RollColumn::RollNumber), Qt::Horizontal).toString(); },
+             "Roll", "Film"},
+            {"frame list caption",
+             [&frames] { return frames.headerData(FramesModel::section(FrameColumn::ShutterSpeed), Qt::Horizontal).toString(); }, "Shutter speed",
+             "Verschlusszeit"},
+            {"custom setting option", [] { return CSMOptionList(15).value(0); }, "4 seconds", "4 Sekunden"},
+            {"data setting option", [] { return DSOptionList(DataSetting::RecordingMode).value(1); },
+             "Detailed mode", "Ausführlicher Modus"},
+            {"export file type", [] { return TExportForm::fileTypes().value(2); }, "CSV files (*.csv)",
+             "CSV-Dateien (*.csv)"},
+            {"date in the roll list",
+             [&rolls] { return rolls.index(0, RollsModel::section(RollColumn::Date)).data().toString(); },
+             QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13.12.26"},
+        };
+        for (const auto& text : texts)
+            QVERIFY2(text.shown() == text.english, text.what);
+        switchToGerman();
+        for (const auto& text : texts)
+            QVERIFY2(text.shown() == text.german, qPrintable(QLatin1String(text.what) + QLatin1String(": ") + text.shown()));
+
+        // Back to the built-in language, back to English and the system's dates.
+        SwitchLanguage(kBuiltInLocaleId);
+        for (const auto& text : texts)
+            QVERIFY2(text.shown() == text.english, text.what);
+    }
+
+    // A date picker takes the language's form of a day when the language switches.
+    void datePickerFollowsTheLanguage()
+    {
+        TDBDateTimePicker picker;
+        QCOMPARE(picker.locale(), QLocale::system());
+        switchToGerman();
+        QCoreApplication::sendPostedEvents(&picker, QEvent::LanguageChange);
+        QCOMPARE(picker.locale().language(), QLocale::German);
+        QCOMPARE(picker.displayFormat(), QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(picker.calendarWidget()->locale().language(), QLocale::German);
     }
 };
 
-QTEST_GUILESS_MAIN(LanguagesTest)
+QTEST_MAIN(LanguagesTest)
 #include "LanguagesTest.moc"
