@@ -28,6 +28,7 @@
 // drag and drop), BaseViewExchange.cpp (import and export).
 
 #include "app/DatabaseWindow.h"
+#include "app/FileDialogRunner.h"
 #include "db/Table.h"
 #include "model/DataStructures.h"
 
@@ -111,6 +112,9 @@ public:
     bool Adding() const { return m_adding; }
     bool Downloading() const { return m_downloading; }
     Database& database() const { return *m_database; }
+
+    // Runs the picture file and picture folder dialogs; tests answer them through it.
+    FileDialogRunner runPictureDialog = RunFileDialog;
 
 protected:
     void FormClose() override;

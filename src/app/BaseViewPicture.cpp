@@ -44,7 +44,7 @@ bool hasSuffix(const QString& fileName, const char* suffix)
 
 // The picture open dialog, with a preview of the file under the cursor beside its list.
 // Qt's own dialog, since only it can show one.
-QString askPictureFile(QWidget* parent, const QString& current)
+QString askPictureFile(QWidget* parent, const QString& current, const FileDialogRunner& run)
 {
     QFileDialog dialog(parent, TBaseView::tr("Open"));
     dialog.setObjectName(QStringLiteral("dlgOpenPicture"));
@@ -69,21 +69,17 @@ QString askPictureFile(QWidget* parent, const QString& current)
                                                  : QPixmap::fromImage(loaded.Image.scaled(
                                                        preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return run(dialog).Files.value(0);
 }
 
-QString askPictureDirectory(QWidget* parent)
+QString askPictureDirectory(QWidget* parent, const FileDialogRunner& run)
 {
     QFileDialog dialog(parent, TBaseView::tr("Please select the directory containing the pictures to add"));
     dialog.setObjectName(QStringLiteral("dlgSelectDirectory"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return run(dialog).Files.value(0);
 }
 
 }  // namespace
@@ -164,7 +160,7 @@ void TBaseView::ChoosePictureFile()
 {
     if (!canLinkPicture())
         return;
-    const QString fileName = askPictureFile(this, dbePicture->text());
+    const QString fileName = askPictureFile(this, dbePicture->text(), runPictureDialog);
     if (!fileName.isEmpty())
         AttachPictureFile(QDir::toNativeSeparators(fileName));
 }
@@ -207,7 +203,7 @@ void TBaseView::AddPicturesInABatch()
 {
     if (m_readOnly || !m_database || m_database->frames().rowCount() < 2)
         return;
-    const QString directory = askPictureDirectory(this);
+    const QString directory = askPictureDirectory(this, runPictureDialog);
     if (directory.isEmpty())
         return;
     DbTable& frames = m_database->frames();

@@ -45,6 +45,13 @@ std::optional<QString> decodeText(QByteArray bytes, QString& problem)
             text = ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes);
         }
     }
+    // Editors that add a byte order mark to a file that has one already leave several;
+    // none of them is text, and one kept would hide the first section header (and come
+    // back as a mark that the next read drops, so every rewrite would change the file).
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar(QChar::ByteOrderMark))
+        ++marks;
+    text.remove(0, marks);
     // UTF-16 without a byte order mark, or no text at all.
     if (text.contains(QChar(u'\0'))) {
         problem = QStringLiteral("holds NUL characters, so it is not a text file (save it as UTF-8)");

@@ -57,29 +57,60 @@ QString day(int year, int month, int dayOfMonth)
     return QLocale().toString(QDate(year, month, dayOfMonth), QLocale::ShortFormat);
 }
 
-// Answers the next modal file dialog of that name with a file or a directory, or
-// cancels it when path is empty. Gives up after a few seconds, so a dialog that never
-// opens cannot leave a timer behind to answer another test's dialog.
-void answerFileDialog(const QString& name, const QString& path, int triesLeft = 500)
+// Answers the view's next picture dialog, which must be the one named, with a file or a
+// folder, or cancels it when path is empty. A file is taken only as the real dialog
+// takes it: it must exist and match one of the dialog's filters. Answered synchronously,
+// so no test waits on a modal dialog; a dialog that is not asked for, or asked for
+// twice, fails the test instead.
+std::shared_ptr<bool> lastAnswer;
+
+// Fails the test when the dialog answered last was never asked for.
+void checkDialogAnswered()
 {
-    QTimer::singleShot(10, [name, path, triesLeft]() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialog->objectName() != name) {
-            if (triesLeft > 0)
-                answerFileDialog(name, path, triesLeft - 1);  // not open yet
-            return;
+    if (lastAnswer && !*lastAnswer)
+        QTest::qFail("the picture dialog never opened", __FILE__, __LINE__);
+    lastAnswer.reset();
+}
+
+// The patterns of a name filter such as "All pictures (*.bmp *.png)".
+QStringList filterPatterns(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return {filter};
+    return filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void answerFileDialog(TBaseView* view, const QString& name, const QString& path)
+{
+    checkDialogAnswered();
+    auto answered = std::make_shared<bool>(false);
+    lastAnswer = answered;
+    view->runPictureDialog = [name, path, answered](QFileDialog& dialog) -> FileDialogChoice {
+        if (*answered || dialog.objectName() != name) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1, waiting for %2").arg(dialog.objectName(), name)),
+                         __FILE__, __LINE__);
+            return {};
         }
-        QDialog* asDialog = dialog;  // accept() is the file dialog's own, checking the choice
-        if (path.isEmpty()) {
-            asDialog->reject();
-        } else if (dialog->fileMode() == QFileDialog::Directory) {
-            dialog->setDirectory(path);
-            asDialog->accept();
-        } else {
-            dialog->selectFile(path);
-            asDialog->accept();
+        *answered = true;
+        if (path.isEmpty())
+            return {};
+        const QFileInfo chosen(path);
+        if (dialog.fileMode() == QFileDialog::Directory) {
+            if (!chosen.isDir())
+                QTest::qFail(qPrintable(QStringLiteral("%1 is no folder").arg(path)), __FILE__, __LINE__);
+            return {{path}, QString()};
         }
-    });
+        bool matches = false;
+        for (const QString& filter : dialog.nameFilters())
+            matches = matches || QDir::match(filterPatterns(filter), chosen.fileName());
+        if (!chosen.isFile() || !matches) {
+            QTest::qFail(qPrintable(QStringLiteral("the dialog cannot choose %1").arg(path)), __FILE__, __LINE__);
+            return {};
+        }
+        return {{path}, dialog.nameFilters().constFirst()};
+    };
 }
 
 // Drags files over a widget and drops them there, as a file manager does; true when the
@@ -178,6 +209,7 @@ void BaseViewPictureTest::init()
 
 void BaseViewPictureTest::cleanup()
 {
+    checkDialogAnswered();
     delete m_view;
     m_form.reset();
     m_store.reset();
@@ -704,7 +736,7 @@ void BaseViewPictureTest::chosenFileIsLinkedAndTheSameOneChangesNothing()
     writePicture(path, QSize(2, 2), Qt::red);
     openView({QString(), path});
     select("lvFrames", 1);
-    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
+    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), path);
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
     QCOMPARE(control<TDBEdit>("dbePicture")->text(), QDir::toNativeSeparators(path));
     {
@@ -715,9 +747,9 @@ void BaseViewPictureTest::chosenFileIsLinkedAndTheSameOneChangesNothing()
     QCOMPARE(storedPicture(1), QDir::toNativeSeparators(path));
 
     // Frame 2 has that file already: choosing it again is no edit, so no question.
-    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
+    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), path);
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
-    answerFileDialog(QStringLiteral("dlgOpenPicture"), QString());  // cancelled
+    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), QString());  // cancelled
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
     CaughtMessages messages(true);
     select("lvFrames", 3);
@@ -757,11 +789,11 @@ void BaseViewPictureTest::batchLinksFoundPicturesAndKeepsTheOthers()
               QStringLiteral("/old/5.jpg")},
              12);
     select("lvFrames", 3);
-    answerFileDialog(QStringLiteral("dlgSelectDirectory"), QString());  // cancelled
+    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), QString());  // cancelled
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     QCOMPARE(storedPicture(1), QStringLiteral("/old/1.jpg"));
 
-    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
+    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), pictures.path());
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     const QString dir = QDir(pictures.path()).absolutePath() + QLatin1Char('/');
     const auto native = [&](const char* name) { return QDir::toNativeSeparators(dir + QLatin1String(name)); };
@@ -790,7 +822,7 @@ void BaseViewPictureTest::batchStopsAtARefusedLinkAndKeepsTheLinksBefore()
         touch(pictures.path(name));
     openView({QString(), QStringLiteral("/old/2.jpg"), QString()}, 3);
     CaughtMessages messages;
-    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
+    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), pictures.path());
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(!messages.texts.constFirst().isEmpty());

@@ -104,6 +104,22 @@ TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252)
     }
 }
 
+TEST(IniFile, ByteOrderMarksAreNoText)
+{
+    // Some editors add a mark to a file that has one already.
+    const QByteArray bom("\xef\xbb\xbf");
+    const QString text = QStringLiteral(u"\uFEFF[P]\nName=J\n");
+    const QByteArray utf16Marks = QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    for (const QByteArray& bytes : {bom + "[P]\nName=J\n", bom + bom + "[P]\nName=J\n",
+                                    bom + bom + bom + "[P]\nName=J\n", utf16Marks}) {
+        const IniFile ini = IniFile::parse(bytes);
+        EXPECT_EQ(ini.value(QStringLiteral("P"), QStringLiteral("Name")), QStringLiteral("J")) << bytes.toHex().constData();
+        const QByteArray written = ini.serialize();
+        EXPECT_FALSE(written.startsWith(bom));
+        EXPECT_EQ(IniFile::parse(written).serialize(), written);
+    }
+}
+
 TEST(IniFile, ReadsAnyLineEnding)
 {
     for (const QByteArray& bytes : {QByteArray("[A]\r\nx=1\r\ny=2\r\n"), QByteArray("[A]\nx=1\ny=2"),
