@@ -8,8 +8,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -51,6 +53,30 @@ public:
 
 private:
     MessageHandler m_previous;
+};
+
+// Answers the next modal window that the code under test shows with exec(), while the
+// answer lives: runs `action` on it as soon as it is visible. A test never waits on a
+// modal window for ever: one that the action leaves open is closed and fails the test,
+// and so does one that never opens, when the answer goes out of scope.
+class ModalAnswer
+{
+public:
+    explicit ModalAnswer(std::function<void(QWidget* window)> action);
+    ~ModalAnswer();
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return m_answered; }
+
+private:
+    void poll();
+
+    std::function<void(QWidget*)> m_action;
+    QTimer m_timer;
+    QPointer<QWidget> m_window;
+    bool m_answered = false;
+    int m_pollsLeft;
 };
 
 // A settings store on a file in a fresh temporary directory.

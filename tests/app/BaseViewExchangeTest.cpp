@@ -28,23 +28,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(RK_EXCHANGE_FIXTURES);
 
-// Runs the action on the next modal window as soon as it is shown, so that a test can
-// drive a window that a command shows with exec().
-void whenModal(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action = std::move(action)] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window == nullptr || !window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
-}
-
 QList<rktest::RollRows> rollsThreeAndTwelve()
 {
     QList<rktest::RollRows> rows;
@@ -97,7 +80,7 @@ private:
     void importThroughTheView(const QStringList& files, const std::function<void()>& beforeImport = {})
     {
         bool driven = false;
-        whenModal([&](QWidget* window) {
+        ModalAnswer answer([&](QWidget* window) {
             auto* form = qobject_cast<TImportForm*>(window);
             QVERIFY(form != nullptr);
             form->runImportDialog = [files](QFileDialog&) { return FileDialogChoice{files, QString()}; };
@@ -179,7 +162,7 @@ private Q_SLOTS:
 
     void cancelledImportAddsNothing()
     {
-        whenModal([](QWidget* window) {
+        ModalAnswer answer([](QWidget* window) {
             window->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
         });
         m_view->ExecuteCommand(ChildCommand::Import);
@@ -207,7 +190,7 @@ private Q_SLOTS:
         const QString out = m_store->path(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(out));
         bool driven = false;
-        whenModal([&](QWidget* window) {
+        ModalAnswer answer([&](QWidget* window) {
             auto* form = qobject_cast<TExportForm*>(window);
             QVERIFY(form != nullptr);
             form->findChild<QTreeWidget*>(QStringLiteral("lvRolls"))->selectAll();

@@ -90,8 +90,9 @@ struct NameDialogAnswer
 
     void answerNext(const QString& name, bool accept)
     {
-        QTimer::singleShot(0, [this, name, accept] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        m_answer.reset();  // the one before must have been answered
+        m_answer = std::make_unique<ModalAnswer>([this, name, accept](QWidget* window) {
+            auto* dialog = qobject_cast<QInputDialog*>(window);
             QVERIFY(dialog != nullptr);
             title = dialog->windowTitle();
             prompt = dialog->labelText();
@@ -100,6 +101,9 @@ struct NameDialogAnswer
             accept ? dialog->accept() : dialog->reject();
         });
     }
+
+private:
+    std::unique_ptr<ModalAnswer> m_answer;
 };
 
 }  // namespace
