@@ -1,10 +1,12 @@
 // Takes the screenshots of the windows for the documentation, on a real display (run it
-// under xvfb-run; scripts/screenshots does). Usage: app_screenshots OUTPUT_FOLDER
+// under xvfb-run; scripts/screenshots does). Usage: app_screenshots OUTPUT_FOLDER [LOCALE_ID]
+// (LOCALE_ID: the language the windows speak, 1031 for German; the built-in English when left out)
 
 #include "AppTestSupport.h"
 
 #include "app/AboutFrm.h"
 #include "app/BaseView.h"
+#include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"
 #include "camera/ShootingData.h"
@@ -74,10 +76,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rollkeeper"));
-    if (argc != 2 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QTextStream(stderr) << "usage: app_screenshots OUTPUT_FOLDER (on a display)\n";
+    if (argc < 2 || argc > 3 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QTextStream(stderr) << "usage: app_screenshots OUTPUT_FOLDER [LOCALE_ID] (on a display)\n";
         return 2;
     }
+    const int localeId = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
     const QDir output(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
@@ -85,6 +89,8 @@ int main(int argc, char** argv)
     {
         Settings store(settings, IniFile());
         store.writeShowSplashScreen(false);
+        if (localeId != 0)
+            store.writeLanguage(localeId);
         store.writeMainRect(WindowRect{.top = 10, .bottom = 80, .left = 10, .right = 400});
         store.writeToDisk();
     }
