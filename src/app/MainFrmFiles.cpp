@@ -72,7 +72,7 @@ void TMainForm::FormActivate()
         FirstActivation = false;
         // In demo mode the camera is the simulated one, whatever port is stored.
         const QString port = m_settings.readPort();
-        if (m_demoPort.isEmpty() && (port.isEmpty() || !SerialPortList().contains(port))) {
+        if (m_demoPort.isEmpty() && !IsUsablePort(port, SerialPortList())) {
             ProgramSettings();
             if (SplashForm && !m_settings.readShowSplashScreen())
                 closeSplash();

@@ -39,14 +39,6 @@ bool containsText(const QStringList& list, const QString& text)
     return list.contains(text, Qt::CaseInsensitive);
 }
 
-// A port the user typed as a device path ("/dev/ttyACM0", a pty) rather than a name the
-// system lists. It is offered again as long as the device is there.
-bool isPresentDevicePath(const QString& port)
-{
-    return (port.contains(QLatin1Char('/')) || port.contains(QLatin1Char('\\')))
-           && QFileInfo::exists(port);
-}
-
 void selectText(QComboBox* box, const QString& text)
 {
     const int index = box->findText(text, Qt::MatchFixedString);  // case-insensitive
@@ -111,8 +103,9 @@ TProgramSettingsForm::TProgramSettingsForm(Settings& settings, Environment envir
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TProgramSettingsForm::btnOkClick);
 
     // First start: the program cannot talk to a camera until a port is chosen, so the
-    // window cannot be cancelled, and Ok waits for the values below.
-    if (m_settings.readPort().isEmpty()) {
+    // window cannot be cancelled, and Ok waits for the values below. The simulated
+    // camera of a demo run is a camera to talk to.
+    if (m_settings.readPort().isEmpty() && m_environment.demoPort.isEmpty()) {
         m_ui->btnCancel->setEnabled(false);
         m_ui->btnCancel->setVisible(false);
         m_ui->btnOk->setEnabled(false);
@@ -143,7 +136,8 @@ void TProgramSettingsForm::fillSerialPorts()
     if (!m_environment.demoPort.isEmpty() && !containsText(ports, m_environment.demoPort))
         ports.append(m_environment.demoPort);
     const QString stored = m_settings.readPort();
-    if (isPresentDevicePath(stored) && !containsText(ports, stored))
+    // A port typed as a device path is offered again as long as the device is there.
+    if (IsPresentDevicePath(stored) && !containsText(ports, stored))
         ports.append(stored);
     // Sorted as text without regard to case, so COM10 comes between COM1 and COM2.
     std::sort(ports.begin(), ports.end(), [](const QString& a, const QString& b) {

@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void openingAnOpenFileBringsItsViewForward();
     void missingAndBrokenFilesAreReported();
     void newDatabaseAsksBeforeReplacing();
+    void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
+    void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
     void cycling_data();
     void cycling();
     void ctrlTabWorksFromAChildWindow();
@@ -373,6 +376,81 @@ void MainFormTest::newDatabaseAsksBeforeReplacing()
     QVERIFY(!form().CreateDatabase(m_store->path(QStringLiteral("no/such/folder/x.rkdb"))));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY2(messages.texts.at(0).startsWith(QStringLiteral("Couldn't create \"")), qPrintable(messages.texts.at(0)));
+}
+
+namespace {
+
+// Answers every modal window that opens while it lives by rejecting it, and notes its
+// name: a window the test did not expect fails the test instead of waiting for a user.
+class ModalWatcher
+{
+public:
+    ModalWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown.append(dialog->objectName());
+                dialog->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList shown;
+
+private:
+    QTimer m_timer;
+};
+
+}  // namespace
+
+void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable_data()
+{
+    QTest::addColumn<QString>("port");  // "link" and "dead link": made in the store's folder
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("no port") << "" << false << true;
+    QTest::newRow("device path") << "/dev/null" << false << false;
+    QTest::newRow("by-id link to a present device") << "link" << false << false;
+    QTest::newRow("link whose adapter is unplugged") << "dead link" << false << true;
+    QTest::newRow("missing device path") << "/dev/ttyUSB-no-such-adapter" << false << true;
+    QTest::newRow("no port, demo run") << "" << true << false;
+}
+
+void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, demo);
+    QFETCH(bool, asks);
+    if (!QFileInfo::exists(QStringLiteral("/dev/null")))
+        QSKIP("no devices here");
+    const QString link = m_store->path(QStringLiteral("usb-FTDI_FT232R-if00-port0"));
+    if (port == QLatin1String("link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+        port = link;
+    } else if (port == QLatin1String("dead link")) {
+        QVERIFY(QFile::link(m_store->path(QStringLiteral("unplugged")), link));
+        port = link;
+    }
+    m_store->settings().writePort(port);
+    m_form = std::make_unique<TMainForm>(m_store->settings());
+    if (demo) {
+        // The simulated camera's pty, present for this run only.
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), m_store->path(QStringLiteral("pts"))));
+        m_form->setDemoPort(m_store->path(QStringLiteral("pts")));
+    }
+    ModalWatcher watcher;
+    form().show();
+    form().activateWindow();
+    // Where the system lists no serial ports, the settings window says so first.
+    const QString settingsWindow = QStringLiteral("TProgramSettingsForm");
+    if (asks) {
+        QTRY_VERIFY2(watcher.shown.contains(settingsWindow), qPrintable(watcher.shown.join(u',')));
+    } else {
+        // The start-up action runs within the activation; a window it opened is seen by now.
+        const bool activated = QTest::qWaitForWindowActive(&form());
+        QVERIFY2(!watcher.shown.contains(settingsWindow), qPrintable(watcher.shown.join(u',')));
+        QVERIFY(activated);
+    }
 }
 
 void MainFormTest::cycling_data()

@@ -124,6 +124,37 @@ private Q_SLOTS:
         QVERIFY(fixture.messages.isEmpty());
     }
 
+    void firstStartMode_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("demoPort");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("no port stored") << QByteArray("") << QString() << true;
+        QTest::newRow("port stored") << kPortStored << QString() << false;
+        // The simulated camera is a camera to talk to: Options can be cancelled.
+        QTest::newRow("demo run, no port stored") << QByteArray("") << "/dev/pts/17" << false;
+        QTest::newRow("demo run, port stored") << kPortStored << "/dev/pts/17" << false;
+    }
+
+    // Only a run without any camera port cannot leave the window without choosing one.
+    void firstStartMode()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, demoPort);
+        QFETCH(bool, firstStart);
+        Fixture fixture(ini);
+        auto form = fixture.makeForm(demoPort);
+        auto* cancel = control<QPushButton>(form.get(), "btnCancel");
+        QCOMPARE(cancel->isEnabled(), !firstStart);
+        QCOMPARE(cancel->isHidden(), firstStart);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(form->isVisible(), firstStart);
+        if (!firstStart)
+            QCOMPARE(form->result(), int(QDialog::Rejected));
+    }
+
     void portSelection_data()
     {
         QTest::addColumn<QString>("found");
