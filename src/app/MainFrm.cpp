@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include "app/CommandIcons.h"
+#include "app/DatabaseFiles.h"
 #include "app/DatabaseWindow.h"
 #include "app/Help.h"
 #include "app/RecentMenuItem.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
@@ -62,7 +64,7 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
 
     SwitchLanguage(m_settings.readLanguage());
     applyShowHint();
-    RecentFiles = m_settings.readRecentFiles();
+    RecentFiles = CanonicalRecentFiles(m_settings.readRecentFiles());
     placeWindow();
     UpdateCommands();
 }
@@ -263,7 +265,8 @@ void TMainForm::rebuildRecentMenu()
     }
     int number = 0;
     for (const QString& path : std::as_const(RecentFiles)) {
-        if (!QFileInfo::exists(path))
+        // A relative entry of an earlier version names no file for certain.
+        if (QDir::isRelativePath(path) || !QFileInfo::exists(path))
             continue;
         auto* entry = new TRecentMenuItem(path, QStringLiteral("%1 - %2").arg(++number).arg(path), recent);
         connect(entry, &QAction::triggered, this, [this, path] { OpenDatabaseFile(path); });

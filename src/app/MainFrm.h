@@ -24,6 +24,7 @@
 
 #include <functional>
 
+class DatabaseWindow;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -44,8 +45,9 @@ public:
     ~TMainForm() override;
 
     // Opens a database file in a database view, or brings forward the view that has it
-    // open. Shows why when it cannot; false then.
-    bool OpenDatabaseFile(const QString& path);
+    // open. A relative name is taken from the current folder; the view and the recent
+    // files get the file's canonical full path. Shows why when it cannot; false then.
+    bool OpenDatabaseFile(const QString& name);
 
     // Called by TTemplate only.
     void AddChild(TTemplate* window);
@@ -71,7 +73,7 @@ public:
 
     // Creates a new database file and opens it, after asking before an existing file is
     // replaced. The New command's step after its save dialog.
-    bool CreateDatabase(const QString& path);
+    bool CreateDatabase(const QString& name);
 
     // A database file to open after the start-up action (the command line's file, or the
     // demo database).
@@ -150,6 +152,9 @@ private:
     void RollkeeperHelpClick();
     void applyShowHint();
     bool menuHelpKey(QMenu* menu);
+
+    // Files (MainFrmFiles.cpp). The view that has a file open, by its canonical path.
+    DatabaseWindow* viewOfFile(const QString& canonicalPath) const;
 
     // Start-up (MainFrm.cpp).
     void FormActivate();

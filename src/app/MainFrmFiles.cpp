@@ -2,6 +2,7 @@
 // start-up action of the first activation.
 
 #include "app/BaseView.h"
+#include "app/DatabaseFiles.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
 #include "app/SplashFrm.h"
@@ -11,25 +12,36 @@
 #include "settings/SerialPorts.h"
 #include "settings/Settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <memory>
 
-bool TMainForm::OpenDatabaseFile(const QString& path)
+DatabaseWindow* TMainForm::viewOfFile(const QString& canonicalPath) const
 {
-    if (path.isEmpty())
+    for (TTemplate* child : ChildWindows.windows()) {
+        auto* view = qobject_cast<DatabaseWindow*>(child);
+        if (view != nullptr && view->FileName == canonicalPath)
+            return view;
+    }
+    return nullptr;
+}
+
+bool TMainForm::OpenDatabaseFile(const QString& name)
+{
+    if (name.isEmpty())
         return false;
+    // Named relatively (the command line), through a link or with "..": one file, one
+    // view, and a name that still means it when the program starts elsewhere.
+    const QString path = CanonicalFilePath(name);
     if (!QFileInfo::exists(path)) {
         ShowErrorMessage(this, tr("File \"%1\" does not exist").arg(path));
         return false;
     }
-    for (TTemplate* child : ChildWindows.windows()) {
-        auto* view = qobject_cast<DatabaseWindow*>(child);
-        if (view != nullptr && view->FileName == path) {
-            view->ShowSelf();
-            return true;
-        }
+    if (DatabaseWindow* open = viewOfFile(path)) {
+        open->ShowSelf();
+        return true;
     }
 
     // Released (deleteLater) unless it opens: it may have queued events of its own.
@@ -51,8 +63,9 @@ bool TMainForm::OpenDatabaseFile(const QString& path)
     return true;
 }
 
-bool TMainForm::CreateDatabase(const QString& path)
+bool TMainForm::CreateDatabase(const QString& name)
 {
+    const QString path = CanonicalFilePath(name);
     if (QFileInfo::exists(path)
         && !AskQuestion(this, tr("Do you want to overwrite \"%1\"?").arg(path), MessageIcon::Warning))
         return false;
@@ -81,7 +94,14 @@ void TMainForm::FormActivate()
         const QString startupFile = m_settings.readStartupFilename();
         if ((startupAction == 1 || startupAction == 2) && !startupFile.trimmed().isEmpty()) {
             const quint32 started = m_tickCount();
-            if (OpenDatabaseFile(startupFile))
+            // Earlier versions stored a file named on the command line as it was typed;
+            // which folder it was relative to is lost, and guessing would open another
+            // database of the same name.
+            if (QDir::isRelativePath(startupFile))
+                ShowErrorMessage(this, tr("The file to open at start-up, \"%1\", is stored without its "
+                                          "folder. Choose it again in the program settings.")
+                                           .arg(startupFile));
+            else if (OpenDatabaseFile(startupFile))
                 FocusFirstChild = true;
             if (SplashForm) {
                 const quint32 elapsed = m_tickCount() - started;

@@ -2,6 +2,7 @@
 
 #include "ui_ProgramSettingsForm.h"
 
+#include "DatabaseFiles.h"
 #include "Help.h"
 #include "Languages.h"
 
@@ -37,6 +38,13 @@ constexpr int kOpenSpecificFile = 2;
 bool containsText(const QStringList& list, const QString& text)
 {
     return list.contains(text, Qt::CaseInsensitive);
+}
+
+// A typed file name means the file from where the program runs now; stored as it was
+// typed, it would name another file when the program starts from elsewhere.
+QString storedFileName(const QString& typed)
+{
+    return typed.trimmed().isEmpty() ? typed : CanonicalFilePath(typed);
 }
 
 void selectText(QComboBox* box, const QString& text)
@@ -285,7 +293,7 @@ bool TProgramSettingsForm::ControlsToSettings()
             break;
         case kOpenSpecificFile:
             m_settings.writeStartupAction(kOpenSpecificFile);
-            m_settings.writeStartupFilename(m_ui->edtFileToOpen->text());
+            m_settings.writeStartupFilename(storedFileName(m_ui->edtFileToOpen->text()));
             break;
         default:
             m_settings.writeStartupAction(0);

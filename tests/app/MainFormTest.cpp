@@ -7,11 +7,14 @@
 #include "app/DatabaseWindow.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
 #include "settings/Settings.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -74,6 +77,9 @@ private Q_SLOTS:
     void openingAnOpenFileBringsItsViewForward();
     void missingAndBrokenFilesAreReported();
     void newDatabaseAsksBeforeReplacing();
+    void oneFileOneView_data();
+    void oneFileOneView();
+    void relativeNamesOfEarlierVersionsAreNotGuessed();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
     void cycling_data();
@@ -380,6 +386,21 @@ void MainFormTest::newDatabaseAsksBeforeReplacing()
 
 namespace {
 
+// Runs in a folder for the life of the object, then goes back.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder)
+        : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_before); }
+
+private:
+    QString m_before;
+};
+
 // Answers every modal window that opens while it lives by rejecting it, and notes its
 // name: a window the test did not expect fails the test instead of waiting for a user.
 class ModalWatcher
@@ -401,7 +422,81 @@ private:
     QTimer m_timer;
 };
 
+QString folderOf(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
 }  // namespace
+
+void MainFormTest::oneFileOneView_data()
+{
+    QTest::addColumn<QString>("otherName");  // a name for "rolls.rkdb" in the store's folder
+    QTest::newRow("relative, as on the command line") << "rolls.rkdb";
+    QTest::newRow("through the current folder") << "./rolls.rkdb";
+    QTest::newRow("with ..") << "sub/../rolls.rkdb";
+    QTest::newRow("through a link to the file") << "link.rkdb";
+    QTest::newRow("through a linked folder") << "linked/rolls.rkdb";
+}
+
+// However a file is named, it is one file: one view, one recent entry, and a stored name
+// that means it from any folder the program starts in.
+void MainFormTest::oneFileOneView()
+{
+    QFETCH(QString, otherName);
+    const QString file = m_store->newDatabase(QStringLiteral("rolls.rkdb"));
+    const QString folder = folderOf(file);
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("sub")));
+    if (!QFile::link(file, m_store->path(QStringLiteral("link.rkdb")))
+        || !QFile::link(folder, m_store->path(QStringLiteral("linked"))))
+        QSKIP("no symbolic links here");
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    {
+        CurrentFolder inStore(folder);
+        QVERIFY(form().OpenDatabaseFile(otherName));
+    }
+    auto* view = qobject_cast<DatabaseWindow*>(form().childWindows().at(0));
+    QCOMPARE(view->FileName, canonical);
+    QCOMPARE(form().recentFiles(), QStringList{canonical});
+    QVERIFY(form().OpenDatabaseFile(file));
+    QCOMPARE(form().childWindows().count(), 1);
+    QCOMPARE(form().recentFiles(), QStringList{canonical});
+
+    // The view, closing as the last active file, leaves the full path for the next start.
+    m_store->settings().writeStartupAction(1);
+    view->close();
+    QTRY_COMPARE(form().childWindows().count(), 0);
+    QCOMPARE(m_store->settings().readStartupFilename(), canonical);
+    m_form.reset();
+    QCOMPARE(m_store->settings().readRecentFiles(), QStringList{canonical});
+}
+
+// Earlier versions stored a command line's file as typed. Which folder that was is
+// lost; a file of that name in the folder the program now runs in is another database.
+void MainFormTest::relativeNamesOfEarlierVersionsAreNotGuessed()
+{
+    const QString here = m_store->newDatabase(QStringLiteral("rolls.rkdb"));
+    const QString absolute = m_store->newDatabase(QStringLiteral("kept.rkdb"));
+    CurrentFolder inStore(folderOf(here));
+    m_store->settings().writeRecentFiles({QStringLiteral("rolls.rkdb"), absolute});
+    m_store->settings().writeStartupAction(1);
+    m_store->settings().writeStartupFilename(QStringLiteral("rolls.rkdb"));
+    newForm();
+    QMenu* recent = form().menu(QStringLiteral("mmiRecent"));
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(qobject_cast<TRecentMenuItem*>(recent->actions().at(0))->FileName, absolute);
+
+    CaughtMessages messages;
+    form().show();
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QTRY_COMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.at(0).contains(QLatin1String("without its folder")), qPrintable(messages.texts.at(0)));
+    QCOMPARE(form().childWindows().count(), 0);
+    // Kept as stored: nothing the user had is thrown away.
+    m_form.reset();
+    QCOMPARE(m_store->settings().readRecentFiles(), (QStringList{QStringLiteral("rolls.rkdb"), absolute}));
+}
 
 void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable_data()
 {

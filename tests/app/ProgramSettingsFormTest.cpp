@@ -329,22 +329,28 @@ private Q_SLOTS:
     void startupAction_data()
     {
         QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("open nothing") << 0 << 0 << "/photos/old.rkdb";
-        QTest::newRow("last active file leaves the name") << 1 << 1 << "/photos/old.rkdb";
-        QTest::newRow("specific file writes the name") << 2 << 2 << "/photos/new.rkdb";
+        const QString typed = QStringLiteral("/photos/new.rkdb");
+        QTest::newRow("open nothing") << 0 << typed << 0 << "/photos/old.rkdb";
+        QTest::newRow("last active file leaves the name") << 1 << typed << 1 << "/photos/old.rkdb";
+        QTest::newRow("specific file writes the name") << 2 << typed << 2 << "/photos/new.rkdb";
+        // Typed relative, it means the file from where the program runs now, for good.
+        QTest::newRow("specific file typed relative")
+            << 2 << "photos/../new.rkdb" << 2 << QDir::current().absoluteFilePath(QStringLiteral("new.rkdb"));
     }
 
     void startupAction()
     {
         QFETCH(int, item);
+        QFETCH(QString, typed);
         QFETCH(int, action);
         QFETCH(QString, fileName);
         Fixture fixture("[Program]\r\nPort=COM1\r\nStartupAction=2\r\nStartupFilename=/photos/old.rkdb\r\n");
         auto form = fixture.makeForm();
         control<QComboBox>(form.get(), "cbStartupAction")->setCurrentIndex(item);
-        control<QLineEdit>(form.get(), "edtFileToOpen")->setText(QStringLiteral("/photos/new.rkdb"));
+        control<QLineEdit>(form.get(), "edtFileToOpen")->setText(typed);
         QTest::mouseClick(control<QPushButton>(form.get(), "btnOk"), Qt::LeftButton);
         QCOMPARE(form->result(), int(QDialog::Accepted));
         const auto stored = fixture.reread();
