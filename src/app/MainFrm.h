@@ -72,7 +72,8 @@ public:
     void ShowCameraWindow(int kind);
 
     // Creates a new database file and opens it, after asking before an existing file is
-    // replaced. The New command's step after its save dialog.
+    // replaced. A file that a view has open is not replaced: the user is told to close
+    // that window first. The New command's step after its save dialog.
     bool CreateDatabase(const QString& name);
 
     // A database file to open after the start-up action (the command line's file, or the

@@ -66,6 +66,15 @@ bool TMainForm::OpenDatabaseFile(const QString& name)
 bool TMainForm::CreateDatabase(const QString& name)
 {
     const QString path = CanonicalFilePath(name);
+    // Replacing the file under an open view would leave it showing rolls that are gone,
+    // and its next write would fail.
+    if (DatabaseWindow* open = viewOfFile(path)) {
+        ShowErrorMessage(this, tr("\"%1\" is open in the window \"%2\". Close that window first to "
+                                  "create a new database in its place.")
+                                   .arg(path, open->windowTitle()));
+        open->ShowSelf();
+        return false;
+    }
     if (QFileInfo::exists(path)
         && !AskQuestion(this, tr("Do you want to overwrite \"%1\"?").arg(path), MessageIcon::Warning))
         return false;

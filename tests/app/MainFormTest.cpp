@@ -80,6 +80,8 @@ private Q_SLOTS:
     void oneFileOneView_data();
     void oneFileOneView();
     void relativeNamesOfEarlierVersionsAreNotGuessed();
+    void newDatabaseOverAnOpenFileIsRefused_data();
+    void newDatabaseOverAnOpenFileIsRefused();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
     void cycling_data();
@@ -496,6 +498,40 @@ void MainFormTest::relativeNamesOfEarlierVersionsAreNotGuessed()
     // Kept as stored: nothing the user had is thrown away.
     m_form.reset();
     QCOMPARE(m_store->settings().readRecentFiles(), (QStringList{QStringLiteral("rolls.rkdb"), absolute}));
+}
+
+void MainFormTest::newDatabaseOverAnOpenFileIsRefused_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("the same name") << "open.rkdb";
+    QTest::newRow("through a link") << "link.rkdb";
+}
+
+// Replacing the file under its view would leave the view showing rolls that are gone,
+// and its next write would fail as if another program had changed the file.
+void MainFormTest::newDatabaseOverAnOpenFileIsRefused()
+{
+    QFETCH(QString, newName);
+    const QString file = m_store->newDatabase(QStringLiteral("open.rkdb"));
+    if (!QFile::link(file, m_store->path(QStringLiteral("link.rkdb"))))
+        QSKIP("no symbolic links here");
+    QVERIFY(form().OpenDatabaseFile(file));
+    auto* view = qobject_cast<DatabaseWindow*>(form().childWindows().at(0));
+    const QByteArray before = [&] {
+        QFile bytes(file);
+        return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
+    }();
+
+    CaughtMessages messages(true);  // a Yes to any overwrite question
+    QVERIFY(!form().CreateDatabase(m_store->path(newName)));
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(messages.icons.at(0), MessageIcon::Error);
+    QVERIFY2(messages.texts.at(0).contains(QStringLiteral("\"%1\"").arg(view->windowTitle())),
+             qPrintable(messages.texts.at(0)));
+    QCOMPARE(form().childWindows().count(), 1);
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
 }
 
 void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable_data()
