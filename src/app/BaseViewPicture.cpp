@@ -3,6 +3,7 @@
 // Failures of an edit are shown with their message, as the view's other edits are.
 
 #include "app/BaseView.h"
+#include "app/DatabaseFiles.h"
 
 #include "app/DataControls.h"
 #include "app/MainFrm.h"
@@ -263,7 +264,7 @@ bool TBaseView::acceptsFrameDrop(const QMimeData* data) const
         return false;
     if (IsPictureFileName(file))
         return canLinkPicture();
-    return hasSuffix(file, ".rkdb") || hasSuffix(file, ".mdb");
+    return hasSuffix(file, ".rkdb") || IsOldAccessDatabase(file);
 }
 
 void TBaseView::pnlFrameDrop(const QMimeData* data)
@@ -273,13 +274,8 @@ void TBaseView::pnlFrameDrop(const QMimeData* data)
     const QString file = QDir::toNativeSeparators(firstDroppedFile(data));
     if (IsPictureFileName(file))
         AttachPictureFile(file);
-    else if (hasSuffix(file, ".rkdb"))
+    else  // a database; an old Access archive gets the same word on it as from File Open
         mainForm()->OpenDatabaseFile(file);
-    else
-        ShowInformation(this, tr("\"%1\" is a Microsoft Access database of an older program. Such archives "
-                                 "must be converted to a Rollkeeper database first, which this version "
-                                 "cannot do yet.")
-                                  .arg(file));
 }
 
 void TBaseView::commentDropped(TDBMemo* memo, const QString& text)

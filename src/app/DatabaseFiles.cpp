@@ -1,5 +1,6 @@
 #include "app/DatabaseFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,6 +12,20 @@ QString CanonicalFilePath(const QString& path)
     const QString canonical = file.canonicalFilePath();
     return QDir::toNativeSeparators(canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
                                                         : canonical);
+}
+
+bool IsOldAccessDatabase(const QString& path)
+{
+    return path.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+}
+
+QString OldAccessDatabaseNotice(const QString& path)
+{
+    return QCoreApplication::translate("TBaseView",
+                                       "\"%1\" is a Microsoft Access database of an older program. Such "
+                                       "archives must be converted to a Rollkeeper database first, which "
+                                       "this version cannot do yet.")
+        .arg(path);
 }
 
 QStringList CanonicalRecentFiles(const QStringList& stored)

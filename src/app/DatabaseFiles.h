@@ -1,6 +1,6 @@
 #pragma once
 
-// Database file names as the shell keeps them.
+// Database file names as the shell keeps them, and the old archives it cannot open yet.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +12,11 @@
 // gets its full, cleaned path. Empty stays empty.
 QString CanonicalFilePath(const QString& path);
 
+// A Microsoft Access database of an older program (by its extension, as a dropped file
+// is told apart).
+bool IsOldAccessDatabase(const QString& path);
+// What the user is told of such a file instead of opening it.
+QString OldAccessDatabaseNotice(const QString& path);
 
 // The recent files as stored, each full path in its canonical form and each file once
 // (the first place it has). Relative entries, stored by earlier versions, stay as they

@@ -43,6 +43,10 @@ bool TMainForm::OpenDatabaseFile(const QString& name)
         open->ShowSelf();
         return true;
     }
+    if (IsOldAccessDatabase(path)) {
+        ShowInformation(this, OldAccessDatabaseNotice(path));
+        return false;
+    }
 
     // Released (deleteLater) unless it opens: it may have queued events of its own.
     std::unique_ptr<DatabaseWindow, void (*)(DatabaseWindow*)> view(

@@ -4,6 +4,7 @@
 
 #include "app/CustomSettingsForm.h"
 #include "app/DataSettingsForm.h"
+#include "app/DatabaseFiles.h"
 #include "app/DatabaseWindow.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void relativeNamesOfEarlierVersionsAreNotGuessed();
     void newDatabaseOverAnOpenFileIsRefused_data();
     void newDatabaseOverAnOpenFileIsRefused();
+    void oldAccessDatabaseIsToldNotOpened_data();
+    void oldAccessDatabaseIsToldNotOpened();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
     void cycling_data();
@@ -532,6 +535,45 @@ void MainFormTest::newDatabaseOverAnOpenFileIsRefused()
     QFile after(file);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+void MainFormTest::oldAccessDatabaseIsToldNotOpened_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File Open") << "open";
+    QTest::newRow("recent files") << "recent";
+    QTest::newRow("command line") << "command line";
+}
+
+// Until old archives can be converted, every way of opening one says so in plain words,
+// as dropping one on a view does, instead of the database engine's error.
+void MainFormTest::oldAccessDatabaseIsToldNotOpened()
+{
+    QFETCH(QString, way);
+    const QString file = m_store->path(QStringLiteral("Archive.MDB"));
+    {
+        QFile access(file);
+        QVERIFY(access.open(QIODevice::WriteOnly));
+        access.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(2048, '\0'));
+    }
+    CaughtMessages messages;
+    if (way == QLatin1String("open")) {
+        QVERIFY(!form().OpenDatabaseFile(file));
+    } else if (way == QLatin1String("recent")) {
+        m_store->settings().writeRecentFiles({file});
+        newForm();
+        QMenu* recent = form().menu(QStringLiteral("mmiRecent"));
+        QCOMPARE(recent->actions().size(), 1);
+        recent->actions().at(0)->trigger();
+    } else {
+        m_form->setCommandLineFile(file);
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+    }
+    QTRY_COMPARE(messages.texts, QStringList{OldAccessDatabaseNotice(file)});
+    QCOMPARE(messages.icons, QList<MessageIcon>{MessageIcon::Information});
+    QCOMPARE(form().childWindows().count(), 0);
 }
 
 void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable_data()
