@@ -268,7 +268,8 @@ void TMainForm::rebuildRecentMenu()
         // A relative entry of an earlier version names no file for certain.
         if (QDir::isRelativePath(path) || !QFileInfo::exists(path))
             continue;
-        auto* entry = new TRecentMenuItem(path, QStringLiteral("%1 - %2").arg(++number).arg(path), recent);
+        auto* entry = new TRecentMenuItem(path, QStringLiteral("%1 - %2").arg(++number).arg(MenuCaptionText(path)),
+                                          recent);
         connect(entry, &QAction::triggered, this, [this, path] { OpenDatabaseFile(path); });
         recent->addAction(entry);
     }

@@ -7,6 +7,7 @@
 #include "app/CommandIcons.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
+#include "app/RecentMenuItem.h"
 #include "model/Errors.h"
 
 #include <QAction>
@@ -109,7 +110,7 @@ void TMainForm::mmiWindowClick()
         TTemplate* child = ChildWindows.at(i);
         QAction* item = child->WindowMenuItem();
         item->setChecked(child == ActiveChild);
-        item->setText(QStringLiteral("%1 - %2").arg(i + 1).arg(child->windowTitle()));
+        item->setText(QStringLiteral("%1 - %2").arg(i + 1).arg(MenuCaptionText(child->windowTitle())));
     }
 }
 

@@ -6,6 +6,13 @@
 #include <QAction>
 #include <QString>
 
+// A file path or window title as a menu caption: every "&" doubled, so the menu shows it
+// rather than taking the next letter as the item's accelerator.
+inline QString MenuCaptionText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 class TRecentMenuItem : public QAction
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "app/Template.h"
 
 #include "app/MainFrm.h"
+#include "app/RecentMenuItem.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ void TTemplate::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_mainForm->SetActiveChild(this);
     else if (event->type() == QEvent::WindowTitleChange)
-        m_windowMenuItem->setText(windowTitle());
+        m_windowMenuItem->setText(MenuCaptionText(windowTitle()));
 }
 
 void TTemplate::closeEvent(QCloseEvent* event)

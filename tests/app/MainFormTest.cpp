@@ -85,6 +85,7 @@ private Q_SLOTS:
     void newDatabaseOverAnOpenFileIsRefused();
     void oldAccessDatabaseIsToldNotOpened_data();
     void oldAccessDatabaseIsToldNotOpened();
+    void ampersandsShowInMenuCaptions();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
     void cycling_data();
@@ -574,6 +575,25 @@ void MainFormTest::oldAccessDatabaseIsToldNotOpened()
     QTRY_COMPARE(messages.texts, QStringList{OldAccessDatabaseNotice(file)});
     QCOMPARE(messages.icons, QList<MessageIcon>{MessageIcon::Information});
     QCOMPARE(form().childWindows().count(), 0);
+}
+
+// "&" in a file or window name is shown, not taken as the accelerator mark.
+void MainFormTest::ampersandsShowInMenuCaptions()
+{
+    QVERIFY(QDir(folderOf(m_store->path(QStringLiteral("x")))).mkdir(QStringLiteral("R&D")));
+    const QString file = m_store->newDatabase(QStringLiteral("R&D/Rolls & Frames.rkdb"));
+    QVERIFY(form().OpenDatabaseFile(file));
+    QMenu* recent = form().menu(QStringLiteral("mmiRecent"));
+    QCOMPARE(recent->actions().size(), 1);
+    QString escaped = file;
+    escaped.replace(QLatin1String("&"), QLatin1String("&&"));
+    QCOMPARE(recent->actions().at(0)->text(), QStringLiteral("1 - ") + escaped);
+
+    TTemplate* view = form().childWindows().at(0);
+    QCOMPARE(view->windowTitle(), QStringLiteral("Rolls & Frames"));
+    QCOMPARE(view->WindowMenuItem()->text(), QStringLiteral("Rolls && Frames"));
+    Q_EMIT form().menu(QStringLiteral("mmiWindow"))->aboutToShow();
+    QCOMPARE(view->WindowMenuItem()->text(), QStringLiteral("1 - Rolls && Frames"));
 }
 
 void MainFormTest::firstActivationAsksForAPortOnlyWhenNoneIsUsable_data()
