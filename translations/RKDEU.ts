@@ -549,6 +549,190 @@ installieren Sie es von </translation>
         <source>Nothing was stored</source>
         <translation>Es wurde nichts gespeichert</translation>
     </message>
+    <message>
+        <source>roll %1 was added</source>
+        <translation>Film %1 wurde hinzugefügt</translation>
+    </message>
+    <message>
+        <source>rolls %1 were added</source>
+        <translation>Filme %1 wurden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>roll %1 was added without its frames</source>
+        <translation>Film %1 wurde ohne seine Bilder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>rolls %1 were added without their frames</source>
+        <translation>Filme %1 wurden ohne ihre Bilder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>roll %1 was added with %2 of its %3 frames</source>
+        <translation>Film %1 wurde mit %2 seiner %3 Bilder hinzugefügt</translation>
+    </message>
+    <message>
+        <source>nothing of roll %1 was stored</source>
+        <translation>von Film %1 wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>nothing of rolls %1 was stored</source>
+        <translation>von den Filmen %1 wurde nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>, line %1</source>
+        <translation>, Zeile %1</translation>
+    </message>
+    <message>
+        <source>, field &quot;%1&quot;</source>
+        <translation>, Feld „%1“</translation>
+    </message>
+    <message>
+        <source>more than %1 frames; a roll holds at most %1</source>
+        <translation>mehr als %1 Bilder; ein Film fasst höchstens %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header (byte %1)</source>
+        <translation>die Datei endet innerhalb ihres Kopfes (Byte %1)</translation>
+    </message>
+    <message>
+        <source>the line has no value for this column</source>
+        <translation>die Zeile hat keinen Wert für diese Spalte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frame number from 0 to %2</source>
+        <translation>„%1“ ist keine Bildnummer von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>frame %1 is already on line %2</source>
+        <translation>Bild %1 steht bereits in Zeile %2</translation>
+    </message>
+    <message>
+        <source>No roll to export; nothing was exported</source>
+        <translation>Kein Film zum Exportieren; es wurde nichts exportiert</translation>
+    </message>
+    <message>
+        <source>Roll %1 is not in the database; nothing was exported</source>
+        <translation>Film %1 ist nicht in der Datenbank; es wurde nichts exportiert</translation>
+    </message>
+    <message>
+        <source>Rolls %1 are not in the database; nothing was exported</source>
+        <translation>Die Filme %1 sind nicht in der Datenbank; es wurde nichts exportiert</translation>
+    </message>
+    <message>
+        <source>names a directory, not a file</source>
+        <translation>bezeichnet einen Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a file</source>
+        <translation>ist eine Pipe (FIFO), keine Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a socket, not a file</source>
+        <translation>ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1, too large for %2</source>
+        <translation>ist größer als %1, zu groß für %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>no free temporary name</source>
+        <translation>kein freier temporärer Name</translation>
+    </message>
+    <message>
+        <source>an exchange file</source>
+        <translation>eine Austauschdatei</translation>
+    </message>
+    <message>
+        <source>a settings file</source>
+        <translation>eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>couldn&apos;t create the directory</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>is UTF-16 text that is cut short or broken</source>
+        <translation>ist UTF-16-Text, der abgeschnitten oder beschädigt ist</translation>
+    </message>
+    <message>
+        <source>holds NUL characters, so it is not a text file (save it as UTF-8)</source>
+        <translation>enthält NUL-Zeichen und ist daher keine Textdatei (speichern Sie sie als UTF-8)</translation>
+    </message>
+    <message>
+        <source>The settings text %1</source>
+        <translation>Der Einstellungstext %1</translation>
+    </message>
+    <message>
+        <source>The Photographer setting in %1 is longer than %2 characters</source>
+        <translation>Die Einstellung „Photographer“ in %1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the image has %1 bytes, fewer than 6</source>
+        <translation>das Speicherabbild hat %1 Bytes, weniger als 6</translation>
+    </message>
+    <message>
+        <source>the image does not begin with 0x61 but with 0x%1</source>
+        <translation>das Speicherabbild beginnt nicht mit 0x61, sondern mit 0x%1</translation>
+    </message>
+    <message>
+        <source>unknown recording mode 0x%1</source>
+        <translation>unbekannter Aufzeichnungsmodus 0x%1</translation>
+    </message>
+    <message>
+        <source>film speed at byte %1 before any roll header</source>
+        <translation>Filmempfindlichkeit bei Byte %1 vor dem ersten Filmkopf</translation>
+    </message>
+    <message>
+        <source>roll header at byte %1 cut short</source>
+        <translation>Filmkopf bei Byte %1 abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a single byte left at the end (byte %1)</source>
+        <translation>ein einzelnes Byte am Ende übrig (Byte %1)</translation>
+    </message>
+    <message>
+        <source>frame record at byte %1 cut short</source>
+        <translation>Bilddatensatz bei Byte %1 abgeschnitten</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

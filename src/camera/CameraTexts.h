@@ -51,6 +51,19 @@ inline constexpr char DetailDataStillPresent[] =
 inline constexpr char DetailUndecodable[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The shooting data could not be decoded: %1");
 
+// Why a memory image cannot be decoded (DetailUndecodable's %1). %1: a size, a byte or
+// a byte's position.
+inline constexpr char ImageTooShort[] = QT_TRANSLATE_NOOP("Rollkeeper", "the image has %1 bytes, fewer than 6");
+inline constexpr char ImageBadStart[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the image does not begin with 0x61 but with 0x%1");
+inline constexpr char ImageUnknownMode[] = QT_TRANSLATE_NOOP("Rollkeeper", "unknown recording mode 0x%1");
+inline constexpr char ImageSpeedBeforeRoll[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "film speed at byte %1 before any roll header");
+inline constexpr char ImageRollHeaderCut[] = QT_TRANSLATE_NOOP("Rollkeeper", "roll header at byte %1 cut short");
+inline constexpr char ImageSingleByteLeft[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "a single byte left at the end (byte %1)");
+inline constexpr char ImageFrameCut[] = QT_TRANSLATE_NOOP("Rollkeeper", "frame record at byte %1 cut short");
+
 inline constexpr char ShootingDataNotPresent[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Shooting data not present");
 inline constexpr char ShootingDataPresent[] =

@@ -1,5 +1,6 @@
 #include "camera/ShootingData.h"
 
+#include "camera/CameraTexts.h"
 #include "model/BitManip.h"
 #include "model/Texts.h"
 
@@ -92,15 +93,13 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
     const qsizetype size = packet.size();
     if (size < 6)
         return Fail(rollSet, problem,
-                    QStringLiteral("the image has %1 bytes, fewer than 6").arg(size));
+                    RKText(rktext::ImageTooShort).arg(size));
     if (bytes[0] != Acknowledgement)
         return Fail(rollSet, problem,
-                    QStringLiteral("the image does not begin with 0x61 but with 0x%1")
-                        .arg(bytes[0], 2, 16, QLatin1Char('0')));
+                    RKText(rktext::ImageBadStart).arg(bytes[0], 2, 16, QLatin1Char('0')));
     if (bytes[1] > 1)
         return Fail(rollSet, problem,
-                    QStringLiteral("unknown recording mode 0x%1")
-                        .arg(bytes[1], 2, 16, QLatin1Char('0')));
+                    RKText(rktext::ImageUnknownMode).arg(bytes[1], 2, 16, QLatin1Char('0')));
 
     const uint8_t mode = bytes[1];
     const qsizetype recordSize = mode == 1 ? DetailedRecordSize : SimpleRecordSize;
@@ -112,7 +111,7 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
     auto setFilmSpeed = [&](qsizetype p) {
         if (rollSet.Rolls.isEmpty())
             return Fail(rollSet, problem,
-                        QStringLiteral("film speed at byte %1 before any roll header").arg(p));
+                        RKText(rktext::ImageSpeedBeforeRoll).arg(p));
         rollSet.Rolls.last().ISO = bytes[p];
         return true;
     };
@@ -123,7 +122,7 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
         if (b == RollHeader && (p == 2 || (p < last && bytes[p - 1] == TrailerEnd))) {
             if (p + 2 > last)
                 return Fail(rollSet, problem,
-                            QStringLiteral("roll header at byte %1 cut short").arg(p));
+                            RKText(rktext::ImageRollHeaderCut).arg(p));
             TRKRoll roll;
             roll.RollNumber = bytes[p + 1] * 256 + bytes[p + 2];
             roll.Photographer = photographer;
@@ -135,7 +134,7 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
         } else if (p >= last - 2) {
             if (p == last)
                 return Fail(rollSet, problem,
-                            QStringLiteral("a single byte left at the end (byte %1)").arg(p));
+                            RKText(rktext::ImageSingleByteLeft).arg(p));
             if (bytes[p + 1] == TrailerEnd && !setFilmSpeed(p))
                 return false;
             p += 2;
@@ -146,7 +145,7 @@ bool DecodeShootingData(const QByteArray& packet, TRKRollSet& rollSet,
         } else {
             if (p + recordSize - 1 > last)
                 return Fail(rollSet, problem,
-                            QStringLiteral("frame record at byte %1 cut short").arg(p));
+                            RKText(rktext::ImageFrameCut).arg(p));
             rollSet.Frames.append(DecodeFrameRecord(mode, bytes + p, rollNumber, today));
             p += recordSize;
         }

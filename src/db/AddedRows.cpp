@@ -36,10 +36,10 @@ QString rangesText(const QList<int32_t>& numbers)
     return parts.join(QStringLiteral(", "));
 }
 
-QString rollsText(const QList<int32_t>& numbers)
+// One of two sentences, for one roll or for several, about the rolls given.
+QString rollsText(const char* one, const char* several, const QList<int32_t>& numbers)
 {
-    return (numbers.size() == 1 ? QStringLiteral("roll ") : QStringLiteral("rolls "))
-           + rangesText(numbers);
+    return RKText(numbers.size() == 1 ? one : several).arg(rangesText(numbers));
 }
 
 }  // namespace
@@ -72,21 +72,17 @@ QString KeptRowsText(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
         else if (frames == 0)
             nothing << number;
         else
-            partial << QStringLiteral("roll %1 was added with %2 of its %3 frames")
-                           .arg(number).arg(frames).arg(expected);
+            partial << RKText(rktext::RollAddedPartly).arg(number).arg(frames).arg(expected);
     }
 
     QStringList sentences;
     if (!whole.isEmpty())
-        sentences << rollsText(whole) + (whole.size() == 1 ? QStringLiteral(" was added")
-                                                           : QStringLiteral(" were added"));
+        sentences << rollsText(rktext::RollAdded, rktext::RollsAdded, whole);
     if (!withoutFrames.isEmpty())
-        sentences << rollsText(withoutFrames)
-                         + (withoutFrames.size() == 1 ? QStringLiteral(" was added without its frames")
-                                                      : QStringLiteral(" were added without their frames"));
+        sentences << rollsText(rktext::RollAddedWithoutFrames, rktext::RollsAddedWithoutFrames, withoutFrames);
     sentences += partial;
     if (!nothing.isEmpty())
-        sentences << QStringLiteral("nothing of ") + rollsText(nothing) + QStringLiteral(" was stored");
+        sentences << rollsText(rktext::NothingOfRoll, rktext::NothingOfRolls, nothing);
     QString text = sentences.join(QStringLiteral("; "));
     if (!text.isEmpty())
         text[0] = text.at(0).toUpper();

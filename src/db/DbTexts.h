@@ -107,5 +107,17 @@ inline constexpr char RowRefersToNothing[] =
 inline constexpr char EmptyKey[] = QT_TRANSLATE_NOOP("Rollkeeper", "(empty)");
 // What an add kept of a roll set, when it kept nothing.
 inline constexpr char NothingWasStored[] = QT_TRANSLATE_NOOP("Rollkeeper", "Nothing was stored");
+// What an add kept of each roll, sentences joined by "; ". %1: a roll number, or numbers
+// and ranges of them ("41–43, 45"); %2 and %3: the frames kept and expected.
+inline constexpr char RollAdded[] = QT_TRANSLATE_NOOP("Rollkeeper", "roll %1 was added");
+inline constexpr char RollsAdded[] = QT_TRANSLATE_NOOP("Rollkeeper", "rolls %1 were added");
+inline constexpr char RollAddedWithoutFrames[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "roll %1 was added without its frames");
+inline constexpr char RollsAddedWithoutFrames[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "rolls %1 were added without their frames");
+inline constexpr char RollAddedPartly[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "roll %1 was added with %2 of its %3 frames");
+inline constexpr char NothingOfRoll[] = QT_TRANSLATE_NOOP("Rollkeeper", "nothing of roll %1 was stored");
+inline constexpr char NothingOfRolls[] = QT_TRANSLATE_NOOP("Rollkeeper", "nothing of rolls %1 was stored");
 
 }  // namespace rktext

@@ -3,8 +3,10 @@
 #include "db/DatabaseErrors.h"
 #include "db/Table.h"
 #include "exchange/ExchangeErrors.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/TextFile.h"
 #include "exchange/WriterSupport.h"
+#include "model/FileTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,7 +125,7 @@ void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const
 QString refusedRollList(const QList<int32_t>& rollNumbers, ExportSource& source, ExportResult& result)
 {
     if (rollNumbers.isEmpty())
-        return QStringLiteral("No roll to export; nothing was exported");
+        return RKText(rktext::NoRollToExport);
     for (const int32_t number : rollNumbers) {
         if (!source.hasRoll(number) && !result.MissingRolls.contains(number))
             result.MissingRolls << number;
@@ -134,8 +136,8 @@ QString refusedRollList(const QList<int32_t>& rollNumbers, ExportSource& source,
     for (const int32_t number : result.MissingRolls)
         numbers << QString::number(number);
     return result.MissingRolls.size() == 1
-               ? QStringLiteral("Roll %1 is not in the database; nothing was exported").arg(numbers.first())
-               : QStringLiteral("Rolls %1 are not in the database; nothing was exported").arg(numbers.join(QStringLiteral(", ")));
+               ? RKText(rktext::RollNotInDatabase).arg(numbers.first())
+               : RKText(rktext::RollsNotInDatabase).arg(numbers.join(QStringLiteral(", ")));
 }
 
 // A name that ends in a directory separator, or that an existing directory holds, names
@@ -143,9 +145,9 @@ QString refusedRollList(const QList<int32_t>& rollNumbers, ExportSource& source,
 QString refusedFileName(const QString& fileName)
 {
     if (QFileInfo(fileName).isDir())
-        return QStringLiteral("Can't create %1: is a directory").arg(QDir::toNativeSeparators(fileName));
+        return RKText(rktext::CantCreate).arg(QDir::toNativeSeparators(fileName), RKText(rktext::ReasonDirectory));
     if (fileName.isEmpty() || fileName.endsWith(QLatin1Char('/')) || fileName.endsWith(QDir::separator()))
-        return QStringLiteral("Can't create %1: names a directory, not a file").arg(QDir::toNativeSeparators(fileName));
+        return RKText(rktext::CantCreate).arg(QDir::toNativeSeparators(fileName), RKText(rktext::NamesDirectory));
     return {};
 }
 

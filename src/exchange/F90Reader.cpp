@@ -1,6 +1,7 @@
 // F90 data files: a header of fixed byte fields and length-prefixed strings, then one
 // record per frame. Every string is one length byte and that many bytes of text.
 
+#include "exchange/ExchangeMessages.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
 
@@ -103,8 +104,7 @@ TNKNFormat readHeader(ByteReader& in, const QString& fileName)
 {
     const auto cut = [&](const char* field) {
         return FileFormatError(fileName, 0, QString::fromLatin1(field),
-                               QStringLiteral("the file ends inside its header (byte %1)")
-                                   .arg(in.position()));
+                               RKText(rktext::EndsInsideHeader).arg(in.position()));
     };
     TNKNFormat header;
     const std::optional<QString> model = in.string();

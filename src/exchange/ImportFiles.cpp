@@ -4,6 +4,7 @@
 #include "db/DatabaseAdder.h"
 #include "db/DatabaseErrors.h"
 #include "exchange/ExchangeErrors.h"
+#include "exchange/ExchangeMessages.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
 
@@ -21,7 +22,7 @@ void checkTextLengths(const TRKRollSet& rollSet, qsizetype firstRoll, qsizetype 
     const auto check = [&](const QString& text, const char* field) {
         if (text.size() > MaxTextLength) {
             throw FileFormatError(fileName, 0, QString::fromLatin1(field),
-                                  QStringLiteral("longer than %1 characters").arg(MaxTextLength));
+                                  RKText(rktext::LongerThan).arg(MaxTextLength));
         }
     };
     for (qsizetype i = firstRoll; i < rollSet.Rolls.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "exchange/ImportSupport.h"
 
+#include "exchange/ExchangeMessages.h"
 #include "exchange/FileFilters.h"
 
 #include <QDir>
@@ -10,17 +11,16 @@ EFileFormatError FileFormatError(const QString& fileName, int line, const QStrin
 {
     QString where = QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(fileName));
     if (line > 0)
-        where += QStringLiteral(", line %1").arg(line);
+        where += RKText(rktext::AtLine).arg(line);
     if (!field.isEmpty())
-        where += QStringLiteral(", field \"%1\"").arg(field);
+        where += RKText(rktext::AtField).arg(field);
     return EFileFormatError(where + QStringLiteral(": ") + problem);
 }
 
 EFileFormatError TooManyFramesError(const QString& fileName, int line)
 {
     return FileFormatError(fileName, line, QString(),
-                           QStringLiteral("more than %1 frames; a roll holds at most %1")
-                               .arg(MaxFramesPerFile));
+                           RKText(rktext::TooManyFrames).arg(MaxFramesPerFile));
 }
 
 QString FileNameOnly(const QString& fileName)

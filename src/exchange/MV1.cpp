@@ -1,5 +1,6 @@
 #include "exchange/MV1.h"
 
+#include "exchange/ExchangeMessages.h"
 #include "exchange/FieldReader.h"
 #include "exchange/FileFilters.h"
 #include "exchange/ImportSupport.h"
@@ -33,7 +34,7 @@ public:
                 continue;
             if (i >= fields.size())
                 throw FileFormatError(m_fileName, lineNumber, column,
-                                      QStringLiteral("the line has no value for this column"));
+                                      RKText(rktext::NoValueForColumn));
             return fields.at(i);
         }
         return {};
@@ -136,13 +137,13 @@ bool ReadMV1Data(const SourceFile& source, TRKRollSet& rollSet, int32_t rollNumb
         const std::optional<int32_t> frameNumber = StrictInteger(frameNumberText);
         if (!frameNumber || *frameNumber < 0 || *frameNumber > MaxFramesPerFile) {
             throw FileFormatError(source.FileName, lineNumber, QStringLiteral("Frame number"),
-                                  QStringLiteral("\"%1\" is not a frame number from 0 to %2")
+                                  RKText(rktext::NotAFrameNumber)
                                       .arg(frameNumberText)
                                       .arg(MaxFramesPerFile));
         }
         if (lineOfFrame.contains(*frameNumber)) {
             throw FileFormatError(source.FileName, lineNumber, QStringLiteral("Frame number"),
-                                  QStringLiteral("frame %1 is already on line %2")
+                                  RKText(rktext::FrameAlreadyOnLine)
                                       .arg(*frameNumber)
                                       .arg(lineOfFrame.value(*frameNumber)));
         }

@@ -2,6 +2,7 @@
 
 #include "exchange/ExchangeErrors.h"
 #include "model/BoundedFile.h"
+#include "model/FileTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,10 @@ namespace {
 
 constexpr char Codec[] = "windows-1252";
 
-QString fileErrorText(const char* action, const QString& fileName, const QString& reason)
+// format: rktext::CantCreate or rktext::CantWrite.
+QString fileErrorText(const char* format, const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Can't %1 %2: %3").arg(QLatin1String(action), QDir::toNativeSeparators(fileName), reason);
+    return RKText(format).arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 bool isAscii(const QString& text)
@@ -69,18 +71,18 @@ void writePart(PartFile& file, const QByteArray& bytes)
         // NewOnly: created with 0666 & ~umask, and never a file that appeared meanwhile.
         if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(file.Part)) {
             file.Part.clear();
-            throw EFileError(fileErrorText("create", file.Target, part.errorString()));
+            throw EFileError(fileErrorText(rktext::CantCreate, file.Target, part.errorString()));
         }
     }
     if (!part.isOpen()) {
         file.Part.clear();
-        throw EFileError(fileErrorText("create", file.Target, QStringLiteral("no free temporary name")));
+        throw EFileError(fileErrorText(rktext::CantCreate, file.Target, RKText(rktext::ReasonNoTemporaryName)));
     }
     const bool written = part.write(bytes) == bytes.size() && part.flush();
     const QString writeError = part.errorString();
     part.close();
     if (!written)
-        throw EFileError(fileErrorText("write", file.Target, writeError));
+        throw EFileError(fileErrorText(rktext::CantWrite, file.Target, writeError));
     if (file.Existed) {
         std::error_code error;
         const auto mode = std::filesystem::status(fsPath(file.Target), error).permissions();
@@ -102,7 +104,7 @@ void keepBackup(PartFile& file)
         std::filesystem::copy_file(fsPath(file.Target), fsPath(file.Backup), error);
     if (error) {
         file.Backup.clear();
-        throw EFileError(fileErrorText("write", file.Target, QString::fromStdString(error.message())));
+        throw EFileError(fileErrorText(rktext::CantWrite, file.Target, QString::fromStdString(error.message())));
     }
 }
 
@@ -127,7 +129,7 @@ SourceFile LoadSourceFile(const QString& fileName)
 {
     SourceFile source;
     QString error;
-    if (!ReadBoundedFile(fileName, MaxExchangeFileSize, QStringLiteral("an exchange file"), source.Data, error))
+    if (!ReadBoundedFile(fileName, MaxExchangeFileSize, RKText(rktext::ExchangeFileKind), source.Data, error))
         throw EFileError(error);
     source.FileName = fileName;
     source.Modified = QFileInfo(fileName).lastModified();
@@ -222,7 +224,7 @@ void WriteTextFiles(const QList<TextFileContent>& contents)
         file.Target = contents[i].FileName;
         const QFileInfo info(file.Target);
         if (info.isDir())
-            throw EFileError(fileErrorText("create", file.Target, QStringLiteral("is a directory")));
+            throw EFileError(fileErrorText(rktext::CantCreate, file.Target, RKText(rktext::ReasonDirectory)));
         file.Existed = info.exists();
         writePart(file, EncodeWindows1252(contents[i].Text));
     }
@@ -235,7 +237,7 @@ void WriteTextFiles(const QList<TextFileContent>& contents)
         std::filesystem::rename(fsPath(files[i].Part), fsPath(files[i].Target), error);
         if (error) {
             restore(files, i);
-            throw EFileError(fileErrorText("write", files[i].Target, QString::fromStdString(error.message())));
+            throw EFileError(fileErrorText(rktext::CantWrite, files[i].Target, QString::fromStdString(error.message())));
         }
         files[i].Part.clear();
     }

@@ -1,5 +1,7 @@
 #include "model/BoundedFile.h"
 
+#include "model/FileTexts.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -17,7 +19,7 @@ QString sizeText(qint64 bytes)
         return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
     if (bytes >= 1024 && bytes % 1024 == 0)
         return QStringLiteral("%1 KiB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return RKText(rktext::SizeBytes).arg(bytes);
 }
 
 // Why a path that exists cannot be read as a file; empty for a regular file (or a link
@@ -31,12 +33,12 @@ QString notAFile(const QString& fileName)
     switch (status.type()) {
     case std::filesystem::file_type::regular:
     case std::filesystem::file_type::not_found: return {};
-    case std::filesystem::file_type::directory: return QStringLiteral("is a directory");
-    case std::filesystem::file_type::fifo: return QStringLiteral("is a pipe (FIFO), not a file");
+    case std::filesystem::file_type::directory: return RKText(rktext::ReasonDirectory);
+    case std::filesystem::file_type::fifo: return RKText(rktext::ReasonPipe);
     case std::filesystem::file_type::character:
-    case std::filesystem::file_type::block: return QStringLiteral("is a device, not a file");
-    case std::filesystem::file_type::socket: return QStringLiteral("is a socket, not a file");
-    default: return QStringLiteral("is not a regular file");
+    case std::filesystem::file_type::block: return RKText(rktext::ReasonDevice);
+    case std::filesystem::file_type::socket: return RKText(rktext::ReasonSocket);
+    default: return RKText(rktext::ReasonNotRegular);
     }
 }
 
@@ -47,23 +49,23 @@ bool ReadBoundedFile(const QString& fileName, qint64 limit, const QString& kind,
 {
     data.clear();
     const QString shownName = QDir::toNativeSeparators(fileName);
-    const auto fail = [&](const char* action, const QString& reason) {
+    const auto fail = [&](const char* format, const QString& reason) {
         data.clear();
-        error = QStringLiteral("Can't %1 %2: %3").arg(QLatin1String(action), shownName, reason);
+        error = RKText(format).arg(shownName, reason);
         return false;
     };
     const auto tooLarge = [&] {
-        return fail("open", QStringLiteral("is larger than %1, too large for %2").arg(sizeText(limit), kind));
+        return fail(rktext::CantOpen, RKText(rktext::ReasonTooLarge).arg(sizeText(limit), kind));
     };
 
     if (const QString reason = notAFile(fileName); !reason.isEmpty())
-        return fail("open", reason);
+        return fail(rktext::CantOpen, reason);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail("open", file.errorString());
+        return fail(rktext::CantOpen, file.errorString());
     // The path may have been swapped for something else since it was looked at.
     if (file.isSequential())
-        return fail("open", QStringLiteral("is not a regular file"));
+        return fail(rktext::CantOpen, RKText(rktext::ReasonNotRegular));
     // A size above the limit is refused at once; a smaller one is not believed either.
     if (file.size() > limit)
         return tooLarge();
@@ -73,7 +75,7 @@ bool ReadBoundedFile(const QString& fileName, qint64 limit, const QString& kind,
         const qint64 wanted = std::min<qint64>(buffer.size(), limit + 1 - data.size());
         const qint64 got = file.read(buffer.data(), wanted);
         if (got < 0)
-            return fail("read", file.errorString());
+            return fail(rktext::CantRead, file.errorString());
         if (got == 0)
             break;
         data.append(buffer.data(), got);

@@ -1,8 +1,10 @@
 #include "IniFile.h"
 
 #include "SettingsError.h"
+#include "SettingsTexts.h"
 
 #include "model/BoundedFile.h"
+#include "model/FileTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +34,7 @@ std::optional<QString> decodeText(QByteArray bytes, QString& problem)
                              QStringDecoder::Flag::Stateless);
         text = utf16.decode(QByteArrayView(bytes).sliced(2));
         if (utf16.hasError() || bytes.size() % 2 != 0) {
-            problem = QStringLiteral("is UTF-16 text that is cut short or broken");
+            problem = RKText(rktext::BrokenUtf16);
             return std::nullopt;
         }
     } else {
@@ -54,7 +56,7 @@ std::optional<QString> decodeText(QByteArray bytes, QString& problem)
     text.remove(0, marks);
     // UTF-16 without a byte order mark, or no text at all.
     if (text.contains(QChar(u'\0'))) {
-        problem = QStringLiteral("holds NUL characters, so it is not a text file (save it as UTF-8)");
+        problem = RKText(rktext::HoldsNul);
         return std::nullopt;
     }
     return text;
@@ -96,8 +98,7 @@ std::optional<QString> sectionName(const QString& trimmed)
 
 ESettingsError writeError(const QString& fileName, const QString& reason)
 {
-    return ESettingsError(QStringLiteral("Couldn't write \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(fileName), reason));
+    return ESettingsError(RKText(rktext::CouldntWriteSettings).arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 }  // namespace
@@ -108,12 +109,12 @@ IniFile IniFile::load(const QString& fileName)
         return {};
     QByteArray bytes;
     QString error;
-    if (!ReadBoundedFile(fileName, kMaxFileSize, QStringLiteral("a settings file"), bytes, error))
+    if (!ReadBoundedFile(fileName, kMaxFileSize, RKText(rktext::SettingsFileKind), bytes, error))
         throw ESettingsError(error);
     QString problem;
     const std::optional<QString> text = decodeText(bytes, problem);
     if (!text)
-        throw ESettingsError(QStringLiteral("Can't open %1: %2").arg(QDir::toNativeSeparators(fileName), problem));
+        throw ESettingsError(RKText(rktext::CantOpen).arg(QDir::toNativeSeparators(fileName), problem));
     return parseText(*text);
 }
 
@@ -122,7 +123,7 @@ IniFile IniFile::parse(const QByteArray& bytes)
     QString problem;
     const std::optional<QString> text = decodeText(bytes, problem);
     if (!text)
-        throw ESettingsError(QStringLiteral("The settings text %1").arg(problem));
+        throw ESettingsError(RKText(rktext::SettingsTextProblem).arg(problem));
     return parseText(*text);
 }
 
@@ -172,7 +173,7 @@ void IniFile::save(const QString& fileName) const
 {
     const QString directory = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(directory))
-        throw writeError(fileName, QStringLiteral("couldn't create the directory"));
+        throw writeError(fileName, RKText(rktext::NoSettingsDirectory));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw writeError(fileName, file.errorString());

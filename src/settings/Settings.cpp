@@ -2,6 +2,7 @@
 
 #include "settings/LocaleIds.h"
 #include "settings/SettingsError.h"
+#include "settings/SettingsTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,7 +155,7 @@ QString Settings::readPhotographer() const
     // first roll of a download or an import, and blamed on the data.
     const QString name = readString(kProgram, kPhotographer, kDefaultPhotographer);
     if (name.size() > kMaxPhotographerLength)
-        throw ESettingsError(QStringLiteral("The Photographer setting in %1 is longer than %2 characters")
+        throw ESettingsError(RKText(rktext::PhotographerTooLong)
                                  .arg(QDir::toNativeSeparators(fileName()))
                                  .arg(kMaxPhotographerLength));
     return name;

@@ -3,18 +3,23 @@
 #include "app/Languages.h"
 
 #include "DbFixture.h"
+#include "RollSets.h"
 
 #include "camera/CameraTexts.h"
+#include "db/AddedRows.h"
 #include "db/DatabaseErrors.h"
 #include "db/FramesModel.h"
 #include "db/RollsModel.h"
 #include "exchange/ExchangeTexts.h"
+#include "exchange/ImportSupport.h"
+#include "model/BoundedFile.h"
 #include "model/CameraSettings.h"
 #include "model/ColumnTexts.h"
 #include "model/FrameTexts.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -217,6 +222,24 @@ private Q_SLOTS:
             {"database failure", [] { return DatabaseFailureCause(QStringLiteral("EDiskFull"), {}); },
              "The disk is full", "Der Datenträger ist voll"},
             {"database refusal", openingFails, "It is a directory", "Es ist ein Ordner"},
+            {"what an add kept",
+             [] {
+                 return KeptRowsText(rktest::makeRollSet({{40, 2}, {41, 3}}), 40, 1,
+                                     AddedRows{{40, 41}, {{40, 2}, {41, 1}}});
+             },
+             "Roll 40 was added; roll 41 was added with 1 of its 3 frames",
+             "Film 40 wurde hinzugefügt; Film 41 wurde mit 1 seiner 3 Bilder hinzugefügt"},
+            {"unreadable file",
+             [&folder] {
+                 QByteArray data;
+                 QString error;
+                 ReadBoundedFile(folder.path(), 1024, QStringLiteral("x"), data, error);
+                 return error.remove(QDir::toNativeSeparators(folder.path()));
+             },
+             "Can't open : is a directory", " kann nicht geöffnet werden: ist ein Ordner"},
+            {"import failure",
+             [] { return FileFormatError(QStringLiteral("a.txt"), 3, QStringLiteral("ISO"), QStringLiteral("?")).message(); },
+             "\"a.txt\", line 3, field \"ISO\": ?", "\"a.txt\", Zeile 3, Feld „ISO“: ?"},
             {"roll list caption",
              [&rolls] { return rolls.headerData(RollsModel::section(RollColumn::RollNumber), Qt::Horizontal).toString(); },
              "Roll", "Film"},
