@@ -1692,6 +1692,14 @@ installieren Sie es von </translation>
         <source>&amp;Edit</source>
         <translation>Bea&amp;rbeiten</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in the window &quot;%2&quot;. Close that window first to create a new database in its place.</source>
+        <translation>„%1“ ist im Fenster „%2“ geöffnet. Schließen Sie zuerst dieses Fenster, um an seiner Stelle eine neue Datenbank anzulegen.</translation>
+    </message>
+    <message>
+        <source>The file to open at start-up, &quot;%1&quot;, is stored without its folder. Choose it again in the program settings.</source>
+        <translation>Die beim Start zu öffnende Datei „%1“ ist ohne ihren Ordner gespeichert. Wählen Sie sie in den Programmeinstellungen erneut aus.</translation>
+    </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>
