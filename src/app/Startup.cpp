@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/DatabaseFiles.h"
 #include "app/DemoSession.h"
 #include "app/MainFrm.h"
 #include "app/MessageBox.h"
@@ -58,7 +59,8 @@ bool Startup::start(bool allowSplash)
     QApplication::setApplicationDisplayName(QStringLiteral("Rollkeeper"));
     RegisterExportFilters();
 
-    QString commandLineFile = m_options.file;
+    // Named from the folder the program was started in, whatever happens before it opens.
+    QString commandLineFile = CanonicalFilePath(m_options.file);
     if (m_options.demo) {
         QString error;
         m_demo = DemoSession::start(&error);

@@ -5,9 +5,12 @@
 #include "app/CommandLine.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"
+#include "db/Schema.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void shutdownStoresPositionRecentFilesAndSettings();
     void settingsThatCannotBeWrittenAreReported();
     void unreadableSettingsEndTheProgram();
+    void commandLineFileIsStoredWithItsFullPath();
 };
 
 void StartupTest::commandLine_data()
@@ -148,6 +152,42 @@ void StartupTest::unreadableSettingsEndTheProgram()
     QCOMPARE(startup.exitCode(), 1);
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(startup.mainForm() == nullptr);
+}
+
+// "rollkeeper rolls.rkdb" in one folder; the next start, from any folder, must find
+// that file again through the recent files and the start-up action.
+void StartupTest::commandLineFileIsStoredWithItsFullPath()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Rollkeeper.ini"));
+    {
+        Settings store(settings, IniFile());
+        store.writePort(QStringLiteral("/dev/null"));
+        store.writeShowSplashScreen(false);
+        store.writeStartupAction(1);
+        store.writeToDisk();
+    }
+    CreateDatabaseFile(kNativeDatabaseFormat, dir.filePath(QStringLiteral("rolls.rkdb")), CreateMode::NewOnly);
+    const QString fullPath = QFileInfo(dir.filePath(QStringLiteral("rolls.rkdb"))).canonicalFilePath();
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    StartupOptions options;
+    options.settingsFile = settings;
+    options.file = QStringLiteral("rolls.rkdb");
+    CaughtMessages messages;
+    Startup startup(options);
+    const bool running = startup.start(false);
+    // The file opens at the first activation, after the program may have left that folder.
+    QDir::setCurrent(started);
+    QVERIFY(running);
+    QTRY_COMPARE(startup.mainForm()->childWindows().count(), 1);
+    QCOMPARE(messages.texts, QStringList());
+    QVERIFY(startup.mainForm()->close());
+    QCOMPARE(startup.finish(), 0);
+
+    const std::unique_ptr<Settings> written = Settings::open(settings);
+    QCOMPARE(written->readRecentFiles(), QStringList{fullPath});
+    QCOMPARE(written->readStartupFilename(), fullPath);
 }
 
 QTEST_MAIN(StartupTest)
