@@ -1383,11 +1383,11 @@ installieren Sie es von </translation>
     </message>
     <message>
         <source>&amp;Add files to list</source>
-        <translation>Dateien zur Liste &amp;hinzufügen</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Add files to list</source>
-        <translation>Dateien zur Liste hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -1,5 +1,7 @@
 #include "app/DataControls.h"
 #include "app/ExportForm.h"
+#include "app/ImportEditForm.h"
+#include "app/ImportForm.h"
 #include "app/Languages.h"
 
 #include "DbFixture.h"
@@ -22,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,6 +269,35 @@ private Q_SLOTS:
         SwitchLanguage(kBuiltInLocaleId);
         for (const auto& text : texts)
             QVERIFY2(text.shown() == text.english, text.what);
+    }
+
+    // The exchange windows' buttons show their whole German captions at the windows'
+    // designed sizes: the caption's width in the button's font fits the button.
+    void germanButtonsFitTheirWindows()
+    {
+        switchToGerman();
+        TImportForm import;
+        TExportForm exportWindow;
+        TImportEditForm edit;
+        for (QDialog* window : std::initializer_list<QDialog*>{&import, &exportWindow, &edit}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+                // The style's frame on both sides and its margin around the text.
+                const QStyle* style = button->style();
+                const int needed = button->fontMetrics().horizontalAdvance(caption)
+                                   + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                                   + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+                QVERIFY2(needed <= button->width(),
+                         qPrintable(QStringLiteral("%1 of %2: \"%3\" needs %4 pixels, the button has %5")
+                                        .arg(button->objectName(), window->objectName(), caption)
+                                        .arg(needed)
+                                        .arg(button->width())));
+            }
+        }
     }
 
     // A date picker takes the language's form of a day when the language switches.
