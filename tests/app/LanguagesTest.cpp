@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -191,7 +192,8 @@ private Q_SLOTS:
     }
 
     // What the windows show of the core speaks German: the camera's results and memory,
-    // the database's failures, the lists' captions and the settings' options.
+    // the database's failures, the lists' captions and the settings' options, and the
+    // message boxes' buttons also where the system lacks Qt's own translations.
     void coreTextsInGerman()
     {
         rktest::DbFixture fixture(
@@ -255,6 +257,18 @@ private Q_SLOTS:
              "Detailed mode", "Ausführlicher Modus"},
             {"export file type", [] { return TExportForm::fileTypes().value(2); }, "CSV files (*.csv)",
              "CSV-Dateien (*.csv)"},
+            {"message box question",
+             [] {
+                 QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
+                 return box.button(QMessageBox::Yes)->text() + u'/' + box.button(QMessageBox::No)->text();
+             },
+             "&Yes/&No", "&Ja/&Nein"},
+            {"camera retry box",
+             [] {
+                 QMessageBox box(QMessageBox::Critical, {}, {}, QMessageBox::Retry | QMessageBox::Ignore);
+                 return box.button(QMessageBox::Retry)->text() + u'/' + box.button(QMessageBox::Ignore)->text();
+             },
+             "Retry/Ignore", "Wiederholen/Ignorieren"},
             {"date in the roll list",
              [&rolls] { return rolls.index(0, RollsModel::section(RollColumn::Date)).data().toString(); },
              QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13.12.26"},
