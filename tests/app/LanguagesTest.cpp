@@ -3,6 +3,7 @@
 #include "app/ImportEditForm.h"
 #include "app/ImportForm.h"
 #include "app/Languages.h"
+#include "app/ProgramSettingsForm.h"
 
 #include "DbFixture.h"
 #include "RollSets.h"
@@ -18,11 +19,14 @@
 #include "model/CameraSettings.h"
 #include "model/ColumnTexts.h"
 #include "model/FrameTexts.h"
+#include "settings/Settings.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -285,17 +289,35 @@ private Q_SLOTS:
             QVERIFY2(text.shown() == text.english, text.what);
     }
 
-    // The exchange windows' buttons show their whole German captions at the windows'
-    // designed sizes: the caption's width in the button's font fits the button.
-    void germanButtonsFitTheirWindows()
+    // The exchange and settings windows' buttons, boxes and labels show their whole German
+    // captions at the windows' designed sizes: the caption's width in the control's font
+    // fits the control.
+    void germanCaptionsFitTheirWindows()
     {
         switchToGerman();
+        Settings settings{QString(), IniFile()};
+        settings.writePort(QStringLiteral("COM1"));
+        TProgramSettingsForm::Environment environment;
+        environment.serialPorts = [] { return QStringLiteral("COM1\r\n"); };
+        environment.switchLanguage = [](int) {};
+        TProgramSettingsForm program(settings, environment);
         TImportForm import;
         TExportForm exportWindow;
         TImportEditForm edit;
-        for (QDialog* window : std::initializer_list<QDialog*>{&import, &exportWindow, &edit}) {
+        for (QDialog* window : std::initializer_list<QDialog*>{&program, &import, &exportWindow, &edit}) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QWidget* control : window->findChildren<QWidget*>()) {
+                if (!control->isVisible() || !(qobject_cast<const QCheckBox*>(control)
+                                               || (qobject_cast<const QLabel*>(control)
+                                                   && !static_cast<const QLabel*>(control)->wordWrap())))
+                    continue;
+                QVERIFY2(control->sizeHint().width() <= control->width(),
+                         qPrintable(QStringLiteral("%1 of %2 needs %3 pixels, has %4")
+                                        .arg(control->objectName(), window->objectName())
+                                        .arg(control->sizeHint().width())
+                                        .arg(control->width())));
+            }
             for (const QPushButton* button : window->findChildren<QPushButton*>()) {
                 if (!button->isVisible())
                     continue;
