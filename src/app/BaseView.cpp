@@ -5,6 +5,7 @@
 
 #include "app/DataControls.h"
 #include "app/MainFrm.h"
+#include "app/TextFit.h"
 #include "db/AddDataThread.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
@@ -124,13 +125,21 @@ void TBaseView::loadLayoutSettings()
     const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
                                                     {lvFrames, QStringLiteral("lvFrames")}};
     for (const auto& [list, name] : lists) {
-        QList<ListColumnLayout> columns = designedColumns(*list->model());
+        const QList<ListColumnLayout> designed = designedColumns(*list->model());
+        QList<ListColumnLayout> columns = designed;
         settings.readColumnLayout(name, columns);
+        QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
+        rule.clear();
         for (int section = 0; section < columns.size(); ++section) {
+            rule << columnRuleWidth(list, section);
+            // A stored designed width is the one the program wrote for a column the user
+            // left alone: the rule decides it, in today's font and language.
             const int width = columns.at(section).width;
-            list->header()->resizeSection(
-                section, width >= 0 ? scaled(width)
-                                    : list->header()->sectionSizeHint(section));
+            if (width == designed.at(section).width)
+                list->header()->resizeSection(section, rule.at(section));
+            else
+                list->header()->resizeSection(section, width >= 0 ? scaled(width)
+                                                                  : list->header()->sectionSizeHint(section));
         }
     }
     const int top = settings.readTopPanel();
@@ -419,9 +428,48 @@ void TBaseView::writeListLayouts()
                                                     {lvFrames, QStringLiteral("lvFrames")}};
     for (const auto& [list, name] : lists) {
         QList<ListColumnLayout> columns = designedColumns(*list->model());
-        for (int section = 0; section < columns.size(); ++section)
-            columns[section].width = unscaled(list->header()->sectionSize(section));
+        const QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
+        for (int section = 0; section < columns.size(); ++section) {
+            // A column at its rule width is stored as designed, so the rule sizes it
+            // again next time, for the font and language of then.
+            const int width = list->header()->sectionSize(section);
+            if (width != rule.value(section, -1))
+                columns[section].width = unscaled(width);
+        }
         settings.writeColumnLayout(name, columns);
+    }
+}
+
+int TBaseView::columnRuleWidth(QTreeView* list, int section) const
+{
+    const QAbstractItemModel* model = list->model();
+    return FittedSectionWidth(list->header(), section,
+                              scaled(model->headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt()),
+                              model->headerData(section, Qt::Horizontal, TableModel::TypicalTextsRole).toStringList());
+}
+
+void TBaseView::followColumnRule()
+{
+    for (QTreeView* list : {lvRolls, lvFrames}) {
+        const bool rolls = list == lvRolls;
+        QList<int>& rule = rolls ? m_rollRuleWidths : m_frameRuleWidths;
+        // While the details show, the list shows its first column alone and the widths
+        // of all columns wait in the column store.
+        QList<TListColumnStorage>& stored = rolls ? RollColumns : FrameColumns;
+        const bool collapsed = rolls ? RollDetailsVisible : FrameDetailsVisible;
+        QHeaderView* header = list->header();
+        for (int section = 0; section < header->count() && section < rule.size(); ++section) {
+            const int fresh = columnRuleWidth(list, section);
+            if (collapsed && section < stored.size()) {
+                if (stored.at(section).Width == rule.at(section))
+                    stored[section].Width = fresh;
+            } else if (header->sectionSize(section) == rule.at(section)) {
+                header->resizeSection(section, fresh);
+            }
+            rule[section] = fresh;
+        }
+        fitCommentColumn(list);
+        header->viewport()->update();
     }
 }
 
@@ -430,13 +478,17 @@ void TBaseView::changeEvent(QEvent* event)
     DatabaseWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
-    else if (event->type() == QEvent::LanguageChange)
+    else if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        followColumnRule();
+    }
 }
 
 void TBaseView::resizeEvent(QResizeEvent* event)
 {
     DatabaseWindow::resizeEvent(event);
+    // Below the frame panel's minimum the window cuts the panel off instead of resizing it.
+    LayoutPicture();
 }
 
 bool TBaseView::eventFilter(QObject* watched, QEvent* event)

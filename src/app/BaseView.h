@@ -143,6 +143,11 @@ private:
     int unscaled(int pixels) const;
     void placeDownloadAnimation();
     void writeListLayouts();
+    // The width a column gets unless the user set one: its designed width, or what its
+    // caption and typical values need in today's fonts when that is more.
+    int columnRuleWidth(QTreeView* list, int section) const;
+    // After a language switch: columns at their rule width take the new rule's width.
+    void followColumnRule();
 
     // Lists, selection, editing (BaseViewLists.cpp).
     void UpdateRollListView();
@@ -197,6 +202,8 @@ private:
     QString addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const;
 
     // Picture, clipboard, drag and drop (BaseViewPicture.cpp).
+    // The narrowest the picture area gets beside the fields, at 96 dots per inch.
+    static constexpr int kPictureMinimumWidth = 160;
     void LayoutPicture();
     void ShowPicture();
     void CopyToClipboard();
@@ -301,6 +308,9 @@ private:
     QList<TListColumnStorage> FrameColumns;
     int RollListWidth = 0;
     int FrameListWidth = 0;
+    // Per column of each list, the rule width it was last given (columnRuleWidth).
+    QList<int> m_rollRuleWidths;
+    QList<int> m_frameRuleWidths;
     bool m_togglingRolls = false;
     bool m_togglingFrames = false;
     bool m_fitFramesOnResize = false;  // a toggle's column rule, once the list has its width

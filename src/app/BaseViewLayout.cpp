@@ -312,6 +312,7 @@ void TBaseView::buildFramePanel()
 {
     pnlFrame = new QWidget(FrameSplitter);
     pnlFrame->setObjectName(QStringLiteral("pnlFrame"));
+    // At least as wide as its fields and the picture need (set with the captions).
     pnlFrame->setMinimumSize(scaled(449), scaled(238));
     pnlFrame->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlFrame->setAcceptDrops(true);
@@ -387,6 +388,9 @@ void TBaseView::buildFramePanel()
     row(3, 1, "lblFlashMode", dbcbFlashMode);
     row(4, 1, "lblFlashComp", dbeFlashComp);
     row(5, 1, "lblFrameDate", dbdtpFrame);
+    // The picture's path across the whole width of the fields: a path is long, and it
+    // is told apart by its end, which the field keeps in view.
+    dbePicture->setShowsEnd(true);
     auto* picture = new QHBoxLayout;
     picture->setSpacing(scaled(2));
     picture->addWidget(dbePicture, 1);
@@ -394,9 +398,9 @@ void TBaseView::buildFramePanel()
     auto* pictureLabel = new QLabel(pnlFrame);
     pictureLabel->setObjectName(QStringLiteral("lblPicture"));
     pictureLabel->setBuddy(dbePicture);
-    grid->addWidget(pictureLabel, 6, 2);
-    grid->addLayout(picture, 6, 3);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(pictureLabel, 7, 0);
+    grid->addLayout(picture, 7, 1, 1, 3);
+    grid->setRowStretch(8, 1);
 
     auto* comment = new QVBoxLayout;
     comment->setSpacing(scaled(3));
@@ -411,8 +415,11 @@ void TBaseView::buildFramePanel()
     panel->setSpacing(scaled(8));
     panel->addLayout(grid);
     panel->addLayout(comment);
-    // The rest, right of the comment, is the picture's (LayoutPicture places it).
-    panel->addStretch(1);
+    // The rest, right of the comment, is the picture's (LayoutPicture places it). It
+    // never gets narrower than a picture one can still make out: the panel's minimum
+    // width includes it, so a narrower window takes the width from the frame list first.
+    panel->addSpacerItem(new QSpacerItem(scaled(kPictureMinimumWidth), 0, QSizePolicy::MinimumExpanding));
+    panel->setStretch(panel->count() - 1, 1);
 
     Image = new PictureBox(pnlFrame);
     Image->setObjectName(QStringLiteral("Image"));
@@ -518,6 +525,11 @@ void TBaseView::retranslateUi()
         else if (auto* line = qobject_cast<QLineEdit*>(widget); line == edtRollFilter)
             line->setPlaceholderText(tr("Filter: roll, photographer, comment, camera, year"));
         widget->setAccessibleName(text);
+    }
+    // The captions decide the width the frame's fields need, and with it the panel's.
+    if (QLayout* panel = pnlFrame->layout()) {
+        panel->invalidate();
+        pnlFrame->setMinimumWidth(std::max(scaled(449), panel->minimumSize().width()));
     }
     if (m_opened)
         updateCaption();

@@ -90,12 +90,25 @@ void TBaseView::LayoutPicture()
     if (pnlFrame == nullptr || dbmFrameComment == nullptr || Image == nullptr)
         return;
     QWidget* area = Image->parentWidget();
-    const int left = dbmFrameComment->mapTo(area, QPoint(dbmFrameComment->width(), 0)).x() + kPictureMargin;
-    const QPoint panelTopLeft = pnlFrame->mapTo(area, QPoint(0, 0));
-    const QRect rect(QPoint(left, panelTopLeft.y() + kPictureMargin),
-                     QPoint(panelTopLeft.x() + pnlFrame->width() - kPictureMargin - 1,
-                            panelTopLeft.y() + pnlFrame->height() - kPictureMargin - 1));
-    const QRect placed = rect.isValid() ? rect : QRect(rect.topLeft(), QSize(0, 0));
+    const QRect panel(pnlFrame->mapTo(area, QPoint(0, 0)), pnlFrame->size());
+    // A window narrower than the panel's minimum cuts the panel off at its right.
+    const QRect inView = panel.intersected(QRect(area->mapFrom(this, QPoint(0, 0)), size()));
+    const QRect usable = inView.adjusted(kPictureMargin, kPictureMargin, -kPictureMargin, -kPictureMargin);
+    const QRect memo(dbmFrameComment->mapTo(area, QPoint(0, 0)), dbmFrameComment->size());
+    // Right of the frame comment, as designed.
+    QRect placed = usable.intersected(
+        QRect(QPoint(memo.right() + 1 + kPictureMargin, usable.top()), usable.bottomRight()));
+    // When the window cuts that off, the room under the fields, left of the comment: the
+    // picture stays in view instead of vanishing with the panel's right part.
+    if (placed.width() < scaled(kPictureMinimumWidth)) {
+        const int fieldsBottom = dbePicture->mapTo(area, QPoint(0, dbePicture->height())).y();
+        const QRect below = usable.intersected(QRect(QPoint(usable.left(), fieldsBottom + kPictureMargin),
+                                                     QPoint(memo.left() - kPictureMargin - 1, usable.bottom())));
+        if (std::min(below.width(), below.height()) > std::min(placed.width(), placed.height()))
+            placed = below;
+    }
+    if (!placed.isValid())
+        placed = QRect(placed.topLeft(), QSize(0, 0));
     Image->setGeometry(placed);
     lblErrorPicture->setGeometry(placed);
 }

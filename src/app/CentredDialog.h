@@ -1,7 +1,8 @@
 #pragma once
 
 // A dialog that opens in the middle of the screen (its parent's screen when it has a
-// parent) the first time it is shown, as the program's modal windows do.
+// parent) the first time it is shown, as the program's modal windows do, and at least as
+// large as its layout needs to show its texts whole.
 
 #include <QDialog>
 

@@ -312,7 +312,9 @@ void TDBEdit::reload()
     const bool different = value != text();
     m_loading = true;
     setText(value);
-    setCursorPosition(0);
+    setCursorPosition(m_showsEnd ? static_cast<int>(value.size()) : 0);
+    if (m_showsEnd)
+        setToolTip(value);
     m_loading = false;
     m_pending = false;
     if (different)

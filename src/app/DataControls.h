@@ -113,6 +113,9 @@ public:
     // The owner's read-only switch, on top of the table's state.
     void setReadOnlyField(bool readOnly);
     bool readOnlyField() const { return m_readOnly; }
+    // For a path: a value too long for the field shows its end (the file name) rather
+    // than its beginning, and the whole value as the tooltip.
+    void setShowsEnd(bool showsEnd) { m_showsEnd = showsEnd; }
 
 Q_SIGNALS:
     void changed();
@@ -128,6 +131,7 @@ private:
     bool m_readOnly = false;
     bool m_loading = false;
     bool m_pending = false;
+    bool m_showsEnd = false;
 };
 
 // A text of several lines with a maximum length (TDBMemo). Dropped text is not inserted

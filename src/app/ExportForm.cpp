@@ -3,6 +3,7 @@
 #include "ui_ExportForm.h"
 
 #include "app/MessageBox.h"
+#include "app/TextFit.h"
 #include "db/Columns.h"
 #include "db/Table.h"
 #include "exchange/ExportRolls.h"
@@ -79,7 +80,9 @@ TExportForm::TExportForm(QWidget* parent)
     m_ui->setupUi(this);
     QHeaderView* header = m_ui->lvRolls->header();
     header->setSectionsMovable(false);
-    header->resizeSection(kRollNumberColumn, std::max(75, header->sectionSizeHint(kRollNumberColumn)));
+    // 75 pixels, or what its caption and a roll number need in the desktop's font.
+    header->resizeSection(kRollNumberColumn,
+                          FittedSectionWidth(header, kRollNumberColumn, 75, {QStringLiteral("99999")}));
     // The comment takes what the roll number leaves.
     header->setStretchLastSection(true);
     m_ui->cbFileType->addItems(fileTypes());

@@ -4,6 +4,7 @@
 
 #include "app/ImportEditForm.h"
 #include "app/MessageBox.h"
+#include "app/TextFit.h"
 #include "db/Columns.h"
 #include "db/Table.h"
 #include "exchange/FileFilters.h"
@@ -79,7 +80,9 @@ public:
 };
 
 // A row that breaks the import rule keeps its colour while selected too, a shade darker,
-// so the user sees what is wrong with the rows being edited or deleted.
+// so the user sees what is wrong with the rows being edited or deleted. A file name too
+// long for its column loses folders from its middle, never the name itself: the rows
+// mostly share their leading folders and differ in the name.
 class ImportRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -89,6 +92,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == kFileColumn && !index.data(kRollIndexRole).isValid()) {
+            option->text = ElidedPath(option->fontMetrics, option->text,
+                                      option->rect.width() - CellTextMargins(option->widget) - 1);
+        }
         const QVariant background = index.data(Qt::BackgroundRole);
         if (!background.isValid() || !option->state.testFlag(QStyle::State_Selected))
             return;
@@ -120,9 +127,12 @@ TImportForm::TImportForm(QWidget* parent)
     // The file name takes what the roll number column leaves.
     header->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(kRollNumberColumn, QHeaderView::Fixed);
-    // 70 pixels, or what its caption needs in the desktop's font.
-    header->resizeSection(kRollNumberColumn, std::max(70, header->sectionSizeHint(kRollNumberColumn)));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // 70 pixels, or what its caption and a roll number need in the desktop's font.
+    header->resizeSection(kRollNumberColumn,
+                          FittedSectionWidth(header, kRollNumberColumn, 70, {QStringLiteral("99999")}));
+    // Names are cut by the delegate, keeping the file name; anything else in the middle.
+    list->setTextElideMode(Qt::ElideMiddle);
     list->headerItem()->setTextAlignment(kRollNumberColumn, Qt::AlignCenter);
 
     pmFileListView = new QMenu(this);
@@ -279,6 +289,8 @@ QTreeWidgetItem* TImportForm::addRow(const QString& caption, const QString& roll
 {
     auto* row = new FileRow(m_ui->lvFiles, {caption, rollNumber});
     row->setTextAlignment(kRollNumberColumn, Qt::AlignCenter);
+    // The whole name, wherever the column cuts it.
+    row->setToolTip(kFileColumn, caption);
     return row;
 }
 

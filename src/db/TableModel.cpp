@@ -98,6 +98,17 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
         return column.width;
     case MinimumWidthRole:
         return column.minimumWidth;
+    case TypicalTextsRole: {
+        QStringList texts;
+        for (const char* text : column.typical)
+            texts << RKText(text);
+        if (column.days) {
+            // The widest day of a year depends on the locale: month names, two digits.
+            for (int month = 1; month <= 12; ++month)
+                texts << QLocale().toString(QDate(2026, month, 28), QLocale::ShortFormat);
+        }
+        return texts;
+    }
     default:
         return {};
     }

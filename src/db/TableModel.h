@@ -10,7 +10,8 @@
 // Display: the stored value as text (a null value as an empty text), a day in the
 // locale's short date form. The header gives each list column's caption (translated),
 // alignment, designed width and minimum width (pixels at 96 dots per inch; see the
-// roles below), from which a view builds its column layout.
+// roles below) and the typical values it shows, from which a view builds its column
+// layout.
 //
 // Threads and ownership: the model lives on the table's thread, and the table should
 // outlive it; a table destroyed first leaves an empty model.
@@ -32,6 +33,9 @@ public:
     enum HeaderRole {
         DesignWidthRole = Qt::UserRole + 1,  // int
         MinimumWidthRole,                    // int; 0 when the column has none
+        // QStringList: values the column typically shows, the widest ones it must show
+        // whole (a day in the locale's short date form for a date column).
+        TypicalTextsRole,
     };
 
     DbTable* table() const { return m_table; }
@@ -52,6 +56,10 @@ public:
         int width;
         Qt::Alignment alignment = Qt::AlignLeft;
         int minimumWidth = 0;
+        // Source texts of the "Rollkeeper" context (numbers and notation stay as they are).
+        QList<const char*> typical = {};
+        // A day: its typical values are days in the locale's short date form.
+        bool days = false;
     };
 
 Q_SIGNALS:

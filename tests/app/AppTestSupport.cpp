@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
+#include <QTreeView>
 
 namespace {
 
@@ -116,4 +121,33 @@ QString TempSettings::newDatabase(const QString& name) const
     const QString file = m_dir.filePath(name);
     CreateDatabaseFile(kNativeDatabaseFormat, file, CreateMode::NewOnly);
     return file;
+}
+
+QStringList CutListTexts(QTreeView* list, const QStringList& skipped)
+{
+    QStringList cut;
+    QHeaderView* header = list->header();
+    QAbstractItemModel* model = list->model();
+    const QFontMetrics captions(header->font());
+    const QFontMetrics cells(list->font());
+    const int cellMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString caption = model->headerData(section, Qt::Horizontal).toString();
+        if (header->isSectionHidden(section) || skipped.contains(caption))
+            continue;
+        const int width = header->sectionSize(section);
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.text = caption;
+        option.rect = QRect(0, 0, width, header->height());
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        if (captions.horizontalAdvance(caption) > label.width() - 4)
+            cut << caption;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, section).data().toString();
+            if (cells.horizontalAdvance(text) > width - cellMargins)
+                cut << caption + QStringLiteral(": ") + text;
+        }
+    }
+    return cut;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QTreeView;
 class Settings;
 
 // A child window that answers CommandState from a table and records the commands run.
@@ -94,3 +95,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Settings> m_settings;
 };
+
+// The captions and texts of a list's columns that Qt draws cut off, as Qt cuts them: a
+// caption wider than the header's label rectangle less 4 pixels, a cell's text wider than
+// the cell less the focus frame's margin and a pixel on either side. Columns captioned as
+// in skipped (one that takes what the list leaves, one that cuts its texts itself) are
+// not looked at. Each cut text comes as "caption: text".
+QStringList CutListTexts(QTreeView* list, const QStringList& skipped = {});

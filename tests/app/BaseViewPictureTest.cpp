@@ -187,6 +187,8 @@ private Q_SLOTS:
 
     void showPicture_data();
     void showPicture();
+    void pictureKeepsAShareOfTheFramePanel_data();
+    void pictureKeepsAShareOfTheFramePanel();
     void replacedPictureStaysUntilTheNameChangesAndDeletedOneIsMissing();
     void copyFromFrameThree();
     void droppedFiles_data();
@@ -579,6 +581,46 @@ void BaseViewPictureTest::showPicture()
     select("lvFrames", 1);
     QVERIFY(image->isHidden());
     QVERIFY(label->isHidden());
+}
+
+void BaseViewPictureTest::pictureKeepsAShareOfTheFramePanel_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {1600, 1280, 1100, 1000, 900, 800, 700, 600})
+        QTest::addRow("%d pixels wide", width) << width;
+}
+
+void BaseViewPictureTest::pictureKeepsAShareOfTheFramePanel()
+{
+    QFETCH(int, width);
+    // A long path, as scans are kept: the field shows where it ends, the file's name.
+    const QString folder = pathOf(QStringLiteral("Scans of the year/Italy in summer/Film 7"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/frame 01.png");
+    writePicture(path, QSize(300, 200), Qt::blue);
+    openView({path});
+    m_view->resize(width, 800);
+    select("lvFrames", 1);
+    auto* image = control<PictureBox>("Image");
+    auto* panel = control<QWidget>("pnlFrame");
+    QTRY_VERIFY(!image->isHidden());
+    const int usable = qRound(160 * m_view->logicalDpiX() / 96.0);
+    const auto drawn = [&] { return QRect(image->mapTo(m_view, QPoint(0, 0)), image->size()); };
+    // Whole in the window and large enough to make out, also when the window cuts the
+    // panel off; clear of every field of the panel.
+    QTRY_VERIFY2(m_view->rect().contains(drawn()) && drawn().width() >= usable && drawn().height() >= usable / 2,
+                 qPrintable(QStringLiteral("picture at %1,%2 %3x%4 in a window %5 wide")
+                                .arg(drawn().x()).arg(drawn().y()).arg(drawn().width()).arg(drawn().height())
+                                .arg(m_view->width())));
+    for (QWidget* field : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (field == image || field->objectName() == QLatin1String("lblErrorPicture") || !field->isVisible())
+            continue;
+        QVERIFY2(!drawn().intersects(QRect(field->mapTo(m_view, QPoint(0, 0)), field->size())),
+                 qPrintable(field->objectName()));
+    }
+    auto* field = control<TDBEdit>("dbePicture");
+    QCOMPARE(field->toolTip(), path);
+    QCOMPARE(field->cursorPosition(), path.size());
 }
 
 void BaseViewPictureTest::replacedPictureStaysUntilTheNameChangesAndDeletedOneIsMissing()

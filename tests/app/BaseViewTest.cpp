@@ -8,8 +8,11 @@
 
 #include "app/BaseView.h"
 #include "app/DataControls.h"
+#include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "db/Columns.h"
+#include "model/Texts.h"
+#include "settings/LocaleIds.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -20,6 +23,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSplitter>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -56,6 +60,7 @@ QList<rktest::RollRows> rollsWithFrames(const QList<std::pair<int, int>>& rollsA
     }
     return rows;
 }
+
 
 }  // namespace
 
@@ -162,6 +167,8 @@ private Q_SLOTS:
     void removedFramesLeaveTheListInStep();
     void refreshKeepsTheCurrentRollSelected();
     void windowOpensMaximizedOrWhereItWas();
+    void columnsShowTheirCaptionsAndValuesWhole_data();
+    void columnsShowTheirCaptionsAndValuesWhole();
 };
 
 void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
@@ -704,3 +711,72 @@ void BaseViewTest::refreshKeepsTheCurrentRollSelected()
 
 QTEST_MAIN(BaseViewTest)
 #include "BaseViewTest.moc"
+
+void BaseViewTest::columnsShowTheirCaptionsAndValuesWhole_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("switchWhileOpen");
+    QTest::addColumn<bool>("storedDesignWidths");
+    QTest::newRow("English") << false << false << false;
+    QTest::newRow("German") << true << false << false;
+    QTest::newRow("switched to German while open") << true << true << false;
+    // What the program wrote for columns the user never touched.
+    QTest::newRow("stored designed widths") << false << false << true;
+}
+
+void BaseViewTest::columnsShowTheirCaptionsAndValuesWhole()
+{
+    QFETCH(bool, german);
+    QFETCH(bool, switchWhileOpen);
+    QFETCH(bool, storedDesignWidths);
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    const auto restoreLanguage = qScopeGuard([] { Languages::instance().switchLanguage(kBuiltInLocaleId); });
+    if (german && !switchWhileOpen)
+        Languages::instance().switchLanguage(1031);
+    if (storedDesignWidths) {
+        settings().writeColumnLayout(QStringLiteral("lvRolls"), {{QStringLiteral("Roll"), Qt::AlignLeft, 45},
+                                                                 {QStringLiteral("Photographer"), Qt::AlignLeft, 76},
+                                                                 {QStringLiteral("Camera type"), Qt::AlignLeft, 71},
+                                                                 {QStringLiteral("ISO"), Qt::AlignLeft, 69}});
+    }
+    // The widest values each column typically shows.
+    rktest::RollRows roll;
+    roll.roll.RollNumber = 1234;
+    roll.roll.Photographer = QStringLiteral("Ann");
+    roll.roll.CameraType = RKText(rktext::CameraF100);
+    roll.roll.ISO = QStringLiteral("6400");
+    roll.roll.Date = QDate(2026, 9, 28);
+    const char* const flashModes[] = {"NORMAL", "RED-EYE+SLOW"};
+    for (int number = 1; number <= 2; ++number) {
+        StoredFrame frame;
+        frame.RollNumber = 1234;
+        frame.FrameNumber = 35 + number;
+        frame.ShutterSpeed = QStringLiteral("1/8000");
+        frame.Aperture = QStringLiteral("f22");
+        frame.Lens = QStringLiteral("80-200mm");
+        frame.Focal = QStringLiteral("200");
+        frame.MaxAperture = QStringLiteral("f3.5-f4.5");
+        frame.ExposureMode = RKText(rktext::ExposureModes[2]);
+        frame.MeterMode = RKText(rktext::MeterModes[1]);
+        frame.ExposureValueDiff = QStringLiteral("-2.0");
+        frame.ExposureComp = QStringLiteral("-1.7");
+        frame.FlashType = RKText(rktext::FlashTypeNonTTL);
+        frame.FlashMode = RKText(flashModes[number - 1]);
+        frame.FlashComp = QStringLiteral("-3.0");
+        frame.Date = QDate(2026, 12, 28);
+        roll.frames << frame;
+    }
+    const QString file = m_store->path(QStringLiteral("wide.rkdb"));
+    rktest::createDatabase(file, {roll});
+    settings().writeViewRollDetails(false);
+    settings().writeViewFrameDetails(false);
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    if (switchWhileOpen)
+        Languages::instance().switchLanguage(1031);
+    QCOMPARE(Languages::instance().currentLocaleId(), german ? 1031 : kBuiltInLocaleId);
+    // The windows hear of a language switch through posted events.
+    QTRY_COMPARE(CutListTexts(rollList(view), {RKText("Comment")}).join(u'|'), QString());
+    QTRY_COMPARE(CutListTexts(frameList(view), {RKText("Comment")}).join(u'|'), QString());
+    close(view);
+}

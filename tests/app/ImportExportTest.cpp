@@ -6,16 +6,23 @@
 #include "app/ExportForm.h"
 #include "app/ImportEditForm.h"
 #include "app/ImportForm.h"
+#include "app/Languages.h"
+#include "app/TextFit.h"
 #include "db/Database.h"
+#include "settings/LocaleIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -159,6 +166,27 @@ void editRow(TImportForm& form, int row, const QString& text)
     button(&form, "btnEdit")->click();
 }
 
+// Records the text and the cell of every item of the first column a list draws.
+class DrawnItems : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == CE_ItemViewItem && item != nullptr && item->index.column() == 0)
+            drawn.append({item->index.data().toString(), item->text, item->rect.width()});
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    struct Item
+    {
+        QString value;
+        QString text;
+        int width;
+    };
+    mutable QList<Item> drawn;
+};
+
 }  // namespace
 
 class ImportExportTest : public QObject
@@ -180,6 +208,10 @@ private Q_SLOTS:
     void twoRollsExportedOnceWithOneMessage();
     void unknownFileType();
     void failedExportShowsNoSuccessAndReleasesTheTables();
+    void elidedPathKeepsTheFileName_data();
+    void elidedPathKeepsTheFileName();
+    void importWindowShowsItsTextsWhole_data();
+    void importWindowShowsItsTextsWhole();
 };
 
 void ImportExportTest::importDialogFiltersAndAddedFiles()
@@ -569,3 +601,96 @@ void ImportExportTest::failedExportShowsNoSuccessAndReleasesTheTables()
 
 QTEST_MAIN(ImportExportTest)
 #include "ImportExportTest.moc"
+
+void ImportExportTest::elidedPathKeepsTheFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("room");  // in widths of "x"
+    QTest::addColumn<QString>("expected");  // "…" for the ellipsis
+    const QString deep = QStringLiteral("/home/ann/Exchange files/Nikon/Photo Secretary/2004/");
+    QTest::newRow("fits") << QStringLiteral("/home/ann/a.sdf") << 40 << QStringLiteral("/home/ann/a.sdf");
+    QTest::newRow("folders cut in their middle") << deep + QStringLiteral("roll 12.sdf") << 40 << QString();
+    QTest::newRow("only the name fits") << deep + QStringLiteral("roll 12.sdf") << 13 << QString();
+    QTest::newRow("a name too long itself")
+        << deep + QStringLiteral("a very long name for the roll of the summer.sdf") << 20 << QString();
+    QTest::newRow("Windows folders") << QStringLiteral("C:\\Users\\ann\\Documents\\Exchange\\2004\\roll 7.sdf") << 25
+                                     << QString();
+}
+
+void ImportExportTest::elidedPathKeepsTheFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(int, room);
+    QFETCH(QString, expected);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = room * metrics.horizontalAdvance(u'x');
+    const QString shown = ElidedPath(metrics, path, width);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+    if (!expected.isEmpty()) {
+        QCOMPARE(shown, expected);
+        return;
+    }
+    const QString name = path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    if (metrics.horizontalAdvance(QChar(0x2026) + QStringLiteral("/") + name) <= width) {
+        // The name whole, after what is left of the folders.
+        QVERIFY2(shown.endsWith(name), qPrintable(shown));
+        QVERIFY2(shown.startsWith(path.left(1)) || shown.startsWith(QChar(0x2026)), qPrintable(shown));
+    } else {
+        // The name's beginning and end.
+        QVERIFY2(shown.startsWith(name.left(3)) && shown.endsWith(name.right(3)), qPrintable(shown));
+    }
+}
+
+void ImportExportTest::importWindowShowsItsTextsWhole_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+void ImportExportTest::importWindowShowsItsTextsWhole()
+{
+    QFETCH(bool, german);
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    const auto restoreLanguage = qScopeGuard([] { Languages::instance().switchLanguage(kBuiltInLocaleId); });
+    if (german)
+        Languages::instance().switchLanguage(1031);
+    Archive archive;
+    // Files kept deep in folders, as exchange files usually are: every row shares them.
+    const QString folder = QStringLiteral("Exchange files from the old computer/Nikon/Photo Secretary/2004");
+    QVERIFY(QDir(archive.temp.path(QString())).mkpath(folder));
+    const QStringList files = {
+        archive.exchangeFile(QStringLiteral("roll7.sdf"), folder + QStringLiteral("/harbour at night.sdf")),
+        archive.exchangeFile(QStringLiteral("roll12.txt"), folder + QStringLiteral("/mountains.txt"))};
+    DrawnItems style;  // outlives the window that draws with it
+    TImportForm form;
+    form.setRollTable(archive.rolls);
+    chooseFiles(form, files);
+    QTreeWidget* list = fileList(form);
+    list->setStyle(&style);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(480, 317).expandedTo(form.minimumSizeHint()));
+
+    // Each file's name whole, however much of its folders the column leaves out.
+    style.drawn.clear();
+    list->viewport()->grab();
+    QCOMPARE(style.drawn.size(), files.size());
+    const int margins = CellTextMargins(list);
+    for (const DrawnItems::Item& item : std::as_const(style.drawn)) {
+        QVERIFY2(item.text.endsWith(QFileInfo(QDir::fromNativeSeparators(item.value)).fileName()), qPrintable(item.text));
+        QVERIFY2(list->fontMetrics().horizontalAdvance(item.text) <= item.width - margins, qPrintable(item.text));
+    }
+    // The roll numbers and the captions whole, and every label and button.
+    QCOMPARE(CutListTexts(list, {list->headerItem()->text(0)}).join(u'|'), QString());
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->isVisible())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->isVisible())
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    }
+}
