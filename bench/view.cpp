@@ -5,6 +5,19 @@
 //   view_roll_switch_ms= the median of 200 roll changes made as a click makes them (the
 //                        list's current row), each until the frame list and the detail
 //                        panels show the new roll.
+//
+// With --accessible, the same with the platform's accessibility bridge on, as when a
+// screen reader is connected; it also prints what serving a client costs in the program
+// (accessible_first_answer_ms: the roll list's size and current cell;
+// accessible_all_children_ms: every cell's name, role and state, as a client walking the
+// tree asks) and whether the bridge was active. --count counts the accessibility events
+// by type (QAccessible::Event in hex) instead of passing them on, for the opens and for
+// the roll changes. The bridge needs an AT-SPI bus with accessibility enabled: inside
+// dbus-run-session, set the property IsEnabled of org.a11y.Status on org.a11y.Bus
+// (/org/a11y/bus) to true with gdbus, then run
+//   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 xvfb-run -a view --accessible
+// (Without a bridge, QAccessible::setActive(true) leaves QAccessible::isActive() false
+// with Qt 6.4, and the widgets send nothing.)
 
 #include "app/BaseView.h"
 #include "app/MainFrm.h"
@@ -15,6 +28,7 @@
 #include "db/Table.h"
 #include "settings/Settings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -22,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -75,6 +90,16 @@ void createArchive(const QString& file)
     connection.commit();
 }
 
+// The accessibility events the widgets send, counted by type; the interface each one
+// names is made, as the bridge makes it to pass the event on.
+std::map<int, int> g_events;
+
+void countEvent(QAccessibleEvent* event)
+{
+    ++g_events[int(event->type())];
+    (void)event->accessibleInterface();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -85,8 +110,11 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise; Qt's accessibility needs a real platform (xcb).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool accessible = app.arguments().contains(QStringLiteral("--accessible"));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("archive.rkdb"));
     createArchive(file);
@@ -97,6 +125,15 @@ int main(int argc, char** argv)
     TMainForm form(*settings);
     form.setDemoPort(QStringLiteral("/dev/null"));
 
+    // The platform's bridge starts talking to the accessibility bus from the event loop.
+    if (accessible) {
+        QElapsedTimer wait;
+        wait.start();
+        while (!QAccessible::isActive() && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (app.arguments().contains(QStringLiteral("--count")))
+            QAccessible::installUpdateHandler(countEvent);
+    }
     std::vector<double> opens;
     TBaseView* view = nullptr;
     for (int run = 0; run < kOpens; ++run) {
@@ -120,6 +157,31 @@ int main(int argc, char** argv)
     }
 
     auto* rolls = view->findChild<QTreeView*>(QStringLiteral("lvRolls"));
+    if (accessible) {
+        for (auto [type, count] : g_events)
+            std::printf("accessible_open_event_0x%x=%d\n", type, count);
+        g_events.clear();
+        // What a client walking the roll list's accessible tree asks: every child's name,
+        // role and state; and what a screen reader reading the list asks first: the
+        // table's size and the current cell.
+        QElapsedTimer clock;
+        clock.start();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rolls);
+        QAccessibleTableInterface* table = list->tableInterface();
+        QAccessibleInterface* current = list->focusChild();
+        const QString currentName = current != nullptr ? current->text(QAccessible::Name) : QString();
+        std::printf("accessible_first_answer_ms=%.2f (rows %d, current \"%s\")\n",
+                    double(clock.nsecsElapsed()) / 1e6, table ? table->rowCount() : -1, qPrintable(currentName));
+        clock.restart();
+        const int children = list->childCount();
+        qint64 length = 0;
+        for (int i = 0; i < children; ++i) {
+            QAccessibleInterface* child = list->child(i);
+            length += child->text(QAccessible::Name).size() + int(child->role()) + int(child->state().selected);
+        }
+        std::printf("accessible_all_children_ms=%.1f (%d children, %lld)\n", double(clock.nsecsElapsed()) / 1e6,
+                    children, length);
+    }
     std::vector<double> switches;
     for (int i = 0; i < kSwitches; ++i) {
         // Rolls spread over the archive, so the frames are never the ones just shown.
@@ -136,5 +198,10 @@ int main(int argc, char** argv)
     }
     view->close();
     std::printf("view_open_ms=%.1f\nview_roll_switch_ms=%.2f\n", median(opens), median(switches));
+    if (accessible) {
+        std::printf("accessible_active=%d\n", int(QAccessible::isActive()));
+        for (auto [type, count] : g_events)
+            std::printf("accessible_switch_event_0x%x=%d\n", type, count);
+    }
     return 0;
 }
