@@ -26,6 +26,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -273,6 +275,17 @@ private Q_SLOTS:
                  return box.button(QMessageBox::Retry)->text() + u'/' + box.button(QMessageBox::Ignore)->text();
              },
              "Retry/Ignore", "Wiederholen/Ignorieren"},
+            {"file dialog",
+             [] {
+                 QFileDialog dialog;
+                 dialog.setOption(QFileDialog::DontUseNativeDialog);
+                 dialog.setAcceptMode(QFileDialog::AcceptSave);
+                 const auto* model = dialog.findChild<QFileSystemModel*>();
+                 return dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text() + u'/'
+                        + dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text() + u'/'
+                        + (model ? model->headerData(1, Qt::Horizontal).toString() : QString());
+             },
+             "Look in:/File &name:/Size", "Suchen in:/Datei&name:/Größe"},
             {"date in the roll list",
              [&rolls] { return rolls.index(0, RollsModel::section(RollColumn::Date)).data().toString(); },
              QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13.12.26"},
