@@ -23,6 +23,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,17 @@ private Q_SLOTS:
             {"custom setting option", [] { return CSMOptionList(15).value(0); }, "4 seconds", "4 Sekunden"},
             {"data setting option", [] { return DSOptionList(DataSetting::RecordingMode).value(1); },
              "Detailed mode", "Ausführlicher Modus"},
+            {"start-up option",
+             [] {
+                 Settings settings{QString(), IniFile()};
+                 settings.writePort(QStringLiteral("COM1"));
+                 TProgramSettingsForm::Environment environment;
+                 environment.serialPorts = [] { return QStringLiteral("COM1\r\n"); };
+                 environment.switchLanguage = [](int) {};
+                 TProgramSettingsForm form(settings, environment);
+                 return form.findChild<QComboBox*>(QStringLiteral("cbStartupAction"))->itemText(1);
+             },
+             "Open the last active file", "Die zuletzt aktive Datei öffnen"},
             {"export file type", [] { return TExportForm::fileTypes().value(2); }, "CSV files (*.csv)",
              "CSV-Dateien (*.csv)"},
             {"message box question",
