@@ -731,11 +731,11 @@ installieren Sie es von </translation>
     </message>
     <message>
         <source>Simultaneous AE/AF lock</source>
-        <translation>Messwert- und Fokusspeicher gemeinsam</translation>
+        <translation>Belichtungs- und Fokusspeicher gemeinsam</translation>
     </message>
     <message>
         <source>AE lock only</source>
-        <translation>Nur Messwertspeicher</translation>
+        <translation>Nur Belichtungsspeicher</translation>
     </message>
     <message>
         <source>AF lock only</source>
@@ -743,7 +743,7 @@ installieren Sie es von </translation>
     </message>
     <message>
         <source>AE lock remains after removing finger from button</source>
-        <translation>Messwertspeicher bleibt nach Loslassen der Taste aktiv</translation>
+        <translation>Belichtungsspeicher bleibt nach Loslassen der Taste aktiv</translation>
     </message>
     <message>
         <source>Delete old data</source>
