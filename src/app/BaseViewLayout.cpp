@@ -527,8 +527,10 @@ void TBaseView::retranslateUi()
         widget->setAccessibleName(text);
     }
     // The captions decide the width the frame's fields need, and with it the panel's.
+    // Every layout of the panel forgets the sizes it computed with the old captions.
     if (QLayout* panel = pnlFrame->layout()) {
-        panel->invalidate();
+        for (QLayout* layout : pnlFrame->findChildren<QLayout*>())
+            layout->invalidate();
         pnlFrame->setMinimumWidth(std::max(scaled(449), panel->minimumSize().width()));
     }
     if (m_opened)

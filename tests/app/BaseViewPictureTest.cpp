@@ -6,11 +6,13 @@
 #include "DbFixture.h"
 #include "app/BaseView.h"
 #include "app/DataControls.h"
+#include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/PictureBox.h"
 #include "app/PictureFiles.h"
 #include "app/RollClipboard.h"
 #include "db/Database.h"
+#include "settings/LocaleIds.h"
 #include "settings/Settings.h"
 
 #include <QAbstractItemModel>
@@ -25,6 +27,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTreeView>
 #include <QFile>
 #include <QImage>
@@ -586,13 +589,22 @@ void BaseViewPictureTest::showPicture()
 void BaseViewPictureTest::pictureKeepsAShareOfTheFramePanel_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("german");
     for (int width : {1600, 1280, 1100, 1000, 900, 800, 700, 600})
-        QTest::addRow("%d pixels wide", width) << width;
+        QTest::addRow("%d pixels wide", width) << width << false;
+    // Longer captions make the fields wider.
+    for (int width : {1100, 900})
+        QTest::addRow("%d pixels wide, in German", width) << width << true;
 }
 
 void BaseViewPictureTest::pictureKeepsAShareOfTheFramePanel()
 {
     QFETCH(int, width);
+    QFETCH(bool, german);
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    const auto restoreLanguage = qScopeGuard([] { Languages::instance().switchLanguage(kBuiltInLocaleId); });
+    if (german)
+        Languages::instance().switchLanguage(1031);
     // A long path, as scans are kept: the field shows where it ends, the file's name.
     const QString folder = pathOf(QStringLiteral("Scans of the year/Italy in summer/Film 7"));
     QVERIFY(QDir().mkpath(folder));
@@ -617,6 +629,14 @@ void BaseViewPictureTest::pictureKeepsAShareOfTheFramePanel()
             continue;
         QVERIFY2(!drawn().intersects(QRect(field->mapTo(m_view, QPoint(0, 0)), field->size())),
                  qPrintable(field->objectName()));
+    }
+    // The fields' captions whole while the window leaves the panel its width.
+    if (panel->mapTo(m_view, QPoint(panel->width(), 0)).x() <= m_view->width()) {
+        for (QLabel* label : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && label != control<QLabel>("lblErrorPicture"))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(label->text()));
+        }
     }
     auto* field = control<TDBEdit>("dbePicture");
     QCOMPARE(field->toolTip(), path);
