@@ -4,8 +4,10 @@
 #include "app/BaseView.h"
 
 #include "app/DataControls.h"
+#include "app/Help.h"
 #include "app/MainFrm.h"
 #include "app/TextFit.h"
+#include "app/WindowFrame.h"
 #include "db/AddDataThread.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
@@ -56,6 +58,7 @@ TBaseView::TBaseView(TMainForm* mainForm)
     , m_database(std::make_unique<Database>())
 {
     setObjectName(QStringLiteral("BaseView"));
+    setProperty("helpContext", helpcontext::DatabaseView);
     // 1. State: see the member initialisers; CanClose is true.
     // A row being removed moves the list's current row while the table is between its two
     // signals; the view's selection handlers must not act on that move. Connected before
@@ -152,14 +155,13 @@ void TBaseView::placeWindow()
     const Settings& settings = mainForm()->settings();
     const int splitterWidth = RollSplitter->handleWidth();
     if (const std::optional<WindowRect> rect = settings.readDatabaseRect()) {
-        setGeometry(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+        WindowFrame::Place(this, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
     } else {
-        // Below the main window, across the whole work area.
+        // Below the main window's frame, across the rest of its screen's work area.
         QScreen* screen = mainForm()->screen();
         const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const QRect main = mainForm()->frameGeometry();
-        setGeometry(work.left(), work.top() + main.top() + main.height(), work.width() + 1,
-                    work.height() - main.height() - main.top());
+        const int top = WindowFrame::OuterRect(mainForm()).bottom() + 1;
+        WindowFrame::Place(this, QRect(work.left(), top, work.width(), work.bottom() + 1 - top));
     }
     const std::pair<QTreeView*, int> lists[] = {{lvRolls, RollDetailsVisible ? settings.readLvRollsWidth() : 0},
                                                 {lvFrames, FrameDetailsVisible ? settings.readLvFramesWidth() : 0}};
@@ -403,7 +405,7 @@ void TBaseView::FormClose()
         if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
             settings.writeMaximized(true);
         } else {
-            const QRect rect = geometry();
+            const QRect rect = WindowFrame::OuterRect(this);
             settings.writeDatabaseRect({rect.top(), rect.top() + rect.height(), rect.left(),
                                         rect.left() + rect.width()});
             settings.writeMaximized(false);

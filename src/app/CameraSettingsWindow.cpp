@@ -82,9 +82,6 @@ void CameraSettingsWindow::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    case Qt::Key_F1:
-        showHelp();
-        return;
     default:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "ui_ExportForm.h"
 
+#include "app/Help.h"
 #include "app/MessageBox.h"
 #include "app/TextFit.h"
 #include "db/Columns.h"
@@ -78,6 +79,7 @@ TExportForm::TExportForm(QWidget* parent)
     , m_ui(std::make_unique<Ui::TExportForm>())
 {
     m_ui->setupUi(this);
+    setProperty("helpContext", helpcontext::ImportExport);
     QHeaderView* header = m_ui->lvRolls->header();
     header->setSectionsMovable(false);
     // 75 pixels, or what its caption and a roll number need in the desktop's font.

@@ -11,6 +11,8 @@
 QString HelpPageName(int context)
 {
     switch (context) {
+    case helpcontext::DatabaseView: return QStringLiteral("database-view.html");
+    case helpcontext::ImportExport: return QStringLiteral("import-export.html");
     case helpcontext::DataSettings: return QStringLiteral("data-settings.html");
     case helpcontext::CustomSettings: return QStringLiteral("custom-settings.html");
     default: return QStringLiteral("index.html");

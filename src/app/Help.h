@@ -10,6 +10,8 @@ class QWidget;
 
 namespace helpcontext {
 inline constexpr int Contents = 1;        // the contents page; also the program settings
+inline constexpr int DatabaseView = 2;    // a database view
+inline constexpr int ImportExport = 3;    // the import and the export windows
 inline constexpr int DataSettings = 4;    // the shooting data settings window
 inline constexpr int CustomSettings = 7;  // the custom settings window
 }  // namespace helpcontext

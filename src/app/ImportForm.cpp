@@ -2,6 +2,7 @@
 
 #include "ui_ImportForm.h"
 
+#include "app/Help.h"
 #include "app/ImportEditForm.h"
 #include "app/MessageBox.h"
 #include "app/TextFit.h"
@@ -119,6 +120,7 @@ TImportForm::TImportForm(QWidget* parent)
     , m_ui(std::make_unique<Ui::TImportForm>())
 {
     m_ui->setupUi(this);
+    setProperty("helpContext", helpcontext::ImportExport);
     QTreeWidget* list = m_ui->lvFiles;
     list->setItemDelegate(new ImportRowDelegate(list));
     QHeaderView* header = list->header();

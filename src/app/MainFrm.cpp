@@ -4,8 +4,10 @@
 #include "app/DatabaseFiles.h"
 #include "app/DatabaseWindow.h"
 #include "app/Help.h"
+#include "app/ProgramKeys.h"
 #include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
+#include "app/WindowFrame.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -15,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -61,6 +62,9 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
     createToolBars();
     createShortcuts();
     retranslateUi();
+    setProperty("helpContext", helpcontext::Contents);
+    // The help opener is looked up at each F1: tests replace it after construction.
+    new ProgramKeys(this, [this](QWidget* parent, int context) { return m_helpOpener(parent, context); });
 
     SwitchLanguage(m_settings.readLanguage());
     applyShowHint();
@@ -104,20 +108,20 @@ CameraRequest TMainForm::cameraRequest() const
 
 QRect TMainForm::boundsRect() const
 {
-    return frameGeometry();
+    return WindowFrame::OuterRect(this);
 }
 
 void TMainForm::placeWindow()
 {
+    // The size is the menu bar and the tool bars; only the place is taken.
     const std::optional<WindowRect> stored = m_settings.readMainRect();
-    if (stored) {
-        // The size is the menu bar and the tool bars; only the place is taken.
-        move(stored->left, stored->top);
-        return;
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr)
-        move(screen->availableGeometry().topLeft());
+    const QList<QRect> workAreas = WindowFrame::WorkAreas();
+    QPoint topLeft;
+    if (stored)
+        topLeft = QPoint(stored->left, stored->top);
+    else if (!workAreas.isEmpty())
+        topLeft = workAreas.constFirst().topLeft();
+    WindowFrame::Place(this, QRect(topLeft, size()));
 }
 
 // --- the child list -----------------------------------------------------------------
@@ -253,6 +257,7 @@ void TMainForm::UpdateCommands()
 
     item("mmiRecent")->setVisible(!RecentFiles.isEmpty());
     rebuildRecentMenu();
+    fitMenuBarWidth();
 }
 
 void TMainForm::rebuildRecentMenu()

@@ -133,6 +133,9 @@ private:
     // Sets every caption, hint and accessible name in the language shown; again after
     // each language switch.
     void retranslateUi();
+    // Widens the window to the menu bar's full width, so no menu hides behind an
+    // overflow button; again whenever a menu shows or hides or the language changes.
+    void fitMenuBarWidth();
     void placeWindow();
 
     // Commands (MainFrmCommands.cpp).

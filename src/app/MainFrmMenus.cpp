@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -239,6 +240,23 @@ void TMainForm::retranslateUi()
 
     for (QAction* item : std::as_const(m_actions))
         item->setProperty("accessibleName", accessibleCaption(item->text()));
+    fitMenuBarWidth();
+}
+
+void TMainForm::fitMenuBarWidth()
+{
+    if (ControlBar == nullptr)
+        return;
+    // The menu bar lays its items out in one row whatever its width, and hides those
+    // past its right edge; the window is as wide as the strip below it.
+    int right = 0;
+    for (QAction* item : mmMainMenu->actions())
+        if (item->isVisible())
+            right = std::max(right, mmMainMenu->actionGeometry(item).right() + 1);
+    const QStyle* style = mmMainMenu->style();
+    right += style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, mmMainMenu)
+             + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, mmMainMenu);
+    ControlBar->setMinimumWidth(right);
 }
 
 QMenu* TMainForm::addMenu(QMenuBar* bar, QMenu* parent, const QString& objectName)

@@ -5,6 +5,7 @@
 #include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/ProgramSettingsForm.h"
+#include "app/SplashFrm.h"
 #include "settings/Settings.h"
 
 #include <QMenu>
@@ -18,7 +19,14 @@ void TMainForm::ProgramSettings()
     environment.demoPort = m_demoPort;
     environment.switchLanguage = [this](int localeId) { SwitchLanguage(localeId); };
     TProgramSettingsForm form(m_settings, environment, this);
+    // The splash window stays on top of every window; it would cover this one.
+    const bool splashShown = SplashForm && SplashForm->isVisible();
+    if (splashShown)
+        SplashForm->hide();
     form.exec();
+    // Back for the rest of its time, unless it was just switched off.
+    if (splashShown && SplashForm && m_settings.readShowSplashScreen())
+        SplashForm->show();
     applyShowHint();
     if (ActiveChild != nullptr) {
         show();

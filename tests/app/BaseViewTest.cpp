@@ -8,8 +8,10 @@
 
 #include "app/BaseView.h"
 #include "app/DataControls.h"
+#include "app/Help.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "app/WindowFrame.h"
 #include "db/Columns.h"
 #include "model/Texts.h"
 #include "settings/LocaleIds.h"
@@ -137,6 +139,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        WindowFrame::SetMarginsSource({});
         m_form.reset();
         m_store.reset();
     }
@@ -169,6 +172,9 @@ private Q_SLOTS:
     void windowOpensMaximizedOrWhereItWas();
     void columnsShowTheirCaptionsAndValuesWhole_data();
     void columnsShowTheirCaptionsAndValuesWhole();
+    void windowOpensBelowTheMainWindowFrame_data();
+    void windowOpensBelowTheMainWindowFrame();
+    void f1OpensThePageOfTheView();
 };
 
 void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
@@ -678,7 +684,7 @@ void BaseViewTest::windowOpensMaximizedOrWhereItWas()
     settings().writeMaximized(false);
     TBaseView* view = open(file);
     QVERIFY(view != nullptr);
-    QCOMPARE(view->geometry(), QRect(30, 120, 800, 500));
+    QCOMPARE(WindowFrame::OuterRect(view), QRect(30, 120, 800, 500));
     QVERIFY(!view->isMaximized());
     close(view);
     settings().writeMaximized(true);
@@ -688,6 +694,63 @@ void BaseViewTest::windowOpensMaximizedOrWhereItWas()
     close(view);
     QVERIFY(settings().readMaximized());
     QCOMPARE(settings().readDatabaseRect()->left, 30);  // the normal rectangle is kept
+}
+
+// Outer rectangles, frames included: a new view's frame starts just below the main
+// window's, across the rest of the work area; a closed view stores its outer rectangle
+// and the next one takes it again.
+void BaseViewTest::windowOpensBelowTheMainWindowFrame_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    // No thinner than the offscreen platform's own frame, which it keeps on the screen.
+    QTest::newRow("frame at 100 %") << QMargins(2, 20, 2, 5);
+    QTest::newRow("frame at 200 %") << QMargins(4, 40, 4, 10);
+}
+
+void BaseViewTest::windowOpensBelowTheMainWindowFrame()
+{
+    QFETCH(QMargins, frame);
+    WindowFrame::SetMarginsSource([frame](const QWidget*) { return frame; });
+    m_form = std::make_unique<TMainForm>(m_store->settings());
+    m_form->setDemoPort(QStringLiteral("/dev/null"));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QString file = newFile({{1, 1}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    const QRect work = view->screen()->availableGeometry();
+    const QRect main = m_form->boundsRect();
+    const QRect outer = WindowFrame::OuterRect(view);
+    QCOMPARE(outer.top(), main.bottom() + 1);
+    QCOMPARE(outer.left(), work.left());
+    QCOMPARE(outer.right(), work.right());
+    QCOMPARE(outer.bottom(), work.bottom());
+    QCOMPARE(view->geometry(), outer.marginsRemoved(frame));
+    close(view);
+    const std::optional<WindowRect> stored = settings().readDatabaseRect();
+    QVERIFY(stored.has_value());
+    QCOMPARE(QRect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1)), outer);
+    view = open(file);
+    QVERIFY(view != nullptr);
+    QCOMPARE(WindowFrame::OuterRect(view), outer);
+}
+
+void BaseViewTest::f1OpensThePageOfTheView()
+{
+    QList<int> contexts;
+    m_form->setHelpOpener([&contexts](QWidget*, int context) {
+        contexts.append(context);
+        return true;
+    });
+    TBaseView* view = open(newFile({{1, 1}}));
+    QVERIFY(view != nullptr);
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
+    auto* filter = child<QLineEdit>(view, "edtRollFilter");
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_F1);
+    QTest::keyClick(rollList(view), Qt::Key_F1);
+    QCOMPARE(contexts, (QList<int>{helpcontext::DatabaseView, helpcontext::DatabaseView}));
 }
 
 void BaseViewTest::refreshKeepsTheCurrentRollSelected()

@@ -6,16 +6,28 @@
 #include "app/DataSettingsForm.h"
 #include "app/DatabaseFiles.h"
 #include "app/DatabaseWindow.h"
+#include "app/ExportForm.h"
+#include "app/Help.h"
+#include "app/ImportForm.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "app/ProgramSettingsForm.h"
 #include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
+#include "app/WindowFrame.h"
+#include "db/Table.h"
 #include "settings/Settings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -25,6 +37,25 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// Claims every key for the widget it watches, before any shortcut sees it.
+class KeyClaim : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return false;
+    }
+};
+
+}  // namespace
 
 class MainFormTest : public QObject
 {
@@ -58,6 +89,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        WindowFrame::SetMarginsSource({});
         m_form.reset();
         m_store.reset();
         if (Languages::instance().currentLocaleId() != kBuiltInLocaleId)
@@ -104,6 +136,19 @@ private Q_SLOTS:
     void startupFileTimeCountsAgainstTheSplash();
     void placement_data();
     void placement();
+    void outerRectangleStaysAcrossRestarts_data();
+    void outerRectangleStaysAcrossRestarts();
+    void rectangleBroughtOnScreen_data();
+    void rectangleBroughtOnScreen();
+    void splashGivesWayToTheProgramSettings_data();
+    void splashGivesWayToTheProgramSettings();
+    void everyMenuShowsInTheMenuBar_data();
+    void everyMenuShowsInTheMenuBar();
+    void commandShortcutsWorkOverEveryField_data();
+    void commandShortcutsWorkOverEveryField();
+    void editingKeysStayWithTheField();
+    void f1OpensThePageOfTheWindowInFront_data();
+    void f1OpensThePageOfTheWindowInFront();
     void closingAsksChildrenAndClosesThemLastFirst();
     void aRefusingChildKeepsTheProgramOpen();
     void oneCameraWindowOfEachKind();
@@ -932,6 +977,292 @@ void MainFormTest::placement()
     newForm();
     const QPoint expected = stored ? QPoint(left, top) : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
     QCOMPARE(form().boundsRect().topLeft(), expected);
+}
+
+// The outer rectangle (frame and title bar included) is what is placed and stored; the
+// inner area sits inside the frame. Each start places the window where the last one left
+// it, to the pixel, whatever the frame.
+void MainFormTest::outerRectangleStaysAcrossRestarts_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::newRow("no frame") << QMargins();
+    QTest::newRow("frame at 100 %") << QMargins(1, 20, 1, 1);
+    QTest::newRow("frame at 200 %") << QMargins(2, 40, 2, 2);
+}
+
+void MainFormTest::outerRectangleStaysAcrossRestarts()
+{
+    QFETCH(QMargins, frame);
+    WindowFrame::SetMarginsSource([frame](const QWidget*) { return frame; });
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    // The first start: the outer rectangle at the work area's corner.
+    newForm();
+    QCOMPARE(form().boundsRect().topLeft(), work.topLeft());
+    QCOMPARE(form().geometry().topLeft(), work.topLeft() + QPoint(frame.left(), frame.top()));
+    for (int start = 0; start < 3; ++start) {
+        const QRect bounds = form().boundsRect();
+        m_store->settings().writeMainRect(WindowRect{.top = bounds.top(), .bottom = bounds.bottom() + 1,
+                                                     .left = bounds.left(), .right = bounds.right() + 1});
+        newForm();
+        QCOMPARE(form().boundsRect(), bounds);
+    }
+}
+
+void MainFormTest::rectangleBroughtOnScreen_data()
+{
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("expected");
+    const QRect left(0, 0, 1000, 800);
+    const QRect right(1000, 0, 800, 600);
+    QTest::newRow("on the screen") << QRect(100, 50, 300, 80) << QRect(100, 50, 300, 80);
+    QTest::newRow("partly past the right edge") << QRect(900, 50, 300, 80) << QRect(900, 50, 300, 80);
+    QTest::newRow("on the second screen") << QRect(1200, 300, 300, 80) << QRect(1200, 300, 300, 80);
+    QTest::newRow("title bar above the screen") << QRect(100, -20, 300, 80) << QRect(100, 0, 300, 80);
+    QTest::newRow("below every screen") << QRect(1100, 700, 300, 80) << QRect(1100, 520, 300, 80);
+    QTest::newRow("off every screen") << QRect(5000, 3000, 300, 80) << QRect(1500, 520, 300, 80);
+    QTest::newRow("larger than the screen") << QRect(-50, -50, 1200, 900) << QRect(0, 0, 1000, 800);
+    QTest::newRow("title bar beyond reach") << QRect(-290, 100, 300, 80) << QRect(0, 100, 300, 80);
+}
+
+void MainFormTest::rectangleBroughtOnScreen()
+{
+    QFETCH(QRect, outer);
+    const QList<QRect> workAreas{QRect(0, 0, 1000, 800), QRect(1000, 0, 800, 600)};
+    QTEST(WindowFrame::BroughtOnScreen(outer, workAreas), "expected");
+}
+
+// The splash window stays on top of every window; while the program settings window is
+// open at the first start it is out of the way, and comes back only while still wanted.
+void MainFormTest::splashGivesWayToTheProgramSettings_data()
+{
+    QTest::addColumn<bool>("keepSplash");
+    QTest::newRow("splash kept") << true;
+    QTest::newRow("splash switched off") << false;
+}
+
+void MainFormTest::splashGivesWayToTheProgramSettings()
+{
+    QFETCH(bool, keepSplash);
+    QPointer<TSplashForm> splash = new TSplashForm;
+    splash->show();
+    m_store->settings().writePort(QString());  // no port: the settings open
+    m_form = std::make_unique<TMainForm>(m_store->settings(), splash);
+    bool splashShownMeanwhile = true;
+    {
+        ModalAnswer answer([&](QWidget* window) {
+            QVERIFY(qobject_cast<TProgramSettingsForm*>(window) != nullptr);
+            splashShownMeanwhile = splash && splash->isVisible();
+            m_store->settings().writeShowSplashScreen(keepSplash);
+            static_cast<QDialog*>(window)->reject();
+        });
+        form().show();
+        form().activateWindow();
+        QTRY_VERIFY(answer.answered());
+    }
+    QVERIFY(!splashShownMeanwhile);
+    if (keepSplash)
+        QVERIFY(splash && splash->isVisible());
+    else
+        QTRY_VERIFY(splash.isNull() || !splash->isVisible());
+}
+
+// With every menu shown, in each language, the window is as wide as its menu bar: no
+// menu hides behind the overflow button.
+void MainFormTest::everyMenuShowsInTheMenuBar_data()
+{
+    QTest::addColumn<int>("localeId");
+    QTest::addColumn<bool>("child");
+    QTest::newRow("English, no window") << 2057 << false;
+    QTest::newRow("English, every menu") << 2057 << true;
+    QTest::newRow("German, every menu") << 1031 << true;
+}
+
+void MainFormTest::everyMenuShowsInTheMenuBar()
+{
+    QFETCH(int, localeId);
+    QFETCH(bool, child);
+    Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
+    form().SwitchLanguage(localeId);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    if (child) {
+        FakeChild* window = showChild(QStringLiteral("A"));
+        for (int code = 0; code <= int(ChildCommand::DeleteFrame); ++code)
+            window->states[ChildCommand(code)] = ChildCommandState::Enabled;
+        form().SetActiveChild(window);
+        QVERIFY(item("mmiEdit")->isVisible());
+        QVERIFY(item("mmiWindow")->isVisible());
+    }
+    form().layout()->activate();
+    auto* bar = form().findChild<QMenuBar*>(QStringLiteral("mmMainMenu"));
+    const QFontMetrics metrics(bar->font());
+    int titles = 0;
+    for (QAction* menuItem : bar->actions()) {
+        if (!menuItem->isVisible())
+            continue;
+        QString title = menuItem->text();
+        title.remove(QLatin1Char('&'));
+        titles += metrics.horizontalAdvance(title);
+        QVERIFY2(bar->rect().contains(bar->actionGeometry(menuItem)), qPrintable(title));
+    }
+    QVERIFY(bar->width() >= titles);
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(overflow == nullptr || !overflow->isVisible());
+}
+
+// The main window's command keys work in every child window, also over a text field;
+// the field's own editing keys stay the field's.
+void MainFormTest::commandShortcutsWorkOverEveryField_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    for (const char* window : {"child", "custom settings", "data settings"}) {
+        for (const char* field : {"line", "memo", "list"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(window), QLatin1String(field))))
+                << window << field;
+    }
+}
+
+void MainFormTest::commandShortcutsWorkOverEveryField()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    form().show();
+    TTemplate* host = nullptr;
+    if (window == QLatin1String("child")) {
+        host = showChild(QStringLiteral("A"));
+    } else {
+        CaughtMessages noCamera(false);  // its read fails: Ignore
+        form().ShowCameraWindow(window == QLatin1String("custom settings") ? 0 : 1);
+        host = form().childWindows().at(0);
+    }
+    // Every command offered, so every key is live.
+    auto* fake = qobject_cast<FakeChild*>(host);
+    if (fake != nullptr) {
+        for (int code = 0; code <= int(ChildCommand::DeleteFrame); ++code)
+            fake->states[ChildCommand(code)] = ChildCommandState::Enabled;
+    }
+    QWidget* focus = nullptr;
+    if (field == QLatin1String("line"))
+        focus = new QLineEdit(QStringLiteral("text"), host);
+    else if (field == QLatin1String("memo"))
+        focus = new QPlainTextEdit(QStringLiteral("text"), host);
+    else
+        focus = new QListWidget(host);
+    focus->setGeometry(0, 0, 100, 30);
+    focus->show();
+    // As a field does under X11's key scheme (a line edit takes Ctrl+E as the end of its
+    // line): it claims every key before any shortcut.
+    auto* claimsEveryKey = new KeyClaim(focus);
+    focus->installEventFilter(claimsEveryKey);
+    host->ShowSelf();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    form().SetActiveChild(host);
+    int tried = 0;
+    for (QAction* command : form().actions()) {
+        if (command->shortcutContext() != Qt::ApplicationShortcut || !command->isVisible() || !command->isEnabled())
+            continue;
+        // The handlers open windows; only the trigger counts here.
+        QObject::disconnect(command, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(command, &QAction::triggered);
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        const QKeyCombination key = command->shortcut()[0];
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        QVERIFY2(triggered.count() == 1, qPrintable(command->objectName()));
+        ++tried;
+    }
+    QVERIFY(tried >= (fake != nullptr ? 7 : 4));
+    QVERIFY(item("mmiExport")->isVisible() == (fake != nullptr));
+}
+
+void MainFormTest::editingKeysStayWithTheField()
+{
+    form().show();
+    FakeChild* child = showChild(QStringLiteral("A"));
+    auto* line = new QLineEdit(QStringLiteral("text"), child);
+    line->show();
+    child->ShowSelf();
+    QVERIFY(QTest::qWaitForWindowActive(child));
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    // Even a command on an editing key leaves the key to the field.
+    auto* selectAll = new QAction(&form());
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::ApplicationShortcut);
+    static_cast<QWidget&>(form()).addAction(selectAll);
+    QSignalSpy triggered(selectAll, &QAction::triggered);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(line->selectedText(), QStringLiteral("text"));
+    QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("text"));
+    QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(line->text(), QString());
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text(), QStringLiteral("texttext"));
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(line->text(), QStringLiteral("text"));
+    QCOMPARE(triggered.count(), 0);
+    // A command not offered leaves its key to the field too: Export without a view.
+    QVERIFY(!item("mmiExport")->isVisible());
+    QSignalSpy exported(item("mmiExport"), &QAction::triggered);
+    QTest::keyClick(line, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(exported.count(), 0);
+}
+
+// F1 opens the page of the window that has the focus, in every window of the program.
+void MainFormTest::f1OpensThePageOfTheWindowInFront_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("context");
+    QTest::newRow("main window") << "main" << int(helpcontext::Contents);
+    QTest::newRow("child without a page") << "child" << int(helpcontext::Contents);
+    QTest::newRow("program settings") << "settings" << int(helpcontext::Contents);
+    QTest::newRow("import") << "import" << int(helpcontext::ImportExport);
+    QTest::newRow("export") << "export" << int(helpcontext::ImportExport);
+    QTest::newRow("custom settings") << "custom" << int(helpcontext::CustomSettings);
+    QTest::newRow("data settings") << "data" << int(helpcontext::DataSettings);
+}
+
+void MainFormTest::f1OpensThePageOfTheWindowInFront()
+{
+    QFETCH(QString, window);
+    QList<int> contexts;
+    QList<QWidget*> parents;
+    form().setHelpOpener([&](QWidget* parent, int context) {
+        parents.append(parent);
+        contexts.append(context);
+        return true;
+    });
+    form().show();
+    std::unique_ptr<QWidget> owned;
+    QWidget* front = &form();
+    if (window == QLatin1String("child")) {
+        front = showChild(QStringLiteral("A"));
+    } else if (window == QLatin1String("settings")) {
+        owned = std::make_unique<TProgramSettingsForm>(m_store->settings(), TProgramSettingsForm::Environment(), &form());
+    } else if (window == QLatin1String("import")) {
+        owned = std::make_unique<TImportForm>(&form());
+    } else if (window == QLatin1String("export")) {
+        owned = std::make_unique<TExportForm>(&form());
+    } else if (window == QLatin1String("custom") || window == QLatin1String("data")) {
+        CaughtMessages noCamera(false);  // its read fails: Ignore
+        form().ShowCameraWindow(window == QLatin1String("custom") ? 0 : 1);
+        front = form().childWindows().at(0);
+    }
+    if (owned) {
+        front = owned.get();
+        front->show();
+    }
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : front;
+    QTest::keyClick(focus, Qt::Key_F1);
+    QFETCH(int, context);
+    QCOMPARE(contexts, QList<int>{context});
+    QCOMPARE(parents, QList<QWidget*>{front});
 }
 
 void MainFormTest::closingAsksChildrenAndClosesThemLastFirst()
