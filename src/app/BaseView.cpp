@@ -376,7 +376,10 @@ void TBaseView::ExecuteCommand(ChildCommand command)
 
 bool TBaseView::FormCloseQuery()
 {
-    return m_canClose;
+    // Busy: refused without a message. Otherwise the edits are settled now, while the
+    // window can still stay open for one the file refuses; the program's end asks every
+    // view here before any closes.
+    return m_canClose && settleEdits(SettleFor::Closing);
 }
 
 void TBaseView::FormClose()
@@ -391,12 +394,8 @@ void TBaseView::FormClose()
     if (FrameDetailsVisible)
         settings.writeLvFramesWidth(unscaled(listWidth(lvFrames)));
 
-    // A control being edited writes its text when it loses the focus.
-    if (!pnlRoll->isHidden())
-        (dbmRollComment->hasFocus() ? static_cast<QWidget*>(dbePhotographer) : dbmRollComment)->setFocus();
-    if (!pnlFrame->isHidden())
-        (dbmFrameComment->hasFocus() ? static_cast<QWidget*>(dbePicture) : dbmFrameComment)->setFocus();
-
+    // The close query settled the edits; what is left is what a control still holds.
+    leaveEditingControls();
     PostOrCancelFrame();
     PostOrCancelRoll();
     hide();

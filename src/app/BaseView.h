@@ -24,6 +24,7 @@
 //
 // The implementation is split by concern: BaseView.cpp (creation, layout, commands,
 // closing), BaseViewLists.cpp (lists, selection, posting, dates, details, filter),
+// BaseViewEditing.cpp (edits settled before a close or an add's reopen),
 // BaseViewDownload.cpp (download, add, delete), BaseViewPicture.cpp (picture, clipboard,
 // drag and drop), BaseViewExchange.cpp (import and export).
 
@@ -93,7 +94,9 @@ public:
 
     ChildCommandState CommandState(ChildCommand command) const override;
     void ExecuteCommand(ChildCommand command) override;
-    // CanClose: false while a download or an add runs.
+    // False while a download or an add runs (CanClose, without a message). Otherwise the
+    // edits are settled here, and false when the file refuses one and the user keeps it
+    // to correct it.
     bool FormCloseQuery() override;
 
     // The report run brackets its walk over the tables with these, so that neither the
@@ -158,9 +161,10 @@ private:
     void FrameTableAfterScroll();
     void RollDataChanged(QObject* sender);
     void FrameDataChanged(QObject* sender);
-    // False when posting failed (already told); the table then keeps the edit.
-    bool PostOrCancelFrame();
-    bool PostOrCancelRoll();
+    // False when posting failed (already told, or handed back in `failure`); the table
+    // then keeps the edit.
+    bool PostOrCancelFrame(QString* failure = nullptr);
+    bool PostOrCancelRoll(QString* failure = nullptr);
     void dbdtpRollCloseUp();
     void dbdtpFrameCloseUp();
     void ToggleRollDetails();
@@ -171,8 +175,23 @@ private:
     void syncRollSelection();
     void syncFrameSelection();
     void selectListRow(QTreeView* list, DbTable& table, const QModelIndex& target);
+    // With `failure`, a refused post is not shown but handed back in it.
     bool resolveEdit(DbTable& table, TDataSource& source, bool& changed, bool confirm,
-                     const QString& question);
+                     const QString& question, QString* failure = nullptr);
+    // Settles the frame's edit, then the roll's, before the view closes or reopens its
+    // tables. An edit the file refuses is shown with the question whether to discard it;
+    // No (the default) keeps it, intact, to be corrected: false then. The tables are in
+    // the edit state again afterwards, whatever the answers.
+    enum class SettleFor { Closing, ListingAddedRows };
+    bool settleEdits(SettleFor purpose);
+    // A control being edited writes its text to the table when it loses the focus.
+    void leaveEditingControls();
+    // Closes and opens both tables, so that rows written by the adder's connection show.
+    // The first roll becomes current, or, with keepPosition, the roll and frame that were.
+    void reopenTables(bool keepPosition);
+    // The reopen an add left undone while an edit could not be settled; it runs once no
+    // edit is pending.
+    void reopenWhenSettled();
     void fitCommentColumn(QTreeView* list);
     void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
     void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
@@ -296,6 +315,7 @@ private:
     int32_t m_addMinR = -1;
     int32_t m_addMinF = -1;
     bool m_addAllOrNothing = false;
+    bool m_reopenPending = false;
     bool EditAllFields = false;
     bool RollDetailsVisible = false;
     bool FrameDetailsVisible = false;

@@ -240,20 +240,39 @@ void TBaseView::AddDone(const AddResult&)
     setStatusTexts(QString(), QString());
     setStatusProgress(0, -1);
     // The first roll becomes current below: an edit made while the add ran is resolved
-    // as when the user moves to another roll (a refused one has been told).
-    PostOrCancelFrame();
-    PostOrCancelRoll();
-    // Reopened, so that the rows the adder's connection wrote appear.
+    // as when the user moves to another roll. One the file refuses and the user keeps
+    // holds the reopen back until it is settled, since closing the tables would drop it.
+    m_reopenPending = !settleEdits(SettleFor::ListingAddedRows);
+    if (!m_reopenPending)
+        reopenTables(false);
+    mainForm()->UpdateCommands();
+}
+
+void TBaseView::reopenTables(bool keepPosition)
+{
+    DbTable& rolls = m_database->rolls();
+    DbTable& frames = m_database->frames();
+    QVariant roll;
+    QVariant frame;
+    if (keepPosition && rolls.isOpen() && rolls.recNo() >= 0) {
+        roll = rolls.field(ColumnName(RollColumn::RollNumber)).value();
+        if (frames.isOpen() && frames.recNo() >= 0)
+            frame = frames.field(ColumnName(FrameColumn::FrameNumber)).value();
+    }
     try {
-        m_database->frames().close();
-        m_database->rolls().close();
-        m_database->rolls().open();
-        m_database->frames().open();
+        frames.close();
+        rolls.close();
+        rolls.open();
+        frames.open();
+        if (roll.isValid() && rolls.locate(ColumnName(RollColumn::RollNumber), {roll}) && frame.isValid()) {
+            frames.locate(ColumnName(FrameColumn::RollNumber) + QLatin1Char(';')
+                              + ColumnName(FrameColumn::FrameNumber),
+                          {roll, frame});
+        }
     } catch (const ERKError& error) {
         ShowErrorMessage(this, databaseFailure(error, FileName));
     }
     UpdateFrameListView();
-    mainForm()->UpdateCommands();
 }
 
 void TBaseView::setStatusTexts(const QString& activity, const QString& count)

@@ -271,20 +271,22 @@ void TBaseView::FrameDataChanged(QObject* sender)
         ShowPicture();
 }
 
-bool TBaseView::PostOrCancelFrame()
+bool TBaseView::PostOrCancelFrame(QString* failure)
 {
     return resolveEdit(m_database->frames(), *dsFrames, FrameChanged,
-                       mainForm()->settings().readConfirmFrameChange(), tr("Frame data has changed. Save?"));
+                       mainForm()->settings().readConfirmFrameChange(), tr("Frame data has changed. Save?"),
+                       failure);
 }
 
-bool TBaseView::PostOrCancelRoll()
+bool TBaseView::PostOrCancelRoll(QString* failure)
 {
     return resolveEdit(m_database->rolls(), *dsRolls, RollChanged,
-                       mainForm()->settings().readConfirmRollChange(), tr("Roll data has changed. Save?"));
+                       mainForm()->settings().readConfirmRollChange(), tr("Roll data has changed. Save?"),
+                       failure);
 }
 
 bool TBaseView::resolveEdit(DbTable& table, TDataSource& source, bool& changed, bool confirm,
-                            const QString& question)
+                            const QString& question, QString* failure)
 {
     if (table.state() != DbState::Edit)
         return true;
@@ -295,16 +297,21 @@ bool TBaseView::resolveEdit(DbTable& table, TDataSource& source, bool& changed, 
     if (confirm && !AskQuestion(this, question, MessageIcon::Information)) {
         table.cancel();
         changed = false;
+        reopenWhenSettled();
         return true;
     }
     try {
         source.updateRecord();
         table.post();
     } catch (const ERKError& error) {
-        ShowErrorMessage(this, failureText(error));
+        if (failure)
+            *failure = failureText(error);
+        else
+            ShowErrorMessage(this, failureText(error));
         return false;
     }
     changed = false;
+    reopenWhenSettled();
     return true;
 }
 

@@ -32,7 +32,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 // (true) or the second (false).
 QMessageBox::StandardButton show(QWidget* parent, MessageIcon icon, const QString& text,
                                  QMessageBox::StandardButton first,
-                                 QMessageBox::StandardButton second = QMessageBox::NoButton)
+                                 QMessageBox::StandardButton second = QMessageBox::NoButton,
+                                 QMessageBox::StandardButton byDefault = QMessageBox::NoButton)
 {
     if (handler())
         return handler()(icon, text) ? first : second;
@@ -42,6 +43,10 @@ QMessageBox::StandardButton show(QWidget* parent, MessageIcon icon, const QStrin
     QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), shown, first | second,
                     parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    if (byDefault != QMessageBox::NoButton) {
+        box.setDefaultButton(byDefault);
+        box.setEscapeButton(byDefault);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -81,6 +86,11 @@ void ShowAbortError(QWidget* parent, const QString& text)
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon)
 {
     return show(parent, icon, text, QMessageBox::Yes, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool AskQuestionDefaultNo(QWidget* parent, const QString& text, MessageIcon icon)
+{
+    return show(parent, icon, text, QMessageBox::Yes, QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 MessageHandler SetMessageHandler(MessageHandler replacement)

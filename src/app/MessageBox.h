@@ -29,6 +29,9 @@ void ShowPlainMessage(QWidget* parent, const QString& text);
 void ShowAbortError(QWidget* parent, const QString& text);
 // Asks a question with Yes and No; true for Yes.
 bool AskQuestion(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Question);
+// The same for a question whose Yes gives something up: No is the default button, and
+// the answer of Escape and of a box closed without a choice.
+bool AskQuestionDefaultNo(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::Warning);
 // Shows an error with Retry and Ignore; false only for Ignore: a box left any other way
 // asks for another attempt.
 bool AskRetry(QWidget* parent, const QString& text);

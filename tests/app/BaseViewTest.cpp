@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include "DbFixture.h"
+#include "RollSets.h"
 
 #include "app/BaseView.h"
 #include "app/DataControls.h"
@@ -63,6 +64,14 @@ QList<rktest::RollRows> rollsWithFrames(const QList<std::pair<int, int>>& rollsA
     return rows;
 }
 
+// The file refuses the photographer "refused", as it refuses any change it cannot store
+// (another program changed the row, the disk is full); any other text it takes.
+void refusePhotographer(const QString& file)
+{
+    rktest::runSql(file, "CREATE TRIGGER RefusePhotographer BEFORE UPDATE ON Rolls "
+                         "WHEN NEW.Photographer = 'refused' "
+                         "BEGIN SELECT RAISE(ABORT, 'The photographer is refused'); END");
+}
 
 }  // namespace
 
@@ -125,6 +134,24 @@ private:
         return view->database().rolls().field(QStringLiteral("RollNumber")).asInteger();
     }
 
+    // A view on a file with rolls 1 and 2 of two frames each that refuses the photographer
+    // "refused"; a changed roll is saved without asking.
+    TBaseView* openRefusingFile(QString& file)
+    {
+        settings().writeConfirmRollChange(false);
+        file = newFile({{1, 2}, {2, 2}});
+        refusePhotographer(file);
+        return open(file);
+    }
+
+    // Replaces the text of an edit as the user types it.
+    static void retype(TDBEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
     static QString listText(QTreeView* list, int row, int column = 0)
     {
         return list->model()->index(row, column).data().toString();
@@ -163,6 +190,10 @@ private Q_SLOTS:
     void closingSavesTheEditAndTheFile_data();
     void closingSavesTheEditAndTheFile();
     void refusedPostKeepsTheEditAndTheRoll();
+    void closingWithARefusedEditKeepsTheWindow_data();
+    void closingWithARefusedEditKeepsTheWindow();
+    void addEndingOverARefusedEditKeepsIt_data();
+    void addEndingOverARefusedEditKeepsIt();
     void popupMenusOfferTheOtherState();
     void commentColumnTakesTheRestOfTheRollList();
     void frameColumnKeepsItsMinimumWidth();
@@ -568,23 +599,146 @@ void BaseViewTest::closingSavesTheEditAndTheFile()
 
 void BaseViewTest::refusedPostKeepsTheEditAndTheRoll()
 {
-    settings().writeConfirmRollChange(false);
-    const QString file = newFile({{1, 2}, {2, 2}});
-    TBaseView* view = open(file);
+    QString file;
+    TBaseView* view = openRefusingFile(file);
     QVERIFY(view != nullptr);
     auto* photographer = child<TDBEdit>(view, "dbePhotographer");
-    const QString tooLong(300, QLatin1Char('x'));
-    photographer->setFocus();
-    photographer->selectAll();
-    QTest::keyClicks(photographer, tooLong);
+    const QString refused = QStringLiteral("refused");
+    retype(photographer, refused);
     CaughtMessages messages;
     selectRow(rollList(view), 1);
     QCOMPARE(messages.texts.size(), 1);
     QCOMPARE(currentRoll(view), 1);
     QCOMPARE(rollList(view)->currentIndex().row(), 0);
     QCOMPARE(view->database().rolls().state(), DbState::Edit);
-    QCOMPARE(photographer->text(), tooLong);
+    QCOMPARE(photographer->text(), refused);
     QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE Photographer = 'P1'")), 1);
+}
+
+void BaseViewTest::closingWithARefusedEditKeepsTheWindow_data()
+{
+    QTest::addColumn<bool>("programEnd");  // the main window closes, asking every view
+    QTest::addColumn<bool>("discard");     // else the user corrects the text
+    QTest::newRow("view closed, corrected") << false << false;
+    QTest::newRow("view closed, discarded") << false << true;
+    QTest::newRow("program ended, corrected") << true << false;
+    QTest::newRow("program ended, discarded") << true << true;
+}
+
+void BaseViewTest::closingWithARefusedEditKeepsTheWindow()
+{
+    QFETCH(bool, programEnd);
+    QFETCH(bool, discard);
+    QString file;
+    TBaseView* view = openRefusingFile(file);
+    QVERIFY(view != nullptr);
+    QPointer<TBaseView> alive(view);
+    if (programEnd)
+        m_form->show();
+    const auto closeIt = [&] { return programEnd ? m_form->close() : view->close(); };
+    auto* photographer = child<TDBEdit>(view, "dbePhotographer");
+    auto* comment = child<TDBMemo>(view, "dbmRollComment");
+    comment->setFocus();
+    comment->moveCursor(QTextCursor::End);
+    QTest::keyClicks(comment, QStringLiteral(" more"));
+    retype(photographer, QStringLiteral("refused"));
+    const auto storedRoll = [&file](const char* photographer, const char* comment) {
+        return rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE RollNumber = 1 "
+                                                         "AND Photographer = '%1' AND Comment = '%2'")
+                                              .arg(QLatin1StringView(photographer), QLatin1StringView(comment)));
+    };
+
+    {
+        // The default answer keeps the edit and the window.
+        CaughtMessages keep(false);
+        QVERIFY(!closeIt());
+        QCOMPARE(keep.texts.size(), 1);
+        QVERIFY2(keep.texts.at(0).startsWith(QStringLiteral("The changes to the roll could not be saved:\n")),
+                 qPrintable(keep.texts.at(0)));
+        QVERIFY2(keep.texts.at(0).contains(QStringLiteral("The photographer is refused")), qPrintable(keep.texts.at(0)));
+        QVERIFY2(keep.texts.at(0).endsWith(QStringLiteral("\n\nDiscard the changes and close the window?\n"
+                                                          "No keeps the window open with the changes, so that "
+                                                          "you can correct them.")),
+                 qPrintable(keep.texts.at(0)));
+        QCOMPARE(keep.icons.at(0), MessageIcon::Warning);
+    }
+    QTest::qWait(0);
+    QVERIFY(!alive.isNull());
+    QVERIFY(view->isVisible());
+    QCOMPARE(m_form->isVisible(), programEnd);
+    QCOMPARE(m_form->childWindows().count(), 1);
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
+    QCOMPARE(currentRoll(view), 1);
+    QCOMPARE(photographer->text(), QStringLiteral("refused"));
+    QCOMPARE(comment->text(), QStringLiteral("C1 more"));
+    QCOMPARE(view->focusWidget(), static_cast<QWidget*>(photographer));
+    QCOMPARE(storedRoll("P1", "C1"), 1);
+
+    CaughtMessages messages(true);
+    if (!discard)
+        retype(photographer, QStringLiteral("Ann"));
+    QVERIFY(closeIt());
+    QTRY_VERIFY(alive.isNull());
+    QCOMPARE(messages.texts.size(), discard ? 1 : 0);
+    if (discard)
+        QCOMPARE(storedRoll("P1", "C1"), 1);
+    else
+        QCOMPARE(storedRoll("Ann", "C1 more"), 1);
+}
+
+void BaseViewTest::addEndingOverARefusedEditKeepsIt_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("kept, then corrected") << false;
+    QTest::newRow("discarded") << true;
+}
+
+void BaseViewTest::addEndingOverARefusedEditKeepsIt()
+{
+    QFETCH(bool, discard);
+    QString file;
+    TBaseView* view = openRefusingFile(file);
+    QVERIFY(view != nullptr);
+    selectRow(rollList(view), 1);
+    auto* photographer = child<TDBEdit>(view, "dbePhotographer");
+    retype(photographer, QStringLiteral("refused"));
+
+    CaughtMessages messages(discard);
+    view->AddRollSet(rktest::makeRollSet({{10, 3}}), -1, -1);
+    QTRY_VERIFY(!view->Adding());
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.at(0).startsWith(QStringLiteral("The changes to the roll could not be saved:\n")),
+             qPrintable(messages.texts.at(0)));
+    QVERIFY2(messages.texts.at(0).contains(QStringLiteral("The added rolls and frames are stored")),
+             qPrintable(messages.texts.at(0)));
+    // The add stored its rows whatever the answer.
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls")), 3);
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Frames WHERE RollNumber = 10")), 3);
+    QVERIFY(view->CanClose());
+    QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Enabled);
+
+    if (discard) {
+        // Listed at once, from the first roll.
+        QCOMPARE(rollList(view)->model()->rowCount(), 3);
+        QCOMPARE(currentRoll(view), 1);
+        QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE Photographer = 'P2'")), 1);
+        return;
+    }
+    // Kept: the tables are not reopened over it; the rows added wait for it.
+    QCOMPARE(currentRoll(view), 2);
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
+    QCOMPARE(photographer->text(), QStringLiteral("refused"));
+    QCOMPARE(rollList(view)->model()->rowCount(), 2);
+    // Corrected and settled by going to the first roll: the added roll is listed, and
+    // the roll the user went to stays current.
+    retype(photographer, QStringLiteral("Ann"));
+    selectRow(rollList(view), 0);
+    QTRY_COMPARE(rollList(view)->model()->rowCount(), 3);
+    QCOMPARE(currentRoll(view), 1);
+    QCOMPARE(rollList(view)->currentIndex().row(), 0);
+    QCOMPARE(view->database().rolls().state(), DbState::Edit);
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE Photographer = 'Ann'")), 1);
 }
 
 void BaseViewTest::popupMenusOfferTheOtherState()
