@@ -282,7 +282,7 @@ void TBaseView::buildRollPanel()
     dbdtpRoll->setDataSource(dsRolls, ColumnName(RollColumn::Date));
     dbmRollComment = new TDBMemo(pnlRoll);
     dbmRollComment->setDataSource(dsRolls, ColumnName(RollColumn::Comment));
-    dbmRollComment->setMaxLength(255);
+    dbmRollComment->setMaxLength(kTextColumnLength);
     const std::pair<QWidget*, const char*> controls[] = {
         {dbeISO, "dbeISO"}, {dbePhotographer, "dbePhotographer"}, {dbdtpRoll, "dbdtpRoll"},
         {dbmRollComment, "dbmRollComment"}};
@@ -356,7 +356,7 @@ void TBaseView::buildFramePanel()
     dbmFrameComment = new TDBMemo(pnlFrame);
     dbmFrameComment->setObjectName(QStringLiteral("dbmFrameComment"));
     dbmFrameComment->setDataSource(dsFrames, ColumnName(FrameColumn::Comment));
-    dbmFrameComment->setMaxLength(255);
+    dbmFrameComment->setMaxLength(kTextColumnLength);
     dbmFrameComment->setMinimumWidth(scaled(120));
     dbmFrameComment->setMaximumWidth(scaled(200));
     dbePicture = new TDBEdit(pnlFrame);

@@ -201,7 +201,7 @@ void TBaseView::SetPictureFileName(const QString& path)
         ShowErrorMessage(this, error.message());
         return;
     }
-    dbePicture->setText(path);
+    dbePicture->showFieldValue();
     ShowPicture();
 }
 

@@ -1,6 +1,8 @@
 #include "app/DataControls.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
+#include "db/Schema.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -14,7 +16,9 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -100,6 +104,9 @@ bool tryWriteField(const DataFieldLink& link, const QVariant& value)
     }
 }
 
+// QLineEdit's own default: no limit worth the name.
+constexpr int kNoLengthLimit = 32767;
+
 // Tab and Shift+Tab still move the focus through a control that takes no input.
 bool isFocusKey(const QEvent* event)
 {
@@ -170,6 +177,19 @@ bool DataFieldLink::canWrite() const
     const DbTable* table = tableOf(*this);
     return table && (table->state() == DbState::Edit || table->state() == DbState::Insert)
            && table->columnIndex(m_field) >= 0;
+}
+
+void DataFieldLink::showFieldValue()
+{
+    reload();
+    updateEditable();
+}
+
+int DataFieldLink::columnTextLength() const
+{
+    const DbTable* table = tableOf(*this);
+    const int column = table ? table->columnIndex(m_field) : -1;
+    return column >= 0 && table->columnKind(column) == ColumnKind::Text ? kTextColumnLength : 0;
 }
 
 QString DataFieldLink::fieldText() const
@@ -311,6 +331,10 @@ void TDBEdit::reload()
     const QString value = fieldText();
     const bool different = value != text();
     m_loading = true;
+    // The line edit cuts typed and pasted text at its maximum length, and a text set
+    // into it as well: a longer text the field holds raises the maximum to its own length.
+    const int limit = columnTextLength();
+    setMaxLength(limit > 0 ? std::max(limit, static_cast<int>(value.size())) : kNoLengthLimit);
     setText(value);
     setCursorPosition(m_showsEnd ? static_cast<int>(value.size()) : 0);
     if (m_showsEnd)
@@ -493,12 +517,23 @@ void TDBMemo::updateEditable()
 TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);  // not by the wheel
     // A combo box has no read-only mode: what would open the list or change the pick is
     // swallowed while the field cannot be written.
     new InputGate(this, [this] { updateEditable(); }, [this](QEvent* event) {
         return (m_readOnly || !canWrite()) && !isFocusKey(event);
     });
     connect(this, &QComboBox::activated, this, &TDBComboBox::picked);
+}
+
+void TDBComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Left to the window behind, as over any other control.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TDBComboBox::setFixedItems(const QStringList& items)
@@ -578,6 +613,7 @@ TDBDateTimePicker::TDBDateTimePicker(QWidget* parent) : QDateEdit(parent)
     setMinimumDate(kEmptyDay);
     setSpecialValueText(QStringLiteral(" "));
     setCalendarPopup(true);
+    setFocusPolicy(Qt::StrongFocus);  // not by the wheel
     m_loading = true;
     setDate(kEmptyDay);
     m_loading = false;
@@ -724,6 +760,15 @@ void TDBDateTimePicker::focusOutEvent(QFocusEvent* event)
     // the user turning to another program for a moment.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         Q_EMIT closeUp();
+}
+
+void TDBDateTimePicker::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QDateEdit::wheelEvent(event);
 }
 
 void TDBDateTimePicker::reload()

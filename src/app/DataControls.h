@@ -48,12 +48,18 @@ public:
     TDataSource* dataSource() const { return m_source; }
     const QString& dataField() const { return m_field; }
 
+    // The owner wrote the field itself, not through the control: the control shows what
+    // the field holds now.
+    void showFieldValue();
+
 protected:
     void bind(TDataSource* source, const QString& field);
     // True while the field may be written: a table in the edit or insert state.
     bool canWrite() const;
     // Reads the field of the current row; an empty text when there is none.
     QString fieldText() const;
+    // The most characters the field's column holds; 0 when it is no text column.
+    int columnTextLength() const;
 
 private:
     friend class TDataSource;
@@ -102,7 +108,9 @@ private:
     bool m_editableUpdateQueued = false;
 };
 
-// A one-line text field (TDBEdit).
+// A one-line text field (TDBEdit). Bound to a text column, it takes no more characters
+// than the column holds: typing stops there and pasted text is cut. A longer text the
+// field already holds is shown whole, so showing a row never changes it.
 class TDBEdit : public QLineEdit, public DataFieldLink
 {
     Q_OBJECT
@@ -180,7 +188,9 @@ private:
 };
 
 // A pick-only list of fixed texts (TDBComboBox). A stored text outside the list is still
-// shown as it is, so nothing is hidden or changed by merely looking at a row.
+// shown as it is, so nothing is hidden or changed by merely looking at a row. The mouse
+// wheel picks only while the box has the keyboard focus, and never gives it the focus: a
+// wheel turned to scroll past it changes nothing.
 class TDBComboBox : public QComboBox, public DataFieldLink
 {
     Q_OBJECT
@@ -196,6 +206,9 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void reload() override;
     void writePending() override;
@@ -209,7 +222,8 @@ private:
 };
 
 // A date with a calendar (TDBDateTimePicker), days only. An empty field shows an empty
-// text until a day is picked. closeUp() is emitted when the calendar closes after a pick
+// text until a day is picked. As with the combo box, the mouse wheel steps the date only
+// while the picker has the keyboard focus. closeUp() is emitted when the calendar closes after a pick
 // and when the picker loses the focus, so that a change can be acted on once the user
 // has settled on a day rather than at every step of typing it.
 class TDBDateTimePicker : public QDateEdit, public DataFieldLink
@@ -232,6 +246,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void reload() override;

@@ -36,6 +36,10 @@ enum class FrameColumn {
 inline constexpr int kRollColumnCount = 6;
 inline constexpr int kFrameColumnCount = 17;
 
+// The most characters a text column holds; the schema refuses a longer text, and the
+// controls that edit one stop there.
+inline constexpr int kTextColumnLength = 255;
+
 inline constexpr QLatin1StringView kRollsTable{"Rolls"};
 inline constexpr QLatin1StringView kFramesTable{"Frames"};
 

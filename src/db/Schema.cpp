@@ -23,8 +23,11 @@ QString columnSql(const ColumnDef& column)
                               "AND %1 BETWEEN -2147483648 AND 2147483647)")
             .arg(name, QuoteIdentifier(column.Name + QStringLiteral(" must be a 32-bit whole number")));
     case ColumnKind::Text:
-        return QStringLiteral("%1 TEXT CONSTRAINT %2 CHECK(length(%1) <= 255)")
-            .arg(name, QuoteIdentifier(column.Name + QStringLiteral(" is longer than 255 characters")));
+        return QStringLiteral("%1 TEXT CONSTRAINT %2 CHECK(length(%1) <= %3)")
+            .arg(name,
+                 QuoteIdentifier(column.Name
+                                 + QStringLiteral(" is longer than %1 characters").arg(kTextColumnLength)),
+                 QString::number(kTextColumnLength));
     case ColumnKind::Date:
         return QStringLiteral("%1 TEXT CONSTRAINT %2 CHECK(%1 IS NULL OR (typeof(%1) = 'text' "
                               "AND %1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "

@@ -14,7 +14,7 @@ namespace {
 
 // The database holds texts of at most this many characters; a longer one would be
 // refused in the middle of the add, after the rolls before it were stored.
-constexpr qsizetype MaxTextLength = 255;
+constexpr qsizetype MaxTextLength = kTextColumnLength;
 
 void checkTextLengths(const TRKRollSet& rollSet, qsizetype firstRoll, qsizetype firstFrame,
                       const QString& fileName)

@@ -18,6 +18,7 @@
 #include "settings/LocaleIds.h"
 #include "settings/Settings.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -194,6 +195,8 @@ private Q_SLOTS:
     void closingWithARefusedEditKeepsTheWindow();
     void addEndingOverARefusedEditKeepsIt_data();
     void addEndingOverARefusedEditKeepsIt();
+    void oneLineTextsTakeNoMoreThanTheirColumn_data();
+    void oneLineTextsTakeNoMoreThanTheirColumn();
     void popupMenusOfferTheOtherState();
     void commentColumnTakesTheRestOfTheRollList();
     void frameColumnKeepsItsMinimumWidth();
@@ -739,6 +742,46 @@ void BaseViewTest::addEndingOverARefusedEditKeepsIt()
     QCOMPARE(view->database().rolls().state(), DbState::Edit);
     QCOMPARE(messages.texts.size(), 1);
     QCOMPARE(rktest::queryInteger(file, QStringLiteral("SELECT count(*) FROM Rolls WHERE Photographer = 'Ann'")), 1);
+}
+
+void BaseViewTest::oneLineTextsTakeNoMoreThanTheirColumn_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("query");  // the stored length
+    const QString roll = QStringLiteral("SELECT length(%1) FROM Rolls WHERE RollNumber = 1");
+    const QString frame = QStringLiteral("SELECT length(%1) FROM Frames WHERE RollNumber = 1 AND FrameNumber = 1");
+    QTest::newRow("dbePhotographer") << QByteArray("dbePhotographer") << roll.arg(QStringLiteral("Photographer"));
+    QTest::newRow("dbeISO") << QByteArray("dbeISO") << roll.arg(QStringLiteral("ISO"));
+    const std::pair<const char*, const char*> frameTexts[] = {
+        {"dbeShutterSpeed", "ShutterSpeed"}, {"dbeAperture", "Aperture"}, {"dbeLens", "Lens"},
+        {"dbeFocal", "Focal"}, {"dbeMaxAperture", "MaxAperture"}, {"dbeExposureValueDiff", "ExposureValueDiff"},
+        {"dbeExposureComp", "ExposureComp"}, {"dbeFlashComp", "FlashComp"}, {"dbePicture", "PictureFileName"}};
+    for (auto [control, column] : frameTexts)
+        QTest::newRow(control) << QByteArray(control) << frame.arg(QLatin1StringView(column));
+}
+
+void BaseViewTest::oneLineTextsTakeNoMoreThanTheirColumn()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QString, query);
+    settings().writeCanEditAllFields(true);
+    const QString file = newFile({{1, 2}});
+    TBaseView* view = open(file);
+    QVERIFY(view != nullptr);
+    auto* edit = child<TDBEdit>(view, control.constData());
+    QVERIFY(!edit->isReadOnly());
+    CaughtMessages messages;
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('p')));
+    edit->setFocus();
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), QString(kTextColumnLength, QLatin1Char('p')));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("xy"));
+    QCOMPARE(edit->text(), QString(kTextColumnLength, QLatin1Char('p')));
+    close(view);
+    QCOMPARE(rktest::queryInteger(file, query), kTextColumnLength);
+    QVERIFY2(messages.texts.filter(QStringLiteral("could not")).isEmpty(), qPrintable(messages.texts.join(u'|')));
 }
 
 void BaseViewTest::popupMenusOfferTheOtherState()

@@ -1,5 +1,6 @@
 #include "app/DataControls.h"
 
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 
 #include "DbFixture.h"
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -69,6 +71,15 @@ struct Bench
     }
 
     QString rollField(const char* name) { return db.rolls.field(QString::fromLatin1(name)).asString(); }
+    // Stores a text in the first roll, which is then edited again.
+    void hold(const char* name, const QString& text)
+    {
+        db.rolls.edit();
+        db.rolls.field(QString::fromLatin1(name)).setString(text);
+        db.rolls.post();
+        db.rolls.edit();
+        rolls.refreshControls();
+    }
     QVariant storedRoll(const char* name)
     {
         return db.rolls.value(db.rolls.recNo(), db.rolls.columnIndex(QString::fromLatin1(name)));
@@ -123,6 +134,11 @@ private Q_SLOTS:
     void theDatePickerStoresDaysAndReportsCloseUp();
     void theOwnersReadOnlySwitchHoldsInTheEditState();
     void aTableGoneLeavesTheControlsEmpty();
+    void theWheelChangesOnlyAFocusedControl_data();
+    void theWheelChangesOnlyAFocusedControl();
+    void aTextFieldTakesNoMoreThanItsColumn_data();
+    void aTextFieldTakesNoMoreThanItsColumn();
+    void aLongerTextHeldIsShownWhole();
 };
 
 void DataControlsTest::controlsFollowTheCurrentRow()
@@ -311,11 +327,7 @@ void DataControlsTest::theMemoStopsAtItsMaximumLength()
     QFETCH(QString, shown);
     QFETCH(QString, written);
     Bench bench;
-    bench.db.rolls.edit();
-    bench.db.rolls.field(QStringLiteral("Comment")).setString(stored);
-    bench.db.rolls.post();
-    bench.db.rolls.edit();
-    bench.rolls.refreshControls();
+    bench.hold("Comment", stored);
     bench.focus(bench.comment);
 
     if (!typed.isEmpty()) {
@@ -490,6 +502,123 @@ void DataControlsTest::aTableGoneLeavesTheControlsEmpty()
     table.reset();
     QVERIFY(!bench.frames.table());
     QCOMPARE(bench.meterMode->text(), QString());
+}
+
+void DataControlsTest::theWheelChangesOnlyAFocusedControl_data()
+{
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<TextOf>("shown");
+    QTest::addColumn<TextOf>("stored");
+    QTest::addColumn<bool>("focused");
+    const ControlOf date([](Bench& b) { return b.date; });
+    const TextOf dateShown([](Bench& b) { return b.date->pickedDate().toString(Qt::ISODate); });
+    const TextOf dateField([](Bench& b) { return b.rollField("Date"); });
+    const ControlOf combo([](Bench& b) { return b.meterMode; });
+    const TextOf comboShown([](Bench& b) { return b.meterMode->text(); });
+    const TextOf comboField([](Bench& b) { return b.db.frames.field(QStringLiteral("MeterMode")).asString(); });
+    for (const bool focused : {false, true}) {
+        const char* state = focused ? "focused" : "not focused";
+        QTest::addRow("date picker, %s", state) << date << dateShown << dateField << focused;
+        QTest::addRow("combo box, %s", state) << combo << comboShown << comboField << focused;
+    }
+}
+
+void DataControlsTest::theWheelChangesOnlyAFocusedControl()
+{
+    QFETCH(ControlOf, control);
+    QFETCH(TextOf, shown);
+    QFETCH(TextOf, stored);
+    QFETCH(bool, focused);
+    Bench bench;
+    bench.db.rolls.edit();
+    bench.db.frames.edit();
+    bench.rolls.refreshControls();
+    bench.frames.refreshControls();
+    QWidget* widget = control(bench);
+    bench.focus(focused ? widget : bench.other);
+    const QString shownBefore = shown(bench);
+    const QString storedBefore = stored(bench);
+
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+    QCOMPARE(shown(bench) != shownBefore, focused);
+    QCOMPARE(stored(bench) != storedBefore, focused);
+    // Unused, it goes on to the window behind, which may scroll.
+    QCOMPARE(wheel.isAccepted(), focused);
+    // Nor does a wheel turned over a control give it the focus.
+    QVERIFY((widget->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+}
+
+void DataControlsTest::aTextFieldTakesNoMoreThanItsColumn_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("written");
+    // Typing goes to the end; pasting replaces the first two characters.
+    QTest::newRow("typing stops") << 250 << QStringLiteral("abcdefgh") << QString() << 255;
+    QTest::newRow("paste is cut") << 250 << QString() << QStringLiteral("123456789") << 255;
+    QTest::newRow("paste within") << 250 << QString() << QStringLiteral("1234567") << 255;
+    QTest::newRow("short paste") << 10 << QString() << QStringLiteral("123") << 11;
+}
+
+void DataControlsTest::aTextFieldTakesNoMoreThanItsColumn()
+{
+    QFETCH(int, held);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(int, written);
+    Bench bench;
+    const QString before(held, QLatin1Char('a'));
+    bench.hold("Photographer", before);
+    bench.focus(bench.photographer);
+    QString expected;
+    if (!typed.isEmpty()) {
+        QTest::keyClick(bench.photographer, Qt::Key_End);
+        QTest::keyClicks(bench.photographer, typed);
+        expected = before + typed;
+    } else {
+        QApplication::clipboard()->setText(pasted);
+        bench.photographer->setSelection(0, 2);
+        bench.photographer->paste();
+        expected = pasted + before.mid(2);
+        // The front part of the pasted text that fits.
+        const qsizetype over = expected.size() - kTextColumnLength;
+        if (over > 0)
+            expected.remove(pasted.size() - over, over);
+    }
+    expected.truncate(kTextColumnLength);
+    QCOMPARE(bench.photographer->text(), expected);
+    QCOMPARE(bench.photographer->text().size(), written);
+    QCOMPARE(bench.rollField("Photographer"), expected);
+    bench.db.rolls.post();
+    QCOMPARE(bench.storedRoll("Photographer").toString(), expected);
+}
+
+void DataControlsTest::aLongerTextHeldIsShownWhole()
+{
+    // The program itself may put a longer text into the row (a picture's path); showing
+    // it must not cut it, and the file refuses it when it is posted.
+    Bench bench;
+    bench.db.rolls.edit();
+    bench.rolls.refreshControls();
+    const QString longer(300, QLatin1Char('b'));
+    bench.db.rolls.field(QStringLiteral("Photographer")).setString(longer);
+    bench.photographer->showFieldValue();
+    QCOMPARE(bench.photographer->text(), longer);
+    QCOMPARE(bench.rollField("Photographer"), longer);
+    // Typing cannot make it longer still; taking characters away goes on working.
+    bench.focus(bench.photographer);
+    QTest::keyClick(bench.photographer, Qt::Key_End);
+    QTest::keyClicks(bench.photographer, QStringLiteral("x"));
+    QCOMPARE(bench.photographer->text(), longer);
+    QTest::keyClick(bench.photographer, Qt::Key_Backspace);
+    QCOMPARE(bench.rollField("Photographer"), longer.left(299));
+    QVERIFY_THROWS_EXCEPTION(EValueRejected, bench.db.rolls.post());
+    // A number field has no such limit to take from its column.
+    QVERIFY(bench.number->maxLength() > kTextColumnLength);
 }
 
 QTEST_MAIN(DataControlsTest)
