@@ -334,6 +334,12 @@ void TBaseView::DeleteRoll()
         question = tr("Delete roll %1 and its frame?").arg(roll);
     else
         question = tr("Delete roll %1 and its %2 frames?").arg(roll).arg(frameCount);
+    // The camera keeps the roll until its memory is erased; the file remembers the
+    // deletion, so downloads leave the roll out (DeletedRows.h).
+    question += QStringLiteral("\n\n")
+                + tr("The next download from the camera will not bring it back. Frames shot on roll %1 "
+                     "afterwards will still be added.")
+                      .arg(roll);
     if (!AskQuestion(this, question, MessageIcon::Warning))
         return;
 
@@ -368,7 +374,9 @@ void TBaseView::DeleteFrame()
         return;
     const int32_t roll = rolls.field(ColumnName(RollColumn::RollNumber)).asInteger();
     const int32_t frame = frames.field(ColumnName(FrameColumn::FrameNumber)).asInteger();
-    if (!AskQuestion(this, tr("Delete frame %1 of roll %2?").arg(frame).arg(roll), MessageIcon::Warning))
+    const QString question = tr("Delete frame %1 of roll %2?").arg(frame).arg(roll) + QStringLiteral("\n\n")
+                             + tr("The next download from the camera will not bring it back.");
+    if (!AskQuestion(this, question, MessageIcon::Warning))
         return;
 
     DbConnection& connection = m_database->connection();

@@ -3,6 +3,7 @@
 #include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 #include "db/DbTexts.h"
+#include "db/DeletedRows.h"
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
@@ -128,6 +129,8 @@ void TAddDataThread::run()
         // begun, no other program can claim one of its roll numbers.
         if (m_commit == AddCommit::AllOrNothing)
             m_connection.beginTransaction();
+        if (FMinR != -1)
+            m_deleted = std::make_unique<DeletedRows>(m_connection.handle());
         const bool whole = Execute();
         if (whole || m_commit == AddCommit::AsItGoes) {
             Commit();
@@ -145,6 +148,7 @@ void TAddDataThread::run()
     FlushProgress();
     FrameTable.close();
     RollTable.close();
+    m_deleted.reset();
     Discard();
     m_connection.close();
     // Posted by the body itself rather than connected to QThread::finished, which Qt
@@ -165,7 +169,7 @@ bool TAddDataThread::Execute()
         if (stopped())
             return false;
         const TRKRoll& roll = RollSet.Rolls.at(i);
-        if (roll.RollNumber < FMinR || RollIsStored(roll))
+        if (roll.RollNumber < FMinR || RollIsStored(roll) || RollStaysDeleted(roll))
             continue;
         try {
             AddRoll(roll);
@@ -188,7 +192,7 @@ bool TAddDataThread::Execute()
         if (stopped())
             return false;
         const TRKFrame& frame = RollSet.Frames.at(i);
-        if (frame.RollNumber < FMinR || (frame.RollNumber == FMinR && frame.FrameNumber < FMinF))
+        if (!FrameIsNew(frame))
             continue;
         try {
             AddFrame(frame);
@@ -223,6 +227,28 @@ bool TAddDataThread::RollIsStored(const TRKRoll& roll)
         return false;
     const QString frameRoll = ColumnName(FrameColumn::RollNumber);
     return roll.RollNumber == FMinR || !FrameTable.lookup(frameRoll, number, frameRoll).isValid();
+}
+
+// A download brings back a roll deleted from the database only when frames the database
+// never held (shot after the deletion, or never added) come with it, since they need
+// their roll. Otherwise the roll is left out, even at the start point.
+bool TAddDataThread::RollStaysDeleted(const TRKRoll& roll)
+{
+    if (!m_deleted || !m_deleted->rollDeleted(roll.RollNumber))
+        return false;
+    for (const TRKFrame& frame : RollSet.Frames) {
+        if (frame.RollNumber == roll.RollNumber && FrameIsNew(frame))
+            return false;
+    }
+    return true;
+}
+
+// Past the start point, and not deleted from the database.
+bool TAddDataThread::FrameIsNew(const TRKFrame& frame)
+{
+    if (frame.RollNumber < FMinR || (frame.RollNumber == FMinR && frame.FrameNumber < FMinF))
+        return false;
+    return !m_deleted || !m_deleted->frameDeleted(frame.RollNumber, frame.FrameNumber);
 }
 
 void TAddDataThread::AddRoll(const TRKRoll& roll)

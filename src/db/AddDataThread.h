@@ -40,6 +40,7 @@
 
 #include "db/AddedRows.h"
 #include "db/Connection.h"
+#include "db/DeletedRows.h"
 #include "db/Table.h"
 #include "model/DataStructures.h"
 #include "model/Errors.h"
@@ -52,6 +53,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // How an add is committed. A download commits as it goes, since the download comparison
@@ -99,7 +101,9 @@ public:
     // Copies the roll set, opens its own connection to the file of the given tables and
     // configures its tables from them (SetRollTable, SetFrameTable). Rolls numbered below
     // FMinR, and frames of roll FMinR numbered below FMinF, are skipped; -1, -1 adds
-    // everything. Throws EDatabaseError when that fails; nothing runs then.
+    // everything. With a start point (a download's add), rolls and frames deleted from
+    // the database (DeletedRows.h) are skipped too, and a deleted roll comes back only
+    // with frames that are added. Throws EDatabaseError when that fails; nothing runs then.
     TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
                    const DbTable& frameTable, const DbTable& rollTable,
                    AddCommit commit = AddCommit::AsItGoes, QObject* parent = nullptr);
@@ -137,6 +141,8 @@ protected:
 private:
     bool Execute();
     bool RollIsStored(const TRKRoll& roll);
+    bool RollStaysDeleted(const TRKRoll& roll);
+    bool FrameIsNew(const TRKFrame& frame);
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void ReportProgress(AddStage stage, qsizetype done, qsizetype total);
@@ -187,6 +193,7 @@ private:
     QElapsedTimer m_progressAge;
     bool m_progressHeld = false;
     std::vector<DbField> m_frameFields;
+    std::unique_ptr<DeletedRows> m_deleted;  // with a start point only
     AddedRows m_pending;  // posted in the open transaction, not yet committed
     AddResult m_result;
 };

@@ -43,6 +43,11 @@ inline constexpr int kTextColumnLength = 255;
 inline constexpr QLatin1StringView kRollsTable{"Rolls"};
 inline constexpr QLatin1StringView kFramesTable{"Frames"};
 
+// The numbers of rolls and frames deleted from the file while the camera may still hold
+// them (DeletedRows.h); their columns are the key columns of Rolls and Frames.
+inline constexpr QLatin1StringView kDeletedRollsTable{"DeletedRolls"};
+inline constexpr QLatin1StringView kDeletedFramesTable{"DeletedFrames"};
+
 // Every column's name, in stored order.
 inline constexpr std::array<QLatin1StringView, kRollColumnCount> kRollColumnNames{
     QLatin1StringView("RollNumber"), QLatin1StringView("Photographer"),

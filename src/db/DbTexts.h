@@ -83,6 +83,9 @@ inline constexpr char NotRollkeeperDatabase[] =
 // %1: a table.
 inline constexpr char TableMissing[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database: table %1 is missing");
+// %1: a trigger.
+inline constexpr char TriggerMissing[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database: trigger %1 is missing");
 inline constexpr char ColumnsDiffer[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "It is not a Rollkeeper database: the columns of table %1 differ");
 // %1: the file's schema version.

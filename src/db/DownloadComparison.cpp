@@ -2,6 +2,7 @@
 
 #include "db/Columns.h"
 #include "db/Connection.h"
+#include "db/DeletedRows.h"
 #include "db/Sqlite.h"
 #include "db/DbTexts.h"
 
@@ -10,7 +11,9 @@
 namespace {
 
 // What the database holds of the rolls of a download, read by query, so the view's
-// tables (and the lists on them) never move while a download is compared.
+// tables (and the lists on them) never move while a download is compared. A roll or
+// frame deleted from the database counts as held: the camera still holds it, and it is
+// neither new nor a sign of another camera.
 class StoredRolls
 {
 public:
@@ -21,10 +24,11 @@ public:
                            QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
                            QuoteIdentifier(kRollsTable),
                            QuoteIdentifier(ColumnName(RollColumn::RollNumber))))
+        , m_deleted(connection.handle())
     {
     }
 
-    // The number of frames of a stored roll; nullopt when the roll is not stored.
+    // The number of frames of a held roll; nullopt when the roll is not held.
     std::optional<int> frameCount(int32_t rollNumber)
     {
         m_query.bindInteger(1, rollNumber);
@@ -32,11 +36,16 @@ public:
         if (m_query.step())
             count = static_cast<int>(m_query.integer(0));
         m_query.reset();
+        if (!count && m_deleted.rollDeleted(rollNumber))
+            count = 0;
+        if (count)
+            *count += m_deleted.deletedFrames(rollNumber);
         return count;
     }
 
 private:
     SqlStatement m_query;
+    DeletedRows m_deleted;
 };
 
 }  // namespace
@@ -94,10 +103,12 @@ DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& conn
 
 DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection)
 {
+    // A database whose every row was deleted still knows what the camera holds.
     const bool empty = QueryInteger(connection.handle(),
                                     QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1) AND NOT EXISTS (SELECT 1 FROM %2)")
                                         .arg(QuoteIdentifier(kRollsTable), QuoteIdentifier(kFramesTable)))
-                       != 0;
+                       != 0
+                       && !DeletedRows(connection.handle()).any();
     if (empty)
         return {ComparisonOutcome::NewData, -1, -1};
     return CompareDownload(rollSet, connection);

@@ -34,10 +34,15 @@ struct DownloadComparison
 // roll already stored, means a different camera. Rolls after the start point that are
 // stored without any frame are the remains of an add that was cut short (a crash, a
 // refused frame) and count as not stored, so downloading again completes them.
+//
+// Rolls and frames deleted from the database (DeletedRows.h) count as stored: a deleted
+// roll is held, and a roll's frames are those stored plus those deleted. So a deletion
+// neither brings the rows back nor makes the camera look like another one, and what the
+// camera shoots later still counts as new.
 DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
-// What a finished download leads to: an empty database takes the whole set without a
-// comparison; otherwise CompareDownload.
+// What a finished download leads to: an empty database (no rows, and no record of a
+// deleted one) takes the whole set without a comparison; otherwise CompareDownload.
 DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
 // The messages of the outcomes that add nothing.

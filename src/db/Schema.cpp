@@ -37,14 +37,77 @@ QString columnSql(const ColumnDef& column)
     return {};
 }
 
+// The records of deleted rows: a table per kind of row holding its key columns, filled
+// and emptied by triggers, so that every writer of the file (the view, the adder, an
+// import, another SQLite tool) keeps them alike, in the transaction of the rows
+// themselves. A deleted row leaves its numbers behind; a row inserted again takes them
+// back, so a number is never both stored and recorded. A renumbered row records nothing:
+// the camera counts it all the same.
+struct RecordedRows
+{
+    QLatin1StringView Table;
+    QLatin1StringView RecordTable;
+    QLatin1StringView Prefix;  // of the triggers' names
+};
+constexpr RecordedRows kRecordedRows[] = {
+    {kRollsTable, kDeletedRollsTable, QLatin1StringView("Roll")},
+    {kFramesTable, kDeletedFramesTable, QLatin1StringView("Frame")},
+};
+
+QStringList triggerNames()
+{
+    QStringList names;
+    for (const RecordedRows& rows : kRecordedRows)
+        names << QString(rows.Prefix) + QStringLiteral("Deleted") << QString(rows.Prefix) + QStringLiteral("Added");
+    return names;
+}
+
+QString deletionRecordsSql()
+{
+    QString sql;
+    for (const RecordedRows& rows : kRecordedRows) {
+        const TableDef* record = nullptr;
+        for (const TableDef& table : DeletionTables())
+            record = table.Name == rows.RecordTable ? &table : record;
+        QStringList lines;
+        QStringList keys;
+        QStringList oldKeys;
+        QStringList matchNew;
+        for (const ColumnDef& column : record->Columns) {
+            const QString name = QuoteIdentifier(column.Name);
+            lines << QStringLiteral("  ") + columnSql(column);
+            keys << name;
+            oldKeys << QStringLiteral("OLD.") + name;
+            matchNew << QStringLiteral("%1 = NEW.%1").arg(name);
+        }
+        lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (%1)").arg(keys.join(QStringLiteral(", ")));
+        const QString table = QuoteIdentifier(rows.Table);
+        const QString recordTable = QuoteIdentifier(rows.RecordTable);
+        sql += QStringLiteral("CREATE TABLE %1 (\n%2\n) WITHOUT ROWID;\n")
+                   .arg(recordTable, lines.join(QStringLiteral(",\n")));
+        sql += QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN\n"
+                              "  INSERT OR IGNORE INTO %3 (%4) VALUES (%5);\nEND;\n")
+                   .arg(QuoteIdentifier(QString(rows.Prefix) + QStringLiteral("Deleted")), table, recordTable,
+                        keys.join(QStringLiteral(", ")), oldKeys.join(QStringLiteral(", ")));
+        sql += QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN\n"
+                              "  DELETE FROM %3 WHERE %4;\nEND;\n")
+                   .arg(QuoteIdentifier(QString(rows.Prefix) + QStringLiteral("Added")), table, recordTable,
+                        matchNew.join(QStringLiteral(" AND ")));
+    }
+    return sql;
+}
+
 // Steps from an older schema version to the next one, applied in order inside one
-// transaction when such a file is opened. Version 1 is the first; none exist yet.
+// transaction when such a file is opened for writing. An addition that readers can do
+// without lets a file that cannot be written be read at its older version.
 struct SchemaUpgrade
 {
     int FromVersion;
-    const char* Sql;
+    QString (*Sql)();
+    bool ReadableWithout;
 };
-constexpr SchemaUpgrade kUpgrades[] = {{0, nullptr}};
+constexpr int kDeletionRecordsVersion = 2;
+const SchemaUpgrade kUpgrades[] = {{kDeletionRecordsVersion - 1, &deletionRecordsSql, true}};
 
 struct SqliteCloser
 {
@@ -78,6 +141,19 @@ void checkColumns(sqlite3* db, const TableDef& table)
         throw EDatabaseError(RKText(rktext::ColumnsDiffer).arg(table.Name));
 }
 
+// Without its triggers a file would forget what was deleted from it.
+void checkTriggers(sqlite3* db)
+{
+    SqlStatement query(db, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name = ?1"));
+    for (const QString& name : triggerNames()) {
+        query.bindText(1, name);
+        const bool present = query.step() && query.integer(0) == 1;
+        query.reset();
+        if (!present)
+            throw EDatabaseError(RKText(rktext::TriggerMissing).arg(name));
+    }
+}
+
 }  // namespace
 
 const QList<TableDef>& DatabaseTables()
@@ -98,6 +174,17 @@ const QList<TableDef>& DatabaseTables()
     static const QList<TableDef> tables{
         tableDef(kRollsTable, kRollColumnNames),
         tableDef(kFramesTable, kFrameColumnNames),
+    };
+    return tables;
+}
+
+const QList<TableDef>& DeletionTables()
+{
+    const ColumnDef rollNumber{ColumnName(FrameColumn::RollNumber), ColumnKind::Integer, true};
+    const ColumnDef frameNumber{ColumnName(FrameColumn::FrameNumber), ColumnKind::Integer, true};
+    static const QList<TableDef> tables{
+        TableDef{kDeletedRollsTable, {rollNumber}},
+        TableDef{kDeletedFramesTable, {rollNumber, frameNumber}},
     };
     return tables;
 }
@@ -146,7 +233,7 @@ QString SchemaSql()
         const QString name = QuoteIdentifier(ColumnName(column));
         sql += QStringLiteral("CREATE INDEX %1 ON %2 (%1);\n").arg(name, QuoteIdentifier(kFramesTable));
     }
-    return sql;
+    return sql + deletionRecordsSql();
 }
 
 void CheckSchema(sqlite3* db, bool mayUpgrade)
@@ -155,24 +242,36 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
     const int version = static_cast<int>(QueryInteger(db, QStringLiteral("PRAGMA user_version")));
     if (version > kSchemaVersion)
         throw EDatabaseError(RKText(rktext::MadeByNewerVersion).arg(version));
+    bool readableAsItIs = true;
     if (version < kSchemaVersion) {
         bool known = false;
-        for (const SchemaUpgrade& upgrade : kUpgrades)
-            known = known || (upgrade.Sql && upgrade.FromVersion == version);
+        for (const SchemaUpgrade& upgrade : kUpgrades) {
+            known = known || upgrade.FromVersion == version;
+            if (upgrade.FromVersion >= version)
+                readableAsItIs = readableAsItIs && upgrade.ReadableWithout;
+        }
         if (!known)
             throw EDatabaseError(RKText(rktext::NotRollkeeperDatabase));
     }
     for (const TableDef& table : DatabaseTables())
         checkColumns(db, table);
+    if (version >= kDeletionRecordsVersion) {
+        for (const TableDef& table : DeletionTables())
+            checkColumns(db, table);
+        checkTriggers(db);
+    }
 
-    if (version < kSchemaVersion && !mayUpgrade)
+    if (version < kSchemaVersion && !mayUpgrade) {
+        if (readableAsItIs)
+            return;
         throw EDatabaseReadOnly(RKText(rktext::MadeByOlderVersion));
+    }
     if (version < kSchemaVersion) {
         ExecuteSql(db, QStringLiteral("BEGIN IMMEDIATE"));
         try {
             for (const SchemaUpgrade& upgrade : kUpgrades) {
-                if (upgrade.Sql && upgrade.FromVersion >= version)
-                    ExecuteSql(db, QString::fromUtf8(upgrade.Sql));
+                if (upgrade.FromVersion >= version)
+                    ExecuteSql(db, upgrade.Sql());
             }
             ExecuteSql(db, QStringLiteral("PRAGMA user_version = %1; COMMIT").arg(kSchemaVersion));
         } catch (...) {

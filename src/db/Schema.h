@@ -2,7 +2,8 @@
 
 // The schema of a Rollkeeper database (.rkdb, an SQLite file), held in the program:
 // tables Rolls and Frames with their columns in order, keys, indexes and the
-// relationship Rollsframes, versioned with PRAGMA user_version. Creating a file, checking
+// relationship Rollsframes, and the records of deleted rows (DeletedRolls, DeletedFrames,
+// kept by triggers; see DeletedRows.h), versioned with PRAGMA user_version. Creating a file, checking
 // that a file is ours (and upgrading an older schema), and the start-up engine test.
 //
 // All functions may be called from any thread with their own sqlite3 handle.
@@ -14,7 +15,8 @@
 
 struct sqlite3;
 
-inline constexpr int kSchemaVersion = 1;
+// 1: Rolls and Frames. 2: the records of deleted rows.
+inline constexpr int kSchemaVersion = 2;
 
 // The native file format; any other format code is refused.
 inline constexpr int kNativeDatabaseFormat = 0;
@@ -37,6 +39,8 @@ struct TableDef
 // Rolls, then Frames.
 const QList<TableDef>& DatabaseTables();
 const TableDef* FindTableDef(const QString& tableName);
+// DeletedRolls, then DeletedFrames: the program's own bookkeeping, never exported.
+const QList<TableDef>& DeletionTables();
 
 // The whole schema as SQL, as "sqlite3 FILE .schema" shows it.
 QString SchemaSql();
@@ -67,8 +71,10 @@ void CreateDatabaseFile(int formatCode, const QString& fileName,
 bool LinkDatabaseFile(const QString& from, const QString& to);
 
 // Checks that an open connection holds our schema, upgrading a known older version in
-// one transaction when mayUpgrade is set (else such a file is refused: it must be opened
-// for writing once). Throws EDatabaseError when it is not ours; the file is then untouched.
+// one transaction when mayUpgrade is set. Without it, a version whose later additions
+// readers can do without (version 1 lacks only the records of deleted rows) is read as
+// it is, and any other older version is refused: it must be opened for writing once.
+// Throws EDatabaseError when it is not ours; the file is then untouched.
 void CheckSchema(sqlite3* db, bool mayUpgrade = true);
 
 // The start-up test of the database engine: the SQLite library is recent enough, and

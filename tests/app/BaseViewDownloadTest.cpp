@@ -11,6 +11,7 @@
 #include "app/MainFrm.h"
 #include "db/DatabaseAdder.h"
 #include "settings/Settings.h"
+#include "sim/MemoryImage.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -70,6 +71,16 @@ const QString kNothingNew = QStringLiteral("There doesn't appear to be any new r
 const QString kDifferentCamera = QStringLiteral(
     "This appears to be shooting data from a different camera.\r\nPlease create a new database to store "
     "this shooting data in.");
+
+// What the delete questions add: the file remembers the deletion, so downloads leave the
+// rows out.
+QString rollNote(int roll)
+{
+    return QStringLiteral("\n\nThe next download from the camera will not bring it back. Frames shot on roll %1 "
+                          "afterwards will still be added.")
+        .arg(roll);
+}
+const QString kFrameNote = QStringLiteral("\n\nThe next download from the camera will not bring it back.");
 
 }  // namespace
 
@@ -149,6 +160,8 @@ private Q_SLOTS:
     void deleteRollAndFrame_data();
     void deleteRollAndFrame();
     void deleteThatFailsKeepsEverything();
+    void deletedRowsStayOutOfLaterDownloads_data();
+    void deletedRowsStayOutOfLaterDownloads();
     void deleteIsRefusedWhileAdding();
 };
 
@@ -436,12 +449,15 @@ void BaseViewDownloadTest::deleteRollAndFrame_data()
     const int roll = int(ChildCommand::DeleteRoll);
     const int frame = int(ChildCommand::DeleteFrame);
     // Stored: roll 40 (2 frames), 41 (36 frames), 42 (1 frame).
-    QTest::newRow("roll, yes") << roll << 1 << 0 << true << "Delete roll 41 and its 36 frames?" << 2 << 3 << 2 << 1;
-    QTest::newRow("roll, no") << roll << 1 << 0 << false << "Delete roll 41 and its 36 frames?" << 3 << 39 << 3 << 36;
-    QTest::newRow("last roll with one frame") << roll << 2 << 0 << true << "Delete roll 42 and its frame?" << 2 << 38
-                                              << 2 << 36;
-    QTest::newRow("frame, yes") << frame << 1 << 4 << true << "Delete frame 5 of roll 41?" << 3 << 38 << 3 << 35;
-    QTest::newRow("frame, no") << frame << 1 << 4 << false << "Delete frame 5 of roll 41?" << 3 << 39 << 3 << 36;
+    const QString roll41 = QStringLiteral("Delete roll 41 and its 36 frames?") + rollNote(41);
+    const QString frame5 = QStringLiteral("Delete frame 5 of roll 41?") + kFrameNote;
+    QTest::newRow("roll, yes") << roll << 1 << 0 << true << roll41 << 2 << 3 << 2 << 1;
+    QTest::newRow("roll, no") << roll << 1 << 0 << false << roll41 << 3 << 39 << 3 << 36;
+    QTest::newRow("last roll with one frame") << roll << 2 << 0 << true
+                                              << QStringLiteral("Delete roll 42 and its frame?") + rollNote(42) << 2
+                                              << 38 << 2 << 36;
+    QTest::newRow("frame, yes") << frame << 1 << 4 << true << frame5 << 3 << 38 << 3 << 35;
+    QTest::newRow("frame, no") << frame << 1 << 4 << false << frame5 << 3 << 39 << 3 << 36;
 }
 
 void BaseViewDownloadTest::deleteRollAndFrame()
@@ -487,7 +503,7 @@ void BaseViewDownloadTest::deleteThatFailsKeepsEverything()
     rktest::runSql(m_file, "INSERT INTO Frames (RollNumber, FrameNumber) VALUES (40, 9)");
     view->ExecuteCommand(ChildCommand::DeleteRoll);
     QCOMPARE(messages.shown.size(), 2);
-    QCOMPARE(messages.shown.at(0).text, QStringLiteral("Delete roll 40 and its 2 frames?"));
+    QCOMPARE(messages.shown.at(0).text, QStringLiteral("Delete roll 40 and its 2 frames?") + rollNote(40));
     QCOMPARE(messages.shown.at(1).icon, MessageIcon::Error);
     QVERIFY2(messages.shown.at(1).text.startsWith(QStringLiteral("Roll 40 was not deleted; nothing was changed.\r\n")),
              qPrintable(messages.shown.at(1).text));
@@ -495,6 +511,72 @@ void BaseViewDownloadTest::deleteThatFailsKeepsEverything()
     QCOMPARE(storedCount("SELECT count(*) FROM Frames"), 6);
     QCOMPARE(listRows(view, "lvRolls"), 2);
     QCOMPARE(listRows(view, "lvFrames"), 3);  // read again: the other program's frame too
+    QCOMPARE(rktest::deletedNumbers(m_file), QString());  // nor is anything remembered
+}
+
+void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("rollRow");
+    QTest::addColumn<int>("frameRow");
+    QTest::addColumn<RollList>("shotLater");
+    QTest::addColumn<QString>("after");
+    const int roll = int(ChildCommand::DeleteRoll);
+    const int frame = int(ChildCommand::DeleteFrame);
+    // The camera first holds rolls 40 (36 frames), 41 (36) and 42 (12).
+    QTest::newRow("last roll's frame") << frame << 2 << 11 << RollList{{40, 36}, {41, 36}, {42, 15}}
+                                       << "40:1-36 41:1-36 42:1-11,13-15";
+    QTest::newRow("earlier roll's frame") << frame << 1 << 4 << RollList{{40, 36}, {41, 36}, {42, 20}, {43, 2}}
+                                          << "40:1-36 41:1-4,6-36 42:1-20 43:1-2";
+    QTest::newRow("first roll") << roll << 0 << 0 << RollList{{40, 36}, {41, 36}, {42, 14}}
+                                << "41:1-36 42:1-14";
+    QTest::newRow("last roll, a new roll shot") << roll << 2 << 0 << RollList{{40, 36}, {41, 36}, {42, 12}, {43, 3}}
+                                                << "40:1-36 41:1-36 43:1-3";
+    QTest::newRow("last roll, more shot on it") << roll << 2 << 0 << RollList{{40, 36}, {41, 36}, {42, 13}}
+                                                << "40:1-36 41:1-36 42:13";
+}
+
+// Download, delete, download the same again, shoot more, download: the deleted rows stay
+// out, no download takes the camera for another, and exactly the new frames arrive.
+void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads()
+{
+    QFETCH(int, command);
+    QFETCH(int, rollRow);
+    QFETCH(int, frameRow);
+    QFETCH(RollList, shotLater);
+    QFETCH(QString, after);
+    SimCamera sim(cameraHolding({{40, 36}, {41, 36}, {42, 12}}));
+    QVERIFY2(sim.started(), qPrintable(sim.error()));
+    Messages messages;
+    TBaseView* view = openView({}, sim.port());
+    QVERIFY(view);
+    view->ExecuteCommand(ChildCommand::DownloadShootingData);
+    QVERIFY(waitIdle(view));
+    QCOMPARE(rktest::storedNumbers(m_file), QStringLiteral("40:1-36 41:1-36 42:1-12"));
+
+    auto* rolls = view->findChild<QTreeView*>(QStringLiteral("lvRolls"));
+    rolls->setCurrentIndex(rolls->model()->index(rollRow, 0));
+    auto* frames = view->findChild<QTreeView*>(QStringLiteral("lvFrames"));
+    frames->setCurrentIndex(frames->model()->index(frameRow, 0));
+    view->ExecuteCommand(ChildCommand(command));
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown.at(0).text.contains(kFrameNote), qPrintable(messages.shown.at(0).text));
+
+    view->ExecuteCommand(ChildCommand::DownloadShootingData);
+    QVERIFY(waitIdle(view));
+    QCOMPARE(messages.shown.mid(1), (QList<Message>{{MessageIcon::Information, kNothingNew}}));
+
+    QString error;
+    const QByteArray memory = f100sim::buildMemoryImage(cameraHolding(shotLater).Rolls, true, &error);
+    QVERIFY2(sim.sim().setMemoryImage(memory, &error), qPrintable(error));
+    view->ExecuteCommand(ChildCommand::DownloadShootingData);
+    QVERIFY(waitIdle(view));
+    QCOMPARE(messages.shown.size(), 2);  // an add shows nothing
+    QCOMPARE(rktest::storedNumbers(m_file), after);
+    QCOMPARE(listRows(view, "lvRolls"), int(after.count(QLatin1Char(':'))));
+    view->ExecuteCommand(ChildCommand::DownloadShootingData);
+    QVERIFY(waitIdle(view));
+    QCOMPARE(messages.shown.mid(2), (QList<Message>{{MessageIcon::Information, kNothingNew}}));
 }
 
 void BaseViewDownloadTest::deleteIsRefusedWhileAdding()

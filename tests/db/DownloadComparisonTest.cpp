@@ -98,6 +98,132 @@ TEST(DownloadComparison, AddingTheNewDataCompletesTheDatabase)
     }
 }
 
+// Deleted from the file after it was stored: {roll, frame}, frame 0 for the roll with its
+// frames, as the database view deletes them.
+using Deletions = std::vector<std::pair<int, int>>;
+
+void deleteRows(Database& db, const Deletions& deletions)
+{
+    for (const auto& [roll, frame] : deletions) {
+        const QString sql = frame == 0 ? QStringLiteral("DELETE FROM Frames WHERE RollNumber = %1; "
+                                                        "DELETE FROM Rolls WHERE RollNumber = %1")
+                                             .arg(roll)
+                                       : QStringLiteral("DELETE FROM Frames WHERE RollNumber = %1 AND FrameNumber = %2")
+                                             .arg(roll)
+                                             .arg(frame);
+        ExecuteSql(db.connection().handle(), sql);
+    }
+}
+
+struct DeletionCase
+{
+    const char* name;
+    Rolls stored;
+    Deletions deleted;
+    Rolls downloaded;
+    ComparisonOutcome outcome;
+    int FMinR;
+    int FMinF;
+    const char* after;  // the numbers the file holds after the download's add
+};
+
+const DeletionCase kDeletionCases[] = {
+    {"last roll's frame deleted, nothing shot since", {{40, 36}, {41, 12}}, {{41, 12}},
+     {{40, 36}, {41, 12}}, ComparisonOutcome::NothingNew, 41, 13, "40:1-36 41:1-11"},
+    {"last roll's frame deleted, more shot on the roll", {{40, 36}, {41, 12}}, {{41, 12}},
+     {{40, 36}, {41, 15}}, ComparisonOutcome::NewData, 41, 13, "40:1-36 41:1-11,13-15"},
+    {"earlier roll's frame deleted, a new roll shot", {{40, 36}, {41, 12}}, {{40, 5}},
+     {{40, 36}, {41, 12}, {42, 3}}, ComparisonOutcome::NewData, 41, 13, "40:1-4,6-36 41:1-12 42:1-3"},
+    {"first roll deleted, more shot on the last", {{40, 36}, {41, 12}}, {{40, 0}},
+     {{40, 36}, {41, 14}}, ComparisonOutcome::NewData, 41, 13, "41:1-14"},
+    {"last roll deleted, a new roll shot", {{40, 36}, {41, 12}}, {{41, 0}},
+     {{40, 36}, {41, 12}, {42, 2}}, ComparisonOutcome::NewData, 41, 13, "40:1-36 42:1-2"},
+    {"last roll deleted, more shot on it: the roll comes back with them", {{40, 36}, {41, 12}}, {{41, 0}},
+     {{40, 36}, {41, 15}}, ComparisonOutcome::NewData, 41, 13, "40:1-36 41:13-15"},
+    {"every roll deleted", {{40, 36}, {41, 12}}, {{40, 0}, {41, 0}}, {{40, 36}, {41, 12}},
+     ComparisonOutcome::NothingNew, 41, 13, ""},
+    {"a frame and then its roll deleted", {{40, 36}, {41, 12}}, {{41, 3}, {41, 0}},
+     {{40, 36}, {41, 13}}, ComparisonOutcome::NewData, 41, 13, "40:1-36 41:13"},
+    {"fewer frames than stored and deleted", {{40, 36}}, {{40, 5}}, {{40, 30}},
+     ComparisonOutcome::DifferentCamera, 40, 37, "40:1-4,6-36"},
+    {"a deleted roll after a new first roll", {{41, 5}}, {{41, 0}}, {{40, 3}, {41, 5}},
+     ComparisonOutcome::DifferentCamera, -1, -1, ""},
+    // An empty roll left by a cut add and then deleted had no frames to keep out.
+    {"empty roll of a cut add deleted", {{40, 36}, {41, 5}, {42, 0}}, {{42, 0}},
+     {{40, 36}, {41, 12}, {42, 3}}, ComparisonOutcome::NewData, 41, 6, "40:1-36 41:1-12 42:1-3"},
+};
+
+// A deleted roll or frame is neither added again nor taken for a sign of another camera;
+// what the camera shot later arrives, exactly once.
+TEST(DownloadComparison, DeletedRowsCountAsHeld)
+{
+    for (const DeletionCase& c : kDeletionCases) {
+        SCOPED_TRACE(c.name);
+        DbFixture test;
+        Database& db = test.database;
+        store(db, c.stored);
+        deleteRows(db, c.deleted);
+        const TRKRollSet download = makeRollSet(c.downloaded);
+        const DownloadComparison result = DecideDownload(download, db.connection());
+        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.FMinR, c.FMinR);
+        EXPECT_EQ(result.FMinF, c.FMinF);
+
+        const DownloadIntoDatabaseResult added = AddDownload(db, download);
+        EXPECT_FALSE(added.RowRefused || added.AddFailed) << qPrintable(added.Message);
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+        if (c.outcome != ComparisonOutcome::DifferentCamera) {
+            EXPECT_EQ(AddDownload(db, download).Outcome, ComparisonOutcome::NothingNew);
+        }
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+    }
+}
+
+// An import adds what it reads, deleted or not, and the file forgets those deletions:
+// nothing counts twice, and the next download finds nothing new.
+TEST(DownloadComparison, ImportedRowsAreNoLongerDeleted)
+{
+    DbFixture test;
+    Database& db = test.database;
+    store(db, {{40, 36}, {41, 12}});
+    deleteRows(db, {{40, 0}, {41, 12}, {41, 11}});
+    EXPECT_EQ(rktest::deletedNumbers(test.file()), QStringLiteral("40:*,1-36 41:11-12"));
+    const AddResult imported = RunAdd(db, makeRollSet({{40, 36}}), -1, -1, AddCommit::AllOrNothing);
+    ASSERT_TRUE(imported.complete()) << qPrintable(imported.Failure);
+    TRKRollSet eleventh = makeRollSet({{41, 11}});
+    eleventh.Rolls.clear();
+    eleventh.Frames = eleventh.Frames.mid(10);
+    ASSERT_TRUE(RunAdd(db, eleventh, -1, -1, AddCommit::AllOrNothing).complete());
+    EXPECT_EQ(rktest::deletedNumbers(test.file()), QStringLiteral("41:12"));
+    EXPECT_EQ(rktest::storedNumbers(test.file()), QStringLiteral("40:1-36 41:1-11"));
+    EXPECT_EQ(DecideDownload(makeRollSet({{40, 36}, {41, 12}}), db.connection()).Outcome,
+              ComparisonOutcome::NothingNew);
+    const DownloadComparison more = DecideDownload(makeRollSet({{40, 36}, {41, 13}}), db.connection());
+    EXPECT_EQ(more.Outcome, ComparisonOutcome::NewData);
+    EXPECT_EQ(more.FMinF, 13);
+}
+
+// A file of the first schema version, which cannot be written, is compared as it is:
+// it has no records, so nothing was deleted from it.
+TEST(DownloadComparison, OlderFileReadAsItIsHasNoDeletions)
+{
+    DbFixture test;
+    store(test.database, {{40, 36}, {41, 12}});
+    test.database.CloseDatabase();
+    const QString file = test.file();
+    rktest::makeVersionOne(file);
+    const QByteArray before = rktest::readFile(file);
+    DbConnection reading;
+    reading.open(file, DbAccess::ReadOnly);
+    EXPECT_EQ(DecideDownload(makeRollSet({{40, 36}, {41, 12}}), reading).Outcome, ComparisonOutcome::NothingNew);
+    const DownloadComparison more = DecideDownload(makeRollSet({{40, 36}, {41, 14}}), reading);
+    EXPECT_EQ(more.Outcome, ComparisonOutcome::NewData);
+    EXPECT_EQ(more.FMinR, 41);
+    EXPECT_EQ(more.FMinF, 13);
+    reading.close();
+    EXPECT_EQ(rktest::readFile(file), before);
+}
+
 // The comparison reads by query: a view's lists do not jump, not even for a moment.
 TEST(DownloadComparison, TablesStayWhereTheyAre)
 {

@@ -91,6 +91,18 @@ TEST(Schema, FilesThatAreNotOursFailToOpenAndStayUntouched)
         {"our version, other columns",
          [](const QString& f) { runSql(f, "CREATE TABLE Rolls(RollNumber); PRAGMA user_version=1;"); },
          "columns of table Rolls differ"},
+        {"our version without a trigger",
+         [](const QString& f) {
+             CreateDatabaseFile(kNativeDatabaseFormat, f);
+             runSql(f, "DROP TRIGGER FrameDeleted;");
+         },
+         "trigger FrameDeleted is missing"},
+        {"our version without the records of deleted frames",
+         [](const QString& f) {
+             CreateDatabaseFile(kNativeDatabaseFormat, f);
+             runSql(f, "DROP TABLE DeletedFrames;");
+         },
+         "table DeletedFrames is missing"},
         {"newer version",
          [](const QString& f) { runSql(f, "CREATE TABLE t(x); PRAGMA user_version=99;"); },
          "newer version"},
@@ -112,6 +124,51 @@ TEST(Schema, FilesThatAreNotOursFailToOpenAndStayUntouched)
         EXPECT_EQ(rktest::readFile(file), before);
         EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
     }
+}
+
+// A file from before deleted rows were recorded opens for reading as it is, and is
+// upgraded, rows kept, the first time it is opened for writing.
+TEST(Schema, FirstVersionIsReadAsItIsAndUpgradedWhenWritten)
+{
+    DbFixture db;
+    db.addRoll(40);
+    db.addFrames(40, 3);
+    db.database.CloseDatabase();
+    rktest::makeVersionOne(db.file());
+    const QByteArray before = rktest::readFile(db.file());
+
+    DbConnection reading;
+    reading.open(db.file(), DbAccess::ReadOnly);
+    EXPECT_EQ(pragma(reading, "user_version"), QStringLiteral("1"));
+    EXPECT_EQ(QueryInteger(reading.handle(), QStringLiteral("SELECT count(*) FROM Frames")), 3);
+    reading.close();
+    EXPECT_EQ(rktest::readFile(db.file()), before);
+
+    db.database.OpenDatabase();
+    EXPECT_EQ(pragma(db.connection, "user_version"), QString::number(kSchemaVersion));
+    EXPECT_EQ(rktest::storedNumbers(db.file()), QStringLiteral("40:1-3"));
+    ExecuteSql(db.connection.handle(), QStringLiteral("DELETE FROM Frames WHERE FrameNumber = 2"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:2"));
+}
+
+// Deleting leaves the numbers behind, in the deleting transaction; inserting them again
+// takes them back.
+TEST(Schema, DeletedRowsAreRecordedUntilInsertedAgain)
+{
+    DbFixture db;
+    db.addRoll(40);
+    db.addFrames(40, 3);
+    sqlite3* handle = db.connection.handle();
+    ExecuteSql(handle, QStringLiteral("BEGIN; DELETE FROM Frames; DELETE FROM Rolls; ROLLBACK;"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QString());
+    ExecuteSql(handle, QStringLiteral("DELETE FROM Frames; DELETE FROM Rolls;"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:*,1-3"));
+    ExecuteSql(handle, QStringLiteral("INSERT INTO Rolls (RollNumber) VALUES (40); "
+                                      "INSERT INTO Frames (RollNumber, FrameNumber) VALUES (40, 3);"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:1-2"));
+    // A renumbered frame is still held by the camera: nothing is recorded.
+    ExecuteSql(handle, QStringLiteral("UPDATE Frames SET FrameNumber = 7 WHERE FrameNumber = 3"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:1-2"));
 }
 
 TEST(Schema, MissingFileIsNotCreated)

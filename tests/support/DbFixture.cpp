@@ -218,6 +218,80 @@ int64_t queryInteger(const QString& fileName, const QString& sql)
     return QueryInteger(file.db, sql);
 }
 
+void makeVersionOne(const QString& fileName)
+{
+    runSql(fileName, "DROP TRIGGER RollDeleted; DROP TRIGGER RollAdded; DROP TRIGGER FrameDeleted; "
+                     "DROP TRIGGER FrameAdded; DROP TABLE DeletedRolls; DROP TABLE DeletedFrames; "
+                     "PRAGMA user_version = 1;");
+}
+
+namespace {
+
+// "roll:runs" per roll of the query's rows (roll, frame or null), in their order; a null
+// frame shows as nullMark.
+QString numbersText(const QString& fileName, const QString& sql, const QString& nullMark)
+{
+    RawFile file(fileName);
+    SqlStatement rows(file.db, sql);
+    QStringList rolls;
+    QStringList runs;
+    int64_t roll = 0;
+    int64_t first = 0;
+    int64_t last = -1;
+    const auto endRun = [&] {
+        if (last >= first)
+            runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+        last = -1;
+    };
+    const auto endRoll = [&] {
+        endRun();
+        rolls.last() += runs.join(QLatin1Char(','));
+        runs.clear();
+    };
+    while (rows.step()) {
+        const int64_t number = rows.integer(0);
+        if (rolls.isEmpty() || number != roll) {
+            if (!rolls.isEmpty())
+                endRoll();
+            roll = number;
+            rolls << QStringLiteral("%1:").arg(roll);
+        }
+        if (rows.isNull(1)) {
+            endRun();
+            if (!nullMark.isEmpty())
+                runs << nullMark;
+            continue;
+        }
+        const int64_t frame = rows.integer(1);
+        if (last >= first && frame == last + 1) {
+            last = frame;
+            continue;
+        }
+        endRun();
+        first = last = frame;
+    }
+    if (!rolls.isEmpty())
+        endRoll();
+    return rolls.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString storedNumbers(const QString& fileName)
+{
+    return numbersText(fileName, QStringLiteral("SELECT r.RollNumber, f.FrameNumber FROM Rolls r LEFT JOIN Frames f "
+                                                "ON f.RollNumber = r.RollNumber ORDER BY r.RollNumber, f.FrameNumber"),
+                       QString());
+}
+
+QString deletedNumbers(const QString& fileName)
+{
+    return numbersText(fileName, QStringLiteral("SELECT RollNumber, NULL, 0 FROM DeletedRolls UNION ALL "
+                                                "SELECT RollNumber, FrameNumber, 1 FROM DeletedFrames "
+                                                "ORDER BY 1, 3, 2"),
+                       QStringLiteral("*"));
+}
+
 StoredCounts inspectDatabase(const QString& fileName)
 {
     DbConnection connection;

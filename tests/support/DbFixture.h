@@ -90,6 +90,17 @@ void createDatabase(const QString& fileName, const QList<RollRows>& rolls);
 // Every roll of a file with its frames, in roll order, as an export reads them.
 QList<RollRows> readDatabase(const QString& fileName);
 
+// Turns a closed file of ours into one of the first schema version, from before deleted
+// rows were recorded; its rows stay.
+void makeVersionOne(const QString& fileName);
+
+// The numbers a file holds, read from outside the program: each roll, a colon and its
+// frames as runs, e.g. "40:1-4,6-36 41: 42:13-15" (roll 41 without frames).
+QString storedNumbers(const QString& fileName);
+// The same for the records of deleted rows, e.g. "40:5 41:*,1-12" (roll 41 itself
+// deleted, and its frames 1 to 12).
+QString deletedNumbers(const QString& fileName);
+
 // Runs SQL on any SQLite file, ours or not, as another program would: no checks of the
 // schema, no connection settings.
 void runSql(const QString& fileName, const QString& sql);
