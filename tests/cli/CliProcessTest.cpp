@@ -172,7 +172,8 @@ TEST(CliProcesses, ReadingWorksWhereNothingCanBeWrittenAndWritingSaysWhy)
 }
 
 // A small file system of its own, in a mount namespace of the child's: the disk fills
-// during the add.
+// during the add. It holds a new, empty file and the log's 32 KiB shared-memory index,
+// which a reader needs too, and little more.
 TEST(CliProcesses, AFullDiskSaysSoAndWhatWasKept)
 {
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
@@ -188,7 +189,7 @@ TEST(CliProcesses, AFullDiskSaysSoAndWhatWasKept)
     QDir().mkpath(small);
     const QString file = small + QStringLiteral("/rolls.rkdb");
     const QString script = QStringLiteral(
-        "mount -t tmpfs -o size=64k none \"$1\" || exit 98; cli=$2; shift 2;"
+        "mount -t tmpfs -o size=96k none \"$1\" || exit 98; cli=$2; shift 2;"
         "\"$cli\" db create \"$DB\" || exit 97;"
         "\"$cli\" \"$@\"; echo \"exit $?\" >&2; \"$cli\" db rolls \"$DB\"");
     QProcess process;

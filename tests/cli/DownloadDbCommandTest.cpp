@@ -85,6 +85,30 @@ TEST_F(DownloadDb, SavedImagesExtendTheDatabaseOrAreRefused)
     EXPECT_TRUE(frames.out.contains(QStringLiteral("\t\n")));  // PictureFileName empty
 }
 
+// The command-line tool reads the same records of deleted rows as the database view: a
+// deleted roll or frame stays out, and what was shot after it arrives.
+TEST_F(DownloadDb, DeletedRowsStayOut)
+{
+    const QString first = image("first.bin", {{41, 36, 100}, {42, 24, 400}});
+    const QString later = image("later.bin", {{41, 36, 100}, {42, 30, 400}, {43, 5, 0}});
+    const auto download = [&](const QString& from, const QStringList& more = {}) {
+        return Run(QStringList{QStringLiteral("download"), QStringLiteral("--from-image"), from, QStringLiteral("--db"),
+                               database}
+                   + more);
+    };
+    ASSERT_EQ(download(first, {QStringLiteral("--create")}).exitCode, cli::Success);
+    rktest::runSql(database, "DELETE FROM Frames WHERE RollNumber = 41; DELETE FROM Rolls WHERE RollNumber = 41; "
+                             "DELETE FROM Frames WHERE RollNumber = 42 AND FrameNumber = 24;");
+
+    const CliRun again = download(first);
+    EXPECT_EQ(again.exitCode, cli::Success) << qPrintable(again.err);
+    EXPECT_TRUE(again.out.contains(QStringLiteral("There doesn't appear"))) << qPrintable(again.out);
+    const CliRun more = download(later);
+    EXPECT_EQ(more.exitCode, cli::Success) << qPrintable(more.err);
+    EXPECT_TRUE(more.out.contains(QStringLiteral("Added 1 rolls and 11 frames"))) << qPrintable(more.out);
+    EXPECT_EQ(rktest::storedNumbers(database), QStringLiteral("42:1-23,25-30 43:1-5"));
+}
+
 TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
 {
     TestClock clock;
