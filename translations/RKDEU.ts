@@ -1302,6 +1302,28 @@ installieren Sie es von </translation>
         <source> Error: </source>
         <translation> Fehler: </translation>
     </message>
+    <message>
+        <source>Discard the changes and close the window?
+No keeps the window open with the changes, so that you can correct them.</source>
+        <translation>Die Änderungen verwerfen und das Fenster schließen?
+Mit Nein bleibt das Fenster mit den Änderungen offen, sodass Sie sie korrigieren können.</translation>
+    </message>
+    <message>
+        <source>The added rolls and frames are stored; they are listed once the changes are saved.
+Discard the changes and list them now?
+No keeps the changes, so that you can correct them.</source>
+        <translation>Die hinzugefügten Filme und Bilder sind gespeichert; sie werden angezeigt, sobald die Änderungen gespeichert sind.
+Die Änderungen verwerfen und sie jetzt anzeigen?
+Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</translation>
+    </message>
+    <message>
+        <source>The changes to the frame could not be saved:</source>
+        <translation>Die Änderungen am Bild konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>The changes to the roll could not be saved:</source>
+        <translation>Die Änderungen am Film konnten nicht gespeichert werden:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomSettings</name>
