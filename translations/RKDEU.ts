@@ -1033,6 +1033,10 @@ installieren Sie es von </translation>
         <source>frame record at byte %1 cut short</source>
         <translation>Bilddatensatz bei Byte %1 abgeschnitten</translation>
     </message>
+    <message>
+        <source>It is not a Rollkeeper database: trigger %1 is missing</source>
+        <translation>Es ist keine Rollkeeper-Datenbank: Der Trigger %1 fehlt</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1323,6 +1327,14 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>The changes to the roll could not be saved:</source>
         <translation>Die Änderungen am Film konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>The next download from the camera will not bring it back. Frames shot on roll %1 afterwards will still be added.</source>
+        <translation>Das nächste Herunterladen von der Kamera bringt den Film nicht zurück. Später auf Film %1 aufgenommene Bilder werden weiterhin hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The next download from the camera will not bring it back.</source>
+        <translation>Das nächste Herunterladen von der Kamera bringt das Bild nicht zurück.</translation>
     </message>
 </context>
 <context>
