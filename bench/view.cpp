@@ -10,9 +10,10 @@
 // screen reader is connected; it also prints what serving a client costs in the program
 // (accessible_first_answer_ms: the roll list's size and current cell;
 // accessible_all_children_ms: every cell's name, role and state, as a client walking the
-// tree asks) and whether the bridge was active. --count counts the accessibility events
-// by type (QAccessible::Event in hex) instead of passing them on, for the opens and for
-// the roll changes. The bridge needs an AT-SPI bus with accessibility enabled: inside
+// tree asks) and whether the bridge was active; --serve SECONDS then keeps the view
+// answering that long, for a client on the accessibility bus. --count counts the
+// accessibility events by type (QAccessible::Event in hex) instead of passing them on,
+// for the opens and for the roll changes. The bridge needs an AT-SPI bus with accessibility enabled: inside
 // dbus-run-session, set the property IsEnabled of org.a11y.Status on org.a11y.Bus
 // (/org/a11y/bus) to true with gdbus, then run
 //   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 xvfb-run -a view --accessible
@@ -181,6 +182,15 @@ int main(int argc, char** argv)
         }
         std::printf("accessible_all_children_ms=%.1f (%d children, %lld)\n", double(clock.nsecsElapsed()) / 1e6,
                     children, length);
+        // A client of the accessibility bus (one walking the tree call by call) measures
+        // from its side while the view keeps answering.
+        const int serve = app.arguments().indexOf(QStringLiteral("--serve"));
+        if (serve > 0 && serve + 1 < app.arguments().size()) {
+            QElapsedTimer open;
+            open.start();
+            while (open.elapsed() < app.arguments().at(serve + 1).toInt() * 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
     }
     std::vector<double> switches;
     for (int i = 0; i < kSwitches; ++i) {

@@ -5,6 +5,7 @@
 
 #include "app/DataControls.h"
 #include "app/DownloadAnimation.h"
+#include "app/ListAccessibility.h"
 #include "app/PictureBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
@@ -194,6 +195,9 @@ void TBaseView::buildLayout()
     edtRollFilter = new QLineEdit(m_rollListPane);
     edtRollFilter->setObjectName(QStringLiteral("edtRollFilter"));
     edtRollFilter->setClearButtonEnabled(true);
+    // Before the lists exist: an accessibility client that asked for a list once keeps
+    // the interface it got.
+    InstallListAccessibility();
     lvRolls = new QTreeView(m_rollListPane);
     lvRolls->setObjectName(QStringLiteral("lvRolls"));
     lvRolls->setMinimumHeight(scaled(94));
