@@ -20,7 +20,7 @@
 // (Without a bridge, QAccessible::setActive(true) leaves QAccessible::isActive() false
 // with Qt 6.4, and the widgets send nothing.)
 
-#include "app/BaseView.h"
+#include "app/views/BaseView.h"
 #include "app/MainFrm.h"
 #include "db/Columns.h"
 #include "db/Connection.h"

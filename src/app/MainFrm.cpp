@@ -2,7 +2,7 @@
 
 #include "app/CommandIcons.h"
 #include "app/DatabaseFiles.h"
-#include "app/DatabaseWindow.h"
+#include "app/views/DatabaseWindow.h"
 #include "app/Help.h"
 #include "app/ProgramKeys.h"
 #include "app/RecentMenuItem.h"

@@ -2,11 +2,11 @@
 // the camera windows and the tool bar menu.
 
 #include "app/AboutFrm.h"
-#include "app/CustomSettingsForm.h"
-#include "app/DataSettingsForm.h"
+#include "app/views/CustomSettingsFrm.h"
+#include "app/views/DataSettingsFrm.h"
 #include "app/CommandIcons.h"
 #include "app/MainFrm.h"
-#include "app/MessageBox.h"
+#include "app/widgets/MessageBox.h"
 #include "app/RecentMenuItem.h"
 #include "model/Errors.h"
 

@@ -1,10 +1,10 @@
 // The main window's database files: opening one in a view, creating one, and the
 // start-up action of the first activation.
 
-#include "app/BaseView.h"
+#include "app/views/BaseView.h"
 #include "app/DatabaseFiles.h"
 #include "app/MainFrm.h"
-#include "app/MessageBox.h"
+#include "app/widgets/MessageBox.h"
 #include "app/SplashFrm.h"
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"

@@ -4,7 +4,7 @@
 #include "app/Help.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
-#include "app/ProgramSettingsForm.h"
+#include "app/ProgramSettingsFrm.h"
 #include "app/SplashFrm.h"
 #include "settings/Settings.h"
 

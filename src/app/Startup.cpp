@@ -3,7 +3,7 @@
 #include "app/DatabaseFiles.h"
 #include "app/DemoSession.h"
 #include "app/MainFrm.h"
-#include "app/MessageBox.h"
+#include "app/widgets/MessageBox.h"
 #include "app/SplashFrm.h"
 #include "db/Schema.h"
 #include "model/Errors.h"

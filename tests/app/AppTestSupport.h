@@ -3,7 +3,7 @@
 // Shared pieces of the window tests: a child window whose command states a test sets,
 // a settings store in a temporary directory, and the message boxes caught as text.
 
-#include "app/MessageBox.h"
+#include "app/widgets/MessageBox.h"
 #include "app/Template.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 // The screenshots of the import window, its edit dialog and the export window, on a
 // database and exchange files made for them.
 
-#include "app/ExportForm.h"
-#include "app/ImportEditForm.h"
-#include "app/ImportForm.h"
+#include "app/exchange/ExportFrm.h"
+#include "app/exchange/ImportEditFrm.h"
+#include "app/exchange/ImportFrm.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 

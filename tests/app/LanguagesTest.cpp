@@ -1,9 +1,9 @@
-#include "app/DataControls.h"
-#include "app/ExportForm.h"
-#include "app/ImportEditForm.h"
-#include "app/ImportForm.h"
+#include "app/widgets/DataControls.h"
+#include "app/exchange/ExportFrm.h"
+#include "app/exchange/ImportEditFrm.h"
+#include "app/exchange/ImportFrm.h"
 #include "app/Languages.h"
-#include "app/ProgramSettingsForm.h"
+#include "app/ProgramSettingsFrm.h"
 
 #include "DbFixture.h"
 #include "RollSets.h"
@@ -364,7 +364,7 @@ private Q_SLOTS:
     // A date picker takes the language's form of a day when the language switches.
     void datePickerFollowsTheLanguage()
     {
-        TDBDateTimePicker picker;
+        DbDateEdit picker;
         QCOMPARE(picker.locale(), QLocale::system());
         switchToGerman();
         QCoreApplication::sendPostedEvents(&picker, QEvent::LanguageChange);

@@ -5,7 +5,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AboutFrm.h"
-#include "app/BaseView.h"
+#include "app/views/BaseView.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"

@@ -1,0 +1,523 @@
+// The database view: creation, opening, the commands the main window runs on it,
+// activation and closing.
+
+#include "app/views/BaseView.h"
+
+#include "app/widgets/DataControls.h"
+#include "app/Help.h"
+#include "app/MainFrm.h"
+#include "app/widgets/TextFit.h"
+#include "app/WindowFrame.h"
+#include "db/AddDataThread.h"
+#include "db/Database.h"
+#include "db/DatabaseErrors.h"
+#include "db/FramesModel.h"
+#include "db/RollsModel.h"
+#include "settings/Settings.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+// Design width of each list beside its detail panel, at 96 dots per inch.
+constexpr int kRollListDesignWidth = 320;
+constexpr int kFrameListDesignWidth = 320;
+
+// The columns of a list as the model designs them, for the stored layouts.
+QList<ListColumnLayout> designedColumns(const QAbstractItemModel& model)
+{
+    QList<ListColumnLayout> columns;
+    for (int section = 0; section < model.columnCount(); ++section) {
+        ListColumnLayout column;
+        column.caption = model.headerData(section, Qt::Horizontal).toString();
+        column.alignment = Qt::Alignment(
+            model.headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        column.width = model.headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt();
+        columns << column;
+    }
+    return columns;
+}
+
+}  // namespace
+
+TBaseView::TBaseView(TMainForm* mainForm)
+    : DatabaseWindow(mainForm)
+    , m_database(std::make_unique<Database>())
+{
+    setObjectName(QStringLiteral("BaseView"));
+    setProperty("helpContext", helpcontext::DatabaseView);
+    // 1. State: see the member initialisers; CanClose is true.
+    // A row being removed moves the list's current row while the table is between its two
+    // signals; the view's selection handlers must not act on that move. Connected before
+    // the models, so this runs before the lists hear of the removal.
+    for (DbTable* table : {&m_database->rolls(), &m_database->frames()})
+        connect(table, &DbTable::rowAboutToBeRemoved, this, [table] { table->disableControls(); });
+    m_rollsModel = new RollsModel(m_database->rolls(), this);
+    m_framesModel = new FramesModel(m_database->frames(), this);
+    createRollFilter();
+    for (DbTable* table : {&m_database->rolls(), &m_database->frames()})
+        connect(table, &DbTable::rowRemoved, this, [table] { table->enableControls(); });
+    dsRolls = new DataSource(this);
+    dsRolls->setObjectName(QStringLiteral("dsRolls"));
+    dsFrames = new DataSource(this);
+    dsFrames->setObjectName(QStringLiteral("dsFrames"));
+
+    // 2. The panels; the download panel stays hidden until a download runs.
+    buildLayout();
+    // 3. Column layouts and the roll panel's height.
+    loadLayoutSettings();
+    // 4. Design widths and the full column sets.
+    RollListWidth = scaled(kRollListDesignWidth);
+    FrameListWidth = scaled(kFrameListDesignWidth);
+    setListWidth(lvRolls, RollListWidth);
+    setListWidth(lvFrames, FrameListWidth);
+    for (auto [list, columns] : {std::pair{lvRolls, &RollColumns}, std::pair{lvFrames, &FrameColumns}}) {
+        for (int section = 0; section < list->model()->columnCount(); ++section) {
+            columns->append({Qt::Alignment(list->model()->headerData(section, Qt::Horizontal,
+                                                                       Qt::TextAlignmentRole).toInt()),
+                             list->model()->headerData(section, Qt::Horizontal).toString(),
+                             list->header()->sectionSize(section)});
+        }
+    }
+    // 5. Toggling from the opposite brings each list to its setting.
+    Settings& settings = mainForm->settings();
+    RollDetailsVisible = !settings.readViewRollDetails();
+    ToggleRollDetails();
+    FrameDetailsVisible = !settings.readViewFrameDetails();
+    ToggleFrameDetails();
+    // 6. and 7. List widths, window position and state.
+    placeWindow();
+    // 8. The picture area.
+    LayoutPicture();
+    // 9. The tables' events and the data sources.
+    connectTables();
+    // 10. Which fields may be edited.
+    EditAllFields = settings.readCanEditAllFields();
+    ApplyEditPermission();
+}
+
+TBaseView::~TBaseView()
+{
+    stopBackgroundWork();
+    // The tables go before the child widgets: nothing may answer their last signals.
+    m_database->rolls().disconnect(this);
+    m_database->frames().disconnect(this);
+    lvRolls->selectionModel()->disconnect(this);
+    lvFrames->selectionModel()->disconnect(this);
+    dsRolls->setTable(nullptr);
+    dsFrames->setTable(nullptr);
+    m_database.reset();
+}
+
+void TBaseView::loadLayoutSettings()
+{
+    const Settings& settings = mainForm()->settings();
+    const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
+                                                    {lvFrames, QStringLiteral("lvFrames")}};
+    for (const auto& [list, name] : lists) {
+        const QList<ListColumnLayout> designed = designedColumns(*list->model());
+        QList<ListColumnLayout> columns = designed;
+        settings.readColumnLayout(name, columns);
+        QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
+        rule.clear();
+        for (int section = 0; section < columns.size(); ++section) {
+            rule << columnRuleWidth(list, section);
+            // A stored designed width is the one the program wrote for a column the user
+            // left alone: the rule decides it, in today's font and language.
+            const int width = columns.at(section).width;
+            if (width == designed.at(section).width)
+                list->header()->resizeSection(section, rule.at(section));
+            else
+                list->header()->resizeSection(section, width >= 0 ? scaled(width)
+                                                                  : list->header()->sectionSizeHint(section));
+        }
+    }
+    const int top = settings.readTopPanel();
+    m_pendingTopPanel = top > 0 ? scaled(top) : scaled(174);
+    Splitter->setSizes({m_pendingTopPanel, std::max(Splitter->sizes().value(1), BottomPanel->minimumHeight())});
+}
+
+void TBaseView::placeWindow()
+{
+    const Settings& settings = mainForm()->settings();
+    const int splitterWidth = RollSplitter->handleWidth();
+    if (const std::optional<WindowRect> rect = settings.readDatabaseRect()) {
+        WindowFrame::Place(this, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+    } else {
+        // Below the main window's frame, across the rest of its screen's work area.
+        QScreen* screen = mainForm()->screen();
+        const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const int top = WindowFrame::OuterRect(mainForm()).bottom() + 1;
+        WindowFrame::Place(this, QRect(work.left(), top, work.width(), work.bottom() + 1 - top));
+    }
+    const std::pair<QTreeView*, int> lists[] = {{lvRolls, RollDetailsVisible ? settings.readLvRollsWidth() : 0},
+                                                {lvFrames, FrameDetailsVisible ? settings.readLvFramesWidth() : 0}};
+    for (auto [list, stored] : lists) {
+        const bool rolls = list == lvRolls;
+        if (!(rolls ? RollDetailsVisible : FrameDetailsVisible))
+            continue;
+        int width = stored > 0 ? scaled(stored) : (rolls ? RollListWidth : FrameListWidth);
+        const int panel = detailPanelMinimumWidth(rolls);
+        if (this->width() < width + panel + splitterWidth)
+            width = std::max(this->width() - panel - splitterWidth, 0);
+        (rolls ? RollListWidth : FrameListWidth) = width;
+        setListWidth(list, width);
+    }
+    setWindowState(settings.readMaximized() ? (windowState() | Qt::WindowMaximized)
+                                            : (windowState() & ~Qt::WindowMaximized));
+}
+
+int TBaseView::detailPanelMinimumWidth(bool rolls) const
+{
+    return (rolls ? pnlRoll : pnlFrame)->minimumWidth();
+}
+
+void TBaseView::connectTables()
+{
+    DbTable& rolls = m_database->rolls();
+    DbTable& frames = m_database->frames();
+    connect(&rolls, &DbTable::afterOpen, this, &TBaseView::UpdateRollListView);
+    connect(&rolls, &DbTable::afterRefresh, this, &TBaseView::UpdateRollListView);
+    connect(&rolls, &DbTable::afterScroll, this, &TBaseView::RollTableAfterScroll);
+    connect(&frames, &DbTable::afterOpen, this, &TBaseView::UpdateFrameListView);
+    connect(&frames, &DbTable::afterRefresh, this, &TBaseView::UpdateFrameListView);
+    connect(&frames, &DbTable::afterScroll, this, &TBaseView::FrameTableAfterScroll);
+    dsRolls->setTable(&rolls);
+    dsFrames->setTable(&frames);
+
+    connect(lvRolls->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TBaseView::lvRollsSelectItem);
+    connect(lvFrames->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TBaseView::lvFramesSelectItem);
+    // The viewports: a list's own resize comes before its viewport has the new width.
+    lvRolls->viewport()->installEventFilter(this);
+    lvFrames->viewport()->installEventFilter(this);
+    connect(edtRollFilter, &QLineEdit::textChanged, this, &TBaseView::applyRollFilter);
+
+    for (DbLineEdit* edit : {dbeISO, dbePhotographer})
+        connect(edit, &DbLineEdit::changed, this, [this, edit] { RollDataChanged(edit); });
+    connect(dbmRollComment, &DbPlainTextEdit::changed, this, [this] { RollDataChanged(dbmRollComment); });
+    connect(dbdtpRoll, &DbDateEdit::changed, this, [this] { RollDataChanged(dbdtpRoll); });
+    connect(dbdtpRoll, &DbDateEdit::closeUp, this, &TBaseView::dbdtpRollCloseUp);
+    for (DbLineEdit* edit : {dbeShutterSpeed, dbeAperture, dbeLens, dbeFocal, dbeMaxAperture,
+                          dbeExposureValueDiff, dbeExposureComp, dbeFlashComp, dbePicture})
+        connect(edit, &DbLineEdit::changed, this, [this, edit] { FrameDataChanged(edit); });
+    for (DbComboBox* combo : {dbcbExposureMode, dbcbMeterMode, dbcbFlashType, dbcbFlashMode})
+        connect(combo, &DbComboBox::changed, this, [this, combo] { FrameDataChanged(combo); });
+    connect(dbmFrameComment, &DbPlainTextEdit::changed, this, [this] { FrameDataChanged(dbmFrameComment); });
+    connect(dbdtpFrame, &DbDateEdit::changed, this, [this] { FrameDataChanged(dbdtpFrame); });
+    connect(dbdtpFrame, &DbDateEdit::closeUp, this, &TBaseView::dbdtpFrameCloseUp);
+    for (DbPlainTextEdit* memo : {dbmRollComment, dbmFrameComment})
+        connect(memo, &DbPlainTextEdit::textDropped, this, [this, memo](const QString& text) { commentDropped(memo, text); });
+    connect(btnSelectFile, &QToolButton::clicked, this, &TBaseView::ChoosePictureFile);
+    connect(btnCancelShootingDataDownload, &QAbstractButton::clicked, this, &TBaseView::CancelDownload);
+}
+
+bool TBaseView::OpenDatabase()
+{
+    m_database->FileName = FileName;
+    bool opened = false;
+    try {
+        opened = m_database->OpenDatabase(DbAccess::ReadWrite);
+    } catch (const EDatabaseReadOnly&) {
+        // Set first, so that the tables' open events never start an edit.
+        m_readOnly = true;
+        opened = m_database->OpenDatabase(DbAccess::ReadOnly);
+    }
+    if (!opened) {
+        m_readOnly = false;
+        return false;
+    }
+    m_opened = true;
+    updateCaption();
+    m_statusReadOnly->setVisible(m_readOnly);
+    ApplyEditPermission();
+    return true;
+}
+
+void TBaseView::updateCaption()
+{
+    const QString name = QFileInfo(FileName).completeBaseName();
+    setWindowTitle(m_readOnly ? tr("%1 (read-only)").arg(name) : name);
+    m_statusReadOnly->setText(m_readOnly ? tr("Read-only: the file or its folder cannot be written") : QString());
+}
+
+void TBaseView::ApplyEditPermission()
+{
+    const bool all = EditAllFields && !m_readOnly;
+    for (DbLineEdit* edit : {dbeISO, dbeShutterSpeed, dbeAperture, dbeLens, dbeFocal, dbeMaxAperture,
+                          dbeExposureValueDiff, dbeExposureComp, dbeFlashComp}) {
+        edit->setReadOnlyField(!all);
+        edit->setFocusPolicy(all ? Qt::StrongFocus : Qt::ClickFocus);
+        edit->deselect();
+    }
+    for (DbComboBox* combo : {dbcbExposureMode, dbcbMeterMode, dbcbFlashType, dbcbFlashMode}) {
+        combo->setReadOnlyField(!all);
+        combo->setFocusPolicy(all ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    // A file that cannot be written offers no edit at all.
+    dbePhotographer->setReadOnlyField(m_readOnly);
+    dbdtpRoll->setReadOnlyField(m_readOnly);
+    dbmRollComment->setReadOnlyField(m_readOnly);
+    dbdtpFrame->setReadOnlyField(m_readOnly);
+    dbmFrameComment->setReadOnlyField(m_readOnly);
+    dbePicture->setReadOnlyField(m_readOnly);
+    dbmRollComment->setAcceptDrops(!m_readOnly);
+    dbmFrameComment->setAcceptDrops(!m_readOnly);
+    pnlFrame->setAcceptDrops(!m_readOnly);
+    btnSelectFile->setEnabled(!m_readOnly && !m_database->frames().isEmpty());
+}
+
+void TBaseView::FormActivate()
+{
+    // Reports bind the main window's report data sets to the active view's tables here,
+    // once the report engine exists.
+    const bool canEdit = mainForm()->settings().readCanEditAllFields();
+    if (canEdit != EditAllFields) {
+        EditAllFields = canEdit;
+        ApplyEditPermission();
+    }
+}
+
+void TBaseView::SuspendDataSets()
+{
+    m_database->rolls().beginQuiet();
+    m_database->frames().beginQuiet();
+}
+
+void TBaseView::ResumeDataSets()
+{
+    DbTable& rolls = m_database->rolls();
+    DbTable& frames = m_database->frames();
+    rolls.endQuiet();
+    frames.endQuiet();
+    // The walk may have left the tables elsewhere: the lists and the edit state follow.
+    if (!rolls.isQuiet() && !frames.isQuiet() && rolls.isOpen()) {
+        syncRollSelection();
+        syncFrameSelection();
+        enterEditState(rolls, *dsRolls);
+        enterEditState(frames, *dsFrames);
+    }
+}
+
+ChildCommandState TBaseView::CommandState(ChildCommand command) const
+{
+    using S = ChildCommandState;
+    const bool busy = m_adding || m_downloading;
+    const bool noRolls = !m_opened || m_database->rolls().isEmpty();
+    const int frames = m_opened ? m_database->frames().rowCount() : 0;
+    const auto enabledUnless = [](bool disabled) { return disabled ? S::Disabled : S::Enabled; };
+    switch (command) {
+    case ChildCommand::Copy:
+    case ChildCommand::Print:
+    case ChildCommand::PrintPreview:
+    case ChildCommand::Export:
+        return enabledUnless(noRolls || busy);
+    case ChildCommand::Import:
+    case ChildCommand::DownloadShootingData:
+        return enabledUnless(busy || m_readOnly);
+    case ChildCommand::ViewRollDetails:
+        return busy ? S::Disabled : RollDetailsVisible ? S::Checked : S::Enabled;
+    case ChildCommand::ViewFrameDetails:
+        return busy ? S::Disabled : FrameDetailsVisible ? S::Checked : S::Enabled;
+    case ChildCommand::AddImageFile:
+        return enabledUnless(frames == 0 || busy || m_readOnly);
+    case ChildCommand::AddImageBatch:
+        return enabledUnless(frames < 2 || busy || m_readOnly);
+    case ChildCommand::AddImageTWAIN:
+    case ChildCommand::AddImageWIA:
+        // No scanner interface on this platform yet.
+        return S::NotOffered;
+    case ChildCommand::DeleteRoll:
+    case ChildCommand::DeleteFrame:
+        return deleteCommandState(command);
+    }
+    return DatabaseWindow::CommandState(command);
+}
+
+void TBaseView::ExecuteCommand(ChildCommand command)
+{
+    const ChildCommandState state = CommandState(command);
+    // A download asked for while busy is answered by StartDownload itself: it tells why
+    // it cannot run while adding.
+    const bool answersItself = command == ChildCommand::DownloadShootingData;
+    if (!answersItself && state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
+        return;
+    switch (command) {
+    case ChildCommand::Copy: CopyToClipboard(); break;
+    case ChildCommand::Print:
+    case ChildCommand::PrintPreview: break;  // the main window runs the reports
+    case ChildCommand::Import: ImportFiles(); break;
+    case ChildCommand::Export: OpenExportWindow(); break;
+    case ChildCommand::DownloadShootingData: StartDownload(); break;
+    case ChildCommand::ViewRollDetails: ToggleRollDetails(); break;
+    case ChildCommand::ViewFrameDetails: ToggleFrameDetails(); break;
+    case ChildCommand::AddImageFile: ChoosePictureFile(); break;
+    case ChildCommand::AddImageBatch: AddPicturesInABatch(); break;
+    case ChildCommand::AddImageTWAIN:
+    case ChildCommand::AddImageWIA: break;
+    case ChildCommand::DeleteRoll: DeleteRoll(); break;
+    case ChildCommand::DeleteFrame: DeleteFrame(); break;
+    }
+}
+
+bool TBaseView::FormCloseQuery()
+{
+    // Busy: refused without a message. Otherwise the edits are settled now, while the
+    // window can still stay open for one the file refuses; the program's end asks every
+    // view here before any closes.
+    return m_canClose && settleEdits(SettleFor::Closing);
+}
+
+void TBaseView::FormClose()
+{
+    Settings& settings = mainForm()->settings();
+    if (m_opened && settings.readStartupAction() == 1)
+        settings.writeStartupFilename(FileName);
+
+    settings.writeTopPanel(unscaled(isVisible() ? TopPanel->height() : m_pendingTopPanel));
+    if (RollDetailsVisible)
+        settings.writeLvRollsWidth(unscaled(listWidth(lvRolls)));
+    if (FrameDetailsVisible)
+        settings.writeLvFramesWidth(unscaled(listWidth(lvFrames)));
+
+    // The close query settled the edits; what is left is what a control still holds.
+    leaveEditingControls();
+    PostOrCancelFrame();
+    PostOrCancelRoll();
+    hide();
+
+    if (settings.readSaveWindowPositions()) {
+        if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+            settings.writeMaximized(true);
+        } else {
+            const QRect rect = WindowFrame::OuterRect(this);
+            settings.writeDatabaseRect({rect.top(), rect.top() + rect.height(), rect.left(),
+                                        rect.left() + rect.width()});
+            settings.writeMaximized(false);
+        }
+        // Each list holds all its columns again before its layout is stored.
+        if (RollDetailsVisible)
+            ToggleRollDetails();
+        if (FrameDetailsVisible)
+            ToggleFrameDetails();
+        writeListLayouts();
+    }
+
+    if (m_adder)
+        m_adder->stopAndWait();
+    m_database->CloseDatabase();
+}
+
+void TBaseView::writeListLayouts()
+{
+    Settings& settings = mainForm()->settings();
+    const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
+                                                    {lvFrames, QStringLiteral("lvFrames")}};
+    for (const auto& [list, name] : lists) {
+        QList<ListColumnLayout> columns = designedColumns(*list->model());
+        const QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
+        for (int section = 0; section < columns.size(); ++section) {
+            // A column at its rule width is stored as designed, so the rule sizes it
+            // again next time, for the font and language of then.
+            const int width = list->header()->sectionSize(section);
+            if (width != rule.value(section, -1))
+                columns[section].width = unscaled(width);
+        }
+        settings.writeColumnLayout(name, columns);
+    }
+}
+
+int TBaseView::columnRuleWidth(QTreeView* list, int section) const
+{
+    const QAbstractItemModel* model = list->model();
+    return FittedSectionWidth(list->header(), section,
+                              scaled(model->headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt()),
+                              model->headerData(section, Qt::Horizontal, TableModel::TypicalTextsRole).toStringList());
+}
+
+void TBaseView::followColumnRule()
+{
+    for (QTreeView* list : {lvRolls, lvFrames}) {
+        const bool rolls = list == lvRolls;
+        QList<int>& rule = rolls ? m_rollRuleWidths : m_frameRuleWidths;
+        // While the details show, the list shows its first column alone and the widths
+        // of all columns wait in the column store.
+        QList<TListColumnStorage>& stored = rolls ? RollColumns : FrameColumns;
+        const bool collapsed = rolls ? RollDetailsVisible : FrameDetailsVisible;
+        QHeaderView* header = list->header();
+        for (int section = 0; section < header->count() && section < rule.size(); ++section) {
+            const int fresh = columnRuleWidth(list, section);
+            if (collapsed && section < stored.size()) {
+                if (stored.at(section).Width == rule.at(section))
+                    stored[section].Width = fresh;
+            } else if (header->sectionSize(section) == rule.at(section)) {
+                header->resizeSection(section, fresh);
+            }
+            rule[section] = fresh;
+        }
+        fitCommentColumn(list);
+        header->viewport()->update();
+    }
+}
+
+void TBaseView::changeEvent(QEvent* event)
+{
+    DatabaseWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+    else if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        followColumnRule();
+    }
+}
+
+void TBaseView::resizeEvent(QResizeEvent* event)
+{
+    DatabaseWindow::resizeEvent(event);
+    // Below the frame panel's minimum the window cuts the panel off instead of resizing it.
+    LayoutPicture();
+}
+
+bool TBaseView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize) {
+        if (watched == lvRolls->viewport())
+            lvRollsResize();
+        else if (watched == lvFrames->viewport())
+            lvFramesResize();
+        else if (watched == pnlFrame)
+            LayoutPicture();
+        else if (watched == pnlDownloadAnimation)
+            placeDownloadAnimation();
+    } else if (watched == pnlFrame && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!m_readOnly && acceptsFrameDrop(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    } else if (watched == pnlFrame && type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!m_readOnly && acceptsFrameDrop(drop->mimeData())) {
+            drop->acceptProposedAction();
+            pnlFrameDrop(drop->mimeData());
+        }
+        return true;
+    }
+    return DatabaseWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,337 @@
+#pragma once
+
+// TBaseView: the database view, the child window of one open database file. The roll
+// list and the frame list of the current roll (views over the core's RollsModel and
+// FramesModel, so an add running meanwhile inserts rows without reloading the lists), a
+// detail panel beside each list whose data-aware controls edit the current roll and the
+// current frame, and the picture linked to the current frame. Shooting data enters the
+// database from here: the download from the camera, the import of files, the adder.
+//
+// Editing. The current roll and the current frame are kept in the table's edit state, so
+// the detail controls can be typed into at once. An edit is resolved (posted, or
+// cancelled, after asking when the settings say so) only when the user moves to another
+// roll or frame, closes the view, or sets dates in bulk. A database that cannot be
+// written opens read-only: the caption and the status bar say so and no editing path is
+// offered.
+//
+// States. Idle, downloading (the data panel is hidden behind an animation with a Cancel
+// button) and adding (browsing and editing go on; the status bar shows the adder's
+// progress). While busy, the commands that would interfere are disabled and a close is
+// refused without a message.
+//
+// Threads: the user-interface thread only. The camera thread and the adder reach the
+// view through their signals, which arrive on this thread.
+//
+// The implementation is split by concern: BaseView.cpp (creation, layout, commands,
+// closing), BaseViewLists.cpp (lists, selection, posting, dates, details, filter),
+// BaseViewEditing.cpp (edits settled before a close or an add's reopen),
+// BaseViewDownload.cpp (download, add, delete), BaseViewPicture.cpp (picture, clipboard,
+// drag and drop), BaseViewExchange.cpp (import and export).
+
+#include "app/views/DatabaseWindow.h"
+#include "app/widgets/FileDialogRunner.h"
+#include "db/Table.h"
+#include "model/DataStructures.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Database;
+class DownloadAnimation;
+class FramesModel;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QSplitter;
+class QStatusBar;
+class QToolButton;
+class QTreeView;
+class RollsModel;
+class TAddDataThread;
+class TCamera;
+class DbComboBox;
+class DbDateEdit;
+class DbLineEdit;
+class DbPlainTextEdit;
+class DataSource;
+class PictureBox;
+struct AddResult;
+struct AddedRows;
+struct CameraOutput;
+enum class AddCommit;
+enum class AddStage;
+
+// One column of a list as kept while the list shows only its first column.
+struct TListColumnStorage
+{
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    QString Caption;
+    int Width = 0;
+};
+
+class TBaseView : public DatabaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TBaseView(TMainForm* mainForm);
+    ~TBaseView() override;
+
+    // Opens FileName: for writing, or read-only when the file or its folder cannot be
+    // written. False when there was nothing to do (see Database::OpenDatabase); throws
+    // EDatabaseError otherwise.
+    bool OpenDatabase() override;
+
+    ChildCommandState CommandState(ChildCommand command) const override;
+    void ExecuteCommand(ChildCommand command) override;
+    // False while a download or an add runs (CanClose, without a message). Otherwise the
+    // edits are settled here, and false when the file refuses one and the user keeps it
+    // to correct it.
+    bool FormCloseQuery() override;
+
+    // The report run brackets its walk over the tables with these, so that neither the
+    // lists nor the view's handlers follow the cursor it moves.
+    void SuspendDataSets();
+    void ResumeDataSets();
+
+    // The adder's entry, also the import's (with -1, -1). A download's add commits as it
+    // goes; an import may ask for all or nothing.
+    void AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF);
+    void AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF, AddCommit commit);
+
+    bool Opened() const { return m_opened; }
+    bool readOnly() const { return m_readOnly; }
+    bool CanClose() const { return m_canClose; }
+    bool Adding() const { return m_adding; }
+    bool Downloading() const { return m_downloading; }
+    Database& database() const { return *m_database; }
+
+    // Runs the picture file and picture folder dialogs; tests answer them through it.
+    FileDialogRunner runPictureDialog = RunFileDialog;
+
+protected:
+    void FormClose() override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Creation and layout (BaseView.cpp).
+    void buildLayout();
+    void buildRollPanel();
+    void buildFramePanel();
+    void buildPopupMenus();
+    void loadLayoutSettings();
+    void placeWindow();
+    void connectTables();
+    void FormActivate();
+    void ApplyEditPermission();
+    void retranslateUi();
+    void updateCaption();
+    void lvRollsResize();
+    void lvFramesResize();
+    int detailPanelMinimumWidth(bool rolls) const;
+    // Pixels designed at 96 dots per inch, on this screen; and back, for the settings.
+    int scaled(int designPixels) const;
+    int unscaled(int pixels) const;
+    void placeDownloadAnimation();
+    void writeListLayouts();
+    // The width a column gets unless the user set one: its designed width, or what its
+    // caption and typical values need in today's fonts when that is more.
+    int columnRuleWidth(QTreeView* list, int section) const;
+    // After a language switch: columns at their rule width take the new rule's width.
+    void followColumnRule();
+
+    // Lists, selection, editing (BaseViewLists.cpp).
+    void UpdateRollListView();
+    void UpdateFrameListView();
+    void lvRollsSelectItem();
+    void lvFramesSelectItem();
+    void RollTableAfterScroll();
+    void FrameTableAfterScroll();
+    void RollDataChanged(QObject* sender);
+    void FrameDataChanged(QObject* sender);
+    // False when posting failed (already told, or handed back in `failure`); the table
+    // then keeps the edit.
+    bool PostOrCancelFrame(QString* failure = nullptr);
+    bool PostOrCancelRoll(QString* failure = nullptr);
+    void dbdtpRollCloseUp();
+    void dbdtpFrameCloseUp();
+    void ToggleRollDetails();
+    void ToggleFrameDetails();
+    void createRollFilter();
+    void applyRollFilter(const QString& text);
+    void enterEditState(DbTable& table, DataSource& source);
+    void syncRollSelection();
+    void syncFrameSelection();
+    void selectListRow(QTreeView* list, DbTable& table, const QModelIndex& target);
+    // With `failure`, a refused post is not shown but handed back in it.
+    bool resolveEdit(DbTable& table, DataSource& source, bool& changed, bool confirm,
+                     const QString& question, QString* failure = nullptr);
+    // Settles the frame's edit, then the roll's, before the view closes or reopens its
+    // tables. An edit the file refuses is shown with the question whether to discard it;
+    // No (the default) keeps it, intact, to be corrected: false then. The tables are in
+    // the edit state again afterwards, whatever the answers.
+    enum class SettleFor { Closing, ListingAddedRows };
+    bool settleEdits(SettleFor purpose);
+    // A control being edited writes its text to the table when it loses the focus.
+    void leaveEditingControls();
+    // Closes and opens both tables, so that rows written by the adder's connection show.
+    // The first roll becomes current, or, with keepPosition, the roll and frame that were.
+    void reopenTables(bool keepPosition);
+    // The reopen an add left undone while an edit could not be settled; it runs once no
+    // edit is pending.
+    void reopenWhenSettled();
+    void fitCommentColumn(QTreeView* list);
+    void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
+    void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
+    int listWidth(QTreeView* list) const;
+    void setListWidth(QTreeView* list, int width);
+    void setFrameDates(bool fromCurrent, const QDate& day);
+
+    // Download and add (BaseViewDownload.cpp).
+    void StartDownload();
+    void DownloadProgress(uint8_t percent);
+    void CancelDownload();
+    void DownloadDone(uint8_t result, const CameraOutput& output);
+    void AddProgress(AddStage stage, int done, int total);
+    void AddDone(const AddResult& result);
+    void AddFailed(const QString& message, const AddResult& soFar);
+    void DeleteRoll();
+    void DeleteFrame();
+    // States of the commands 12 and 13 (delete roll, delete frame).
+    ChildCommandState deleteCommandState(ChildCommand command) const;
+    void setStatusTexts(const QString& activity, const QString& count);
+    // The status bar's progress bar; hidden when total is below 0.
+    void setStatusProgress(int done, int total);
+    // Ends a download or an add still running, without waiting for the user: the view
+    // is going.
+    void stopBackgroundWork();
+    void leaveDownloadState();
+    QString addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const;
+
+    // Picture, clipboard, drag and drop (BaseViewPicture.cpp).
+    // The narrowest the picture area gets beside the fields, at 96 dots per inch.
+    static constexpr int kPictureMinimumWidth = 160;
+    void LayoutPicture();
+    void ShowPicture();
+    void CopyToClipboard();
+    void ChoosePictureFile();
+    void AddPicturesInABatch();
+    void ClearPicture();
+    void SetPictureFileName(const QString& path);
+    bool acceptsFrameDrop(const QMimeData* data) const;
+    void pnlFrameDrop(const QMimeData* data);
+    void commentDropped(DbPlainTextEdit* memo, const QString& text);
+    void AttachPictureFile(const QString& fileName);
+    bool canLinkPicture() const;
+    bool currentRollHasFrames() const;
+    void showPictureError(const QString& text);
+
+    // Import and export (BaseViewExchange.cpp).
+    void ImportFiles();
+    void OpenExportWindow();
+
+    // The engine objects: DB, Rolls, Frames and their list models.
+    std::unique_ptr<Database> m_database;
+    RollsModel* m_rollsModel = nullptr;
+    FramesModel* m_framesModel = nullptr;
+    QSortFilterProxyModel* m_rollsFilter = nullptr;
+    DataSource* dsRolls = nullptr;
+    DataSource* dsFrames = nullptr;
+
+    // Controls, by their documented names.
+    QStatusBar* StatusBar = nullptr;
+    QLabel* m_statusActivity = nullptr;  // panel 0
+    QLabel* m_statusCount = nullptr;     // panel 1
+    QLabel* m_statusReadOnly = nullptr;
+    QWidget* m_rollListPane = nullptr;  // edtRollFilter above lvRolls
+    // Sizes given while the window was not shown: a hidden splitter reports no
+    // meaningful sizes of its own (-1: none).
+    int m_pendingRollListWidth = -1;
+    int m_pendingFrameListWidth = -1;
+    int m_pendingTopPanel = -1;
+    QProgressBar* m_statusProgress = nullptr;
+    QWidget* DataPanel = nullptr;
+    QWidget* TopPanel = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QSplitter* Splitter = nullptr;
+    QSplitter* RollSplitter = nullptr;
+    QSplitter* FrameSplitter = nullptr;
+    QLineEdit* edtRollFilter = nullptr;
+    QTreeView* lvRolls = nullptr;
+    QTreeView* lvFrames = nullptr;
+    QWidget* pnlRoll = nullptr;
+    QWidget* pnlFrame = nullptr;
+    DbLineEdit* dbeISO = nullptr;
+    DbLineEdit* dbePhotographer = nullptr;
+    DbDateEdit* dbdtpRoll = nullptr;
+    DbPlainTextEdit* dbmRollComment = nullptr;
+    DbLineEdit* dbeShutterSpeed = nullptr;
+    DbLineEdit* dbeAperture = nullptr;
+    DbLineEdit* dbeLens = nullptr;
+    DbLineEdit* dbeFocal = nullptr;
+    DbLineEdit* dbeMaxAperture = nullptr;
+    DbLineEdit* dbeExposureValueDiff = nullptr;
+    DbLineEdit* dbeExposureComp = nullptr;
+    DbLineEdit* dbeFlashComp = nullptr;
+    DbComboBox* dbcbExposureMode = nullptr;
+    DbComboBox* dbcbMeterMode = nullptr;
+    DbComboBox* dbcbFlashType = nullptr;
+    DbComboBox* dbcbFlashMode = nullptr;
+    DbDateEdit* dbdtpFrame = nullptr;
+    DbPlainTextEdit* dbmFrameComment = nullptr;
+    DbLineEdit* dbePicture = nullptr;
+    QToolButton* btnSelectFile = nullptr;
+    PictureBox* Image = nullptr;
+    QLabel* lblErrorPicture = nullptr;
+    QWidget* pnlDownloadAnimation = nullptr;
+    DownloadAnimation* taDownloadAnimation = nullptr;
+    QPushButton* btnCancelShootingDataDownload = nullptr;
+    QMenu* pmRollListView = nullptr;
+    QMenu* pmFrameListView = nullptr;
+    QMenu* pmAcquirePicture = nullptr;
+
+    // State of the view.
+    bool m_opened = false;
+    bool m_readOnly = false;
+    bool m_canClose = true;
+    bool m_adding = false;
+    bool m_downloading = false;
+    QPointer<TCamera> DownloadThread;
+    QPointer<TAddDataThread> m_adder;  // only to stop it when the view goes
+    // What the running add was given, to say what it kept when it fails.
+    TRKRollSet m_addSet;
+    int32_t m_addMinR = -1;
+    int32_t m_addMinF = -1;
+    bool m_addAllOrNothing = false;
+    bool m_reopenPending = false;
+    bool EditAllFields = false;
+    bool RollDetailsVisible = false;
+    bool FrameDetailsVisible = false;
+    bool RollChanged = false;
+    bool FrameChanged = false;
+    QDateTime RollDate;
+    QDateTime FrameDate;
+    QString LastPicture;
+    QList<TListColumnStorage> RollColumns;
+    QList<TListColumnStorage> FrameColumns;
+    int RollListWidth = 0;
+    int FrameListWidth = 0;
+    // Per column of each list, the rule width it was last given (columnRuleWidth).
+    QList<int> m_rollRuleWidths;
+    QList<int> m_frameRuleWidths;
+    bool m_togglingRolls = false;
+    bool m_togglingFrames = false;
+    bool m_fitFramesOnResize = false;  // a toggle's column rule, once the list has its width
+};
