@@ -2,6 +2,7 @@
 
 #include "db/Columns.h"
 #include "db/DatabaseErrors.h"
+#include "model/DayText.h"
 
 #include <QStringList>
 
@@ -44,12 +45,6 @@ QString selectOfRoll(QLatin1StringView table, const std::array<QLatin1StringView
         names << QuoteIdentifier(column);
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
         .arg(names.join(QStringLiteral(", ")), QuoteIdentifier(table), QuoteIdentifier(rollNumber));
-}
-
-// A day stored as "YYYY-MM-DD"; null when empty.
-QDate storedDate(const QString& text)
-{
-    return text.isEmpty() ? QDate() : QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -111,24 +106,30 @@ bool DatabaseReader::readRoll(int32_t rollNumber, StoredRoll& roll, QList<Stored
         return false;
     roll.RollNumber = static_cast<int32_t>(rolls.integer(ColumnPosition(RollColumn::RollNumber)));
     for (const auto& [column, member] : kRollTexts)
-        roll.*member = rolls.text(ColumnPosition(column));
-    roll.Date = storedDate(rolls.text(ColumnPosition(RollColumn::Date)));
+        rolls.readText(ColumnPosition(column), roll.*member);
+    roll.Date = DayFromText(rolls.utf8(ColumnPosition(RollColumn::Date)));
     rolls.reset();
 
+    // The frames of the previous roll are overwritten in place, every member of them,
+    // so that their strings' memory serves again: an export of thousands of rolls then
+    // allocates for the largest roll only, not for every value it reads.
     SqlStatement& query = *m_frames;
     query.reset();
     query.bindInteger(1, rollNumber);
-    frames.clear();
+    qsizetype count = 0;
     while (query.step()) {
-        StoredFrame& frame = frames.emplace_back();
+        if (count == frames.size())
+            frames.emplace_back();
+        StoredFrame& frame = frames[count++];
         frame.RollNumber =
             static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::RollNumber)));
         frame.FrameNumber =
             static_cast<int32_t>(query.integer(ColumnPosition(FrameColumn::FrameNumber)));
         for (const auto& [column, member] : kFrameTexts)
-            frame.*member = query.text(ColumnPosition(column));
-        frame.Date = storedDate(query.text(ColumnPosition(FrameColumn::Date)));
+            query.readText(ColumnPosition(column), frame.*member);
+        frame.Date = DayFromText(query.utf8(ColumnPosition(FrameColumn::Date)));
     }
     query.reset();
+    frames.resize(count);
     return true;
 }

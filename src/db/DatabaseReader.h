@@ -33,7 +33,8 @@ struct StoredRoll
     QDate Date;
 };
 
-// A row of Frames as stored, in the same form.
+// A row of Frames as stored, in the same form. readRoll sets every member of a record it
+// reuses: a member added here is read there too.
 struct StoredFrame
 {
     int32_t RollNumber = 0;

@@ -157,6 +157,32 @@ QString SqlStatement::text(int column) const
     return data ? QString::fromUtf8(data, bytes) : QString();
 }
 
+void SqlStatement::readText(int column, QString& into) const
+{
+    const QByteArrayView bytes = utf8(column);
+    if (bytes.isNull()) {  // NULL, read as a null string as text() reads it
+        into = QString();
+        return;
+    }
+    // Stored texts are nearly all ASCII: widened in place, in a buffer the string already
+    // holds when it is as large. The rare other text takes the full UTF-8 conversion.
+    into.resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(into.data());
+    unsigned char seen = 0;
+    for (const char c : bytes) {
+        seen |= static_cast<unsigned char>(c);
+        *out++ = static_cast<unsigned char>(c);
+    }
+    if (seen >= 0x80)
+        into = QString::fromUtf8(bytes);
+}
+
+QByteArrayView SqlStatement::utf8(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return {data, data ? sqlite3_column_bytes(m_statement, column) : 0};
+}
+
 QVariant SqlStatement::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {

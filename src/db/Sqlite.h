@@ -6,6 +6,7 @@
 
 #include "db/DatabaseErrors.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +49,11 @@ public:
     bool isNull(int column) const;
     int64_t integer(int column) const;
     QString text(int column) const;
+    // The same into a string of the caller's: a reader of many rows that keeps its
+    // strings from row to row reuses their memory instead of allocating each value anew.
+    void readText(int column, QString& into) const;
+    // The value's UTF-8 bytes, valid until the next step, reset or read of the column.
+    QByteArrayView utf8(int column) const;
     QVariant value(int column) const;  // null, qint64 or QString
 
 private:

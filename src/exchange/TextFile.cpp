@@ -26,9 +26,11 @@ QString fileErrorText(const char* format, const QString& fileName, const QString
     return RKText(format).arg(QDir::toNativeSeparators(fileName), reason);
 }
 
+// Asked of every value an export writes and of each whole file: Qt's own test, which
+// looks at many characters at a time, rather than a loop over single characters.
 bool isAscii(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return QtPrivate::isAscii(QStringView(text));
 }
 
 std::filesystem::path fsPath(const QString& fileName)

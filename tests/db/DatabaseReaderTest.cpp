@@ -88,3 +88,60 @@ TEST(DatabaseReader, ReadsTheStoredTextsAndNeverWrites)
     EXPECT_TRUE(reader.hasRoll(7));
     EXPECT_EQ(QueryInteger(db.connection.handle(), QStringLiteral("SELECT count(*) FROM Frames")), 2);
 }
+
+// An export reads roll after roll into the same records, whose strings are written over
+// in place: each read must give exactly what a fresh read gives, and a copy the caller
+// kept of an earlier roll must stay as it was.
+TEST(DatabaseReader, ReadsRollAfterRollIntoTheSameRecordsAsIntoNewOnes)
+{
+    DbFixture db;
+    ExecuteSql(db.connection.handle(),
+               QStringLiteral("INSERT INTO Rolls VALUES (1, 'Ansel Adams', 'F100', '100', 'a long comment', '2003-12-31'),"
+                              "  (2, 'Caf\u00e9', NULL, '', NULL, NULL), (3, 'x', 'F5', '400', 'c', '2004-02-29');"
+                              "INSERT INTO Frames (RollNumber, FrameNumber, ShutterSpeed, Lens, Date, Comment) VALUES"
+                              "  (1, 1, '1/250', '28-70mm', '2004-01-01', 'a long frame comment'),"
+                              "  (1, 2, '1/60', '50mm', '2004-01-02', 'second'), (1, 3, '2\"', '', NULL, 'third'),"
+                              "  (2, 1, NULL, 'f\u00fcr', NULL, ''),"
+                              "  (3, 1, '1/8000', 'ab', '2004-03-01', 'x'), (3, 2, '1/2', NULL, '2004-03-02', NULL),"
+                              "  (3, 3, '1', 'c', NULL, 'y'), (3, 4, '2', 'd', '2004-03-04', 'z')"));
+    // Every member, with whether a text is null, as a fresh read of the roll gives it.
+    const auto described = [](const StoredRoll& roll, const QList<StoredFrame>& frames) {
+        QStringList parts{QString::number(roll.RollNumber), roll.Date.toString(Qt::ISODate)};
+        for (const QString* text : {&roll.Photographer, &roll.CameraType, &roll.ISO, &roll.Comment})
+            parts << (text->isNull() ? QStringLiteral("<null>") : *text);
+        for (const StoredFrame& frame : frames) {
+            parts << QString::number(frame.RollNumber) << QString::number(frame.FrameNumber)
+                  << frame.Date.toString(Qt::ISODate);
+            for (const QString* text : {&frame.ShutterSpeed, &frame.Aperture, &frame.Lens, &frame.Focal,
+                                        &frame.MaxAperture, &frame.ExposureMode, &frame.MeterMode,
+                                        &frame.ExposureValueDiff, &frame.ExposureComp, &frame.FlashType,
+                                        &frame.FlashMode, &frame.FlashComp, &frame.Comment, &frame.PictureFileName})
+                parts << (text->isNull() ? QStringLiteral("<null>") : *text);
+        }
+        return parts.join(QLatin1Char('|'));
+    };
+    DatabaseReader reader(db.file());
+    const auto fresh = [&](int32_t rollNumber) {
+        StoredRoll roll;
+        QList<StoredFrame> frames;
+        EXPECT_TRUE(reader.readRoll(rollNumber, roll, frames));
+        return described(roll, frames);
+    };
+
+    StoredRoll roll;
+    QList<StoredFrame> frames;
+    QString kept;
+    QList<StoredFrame> keptFrames;
+    for (const int32_t rollNumber : {1, 2, 3, 1}) {
+        ASSERT_TRUE(reader.readRoll(rollNumber, roll, frames));
+        EXPECT_EQ(described(roll, frames), fresh(rollNumber)) << rollNumber;
+        if (rollNumber == 1 && keptFrames.isEmpty()) {
+            kept = described(roll, frames);
+            keptFrames = frames;
+        }
+    }
+    EXPECT_EQ(described(StoredRoll{1, QStringLiteral("Ansel Adams"), QStringLiteral("F100"), QStringLiteral("100"),
+                                   QStringLiteral("a long comment"), QDate(2003, 12, 31)},
+                        keptFrames),
+              kept);
+}

@@ -244,3 +244,24 @@ TEST(ExchangeExport, TextsWindows1252CannotHoldAreWrittenAsQuestionMarksWithAWar
         EXPECT_TRUE(rktest::readFile(result.Files.first()).contains(c.written)) << c.name;
     }
 }
+
+// The CSV lines are written character by character into room taken beforehand: the
+// extreme numbers, quotes at every place, empty and long texts and days outside the
+// four-digit years must come out as the format writes them.
+TEST(ExchangeExport, CSVLinesWriteEveryValueAsTheFormatSays)
+{
+    TExportRoll roll{INT32_MIN, QStringLiteral("\""), QString(), QStringLiteral("\"\"a\"\""),
+                     QStringLiteral("  line\r\nbreak \"x\"  "), QDate(-5, 1, 1)};
+    EXPECT_EQ(CSVRollLine(roll), QStringLiteral("-2147483648;\"\"\"\";\"\";\"\"\"\"\"a\"\"\"\"\";\"line break \"\"x\"\"\";"));
+    roll.RollNumber = INT32_MAX;
+    roll.Date = QDate(1, 2, 3);
+    EXPECT_TRUE(CSVRollLine(roll).startsWith(QStringLiteral("2147483647;")));
+    EXPECT_TRUE(CSVRollLine(roll).endsWith(QStringLiteral(";0001-02-03")));
+
+    const QString longText(300, QLatin1Char('"'));
+    TExportFrame frame = GoldenFrame(0, -1, {longText, QStringLiteral("f\u00e9")}, QDate(10000, 1, 1),
+                                     QStringLiteral("\r"), QStringLiteral("p\""));
+    const QString doubled(600, QLatin1Char('"'));
+    EXPECT_EQ(CSVFrameLine(frame), QStringLiteral("0;-1;\"") + doubled
+                                       + QStringLiteral("\";\"f\u00e9\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";;\"\";\"p\"\"\""));
+}
