@@ -1,0 +1,20 @@
+#pragma once
+
+// Error kinds of the report engine. Each carries a message that says where the fault
+// lies, so a window or the command line prints "kind - message" and the user can find it.
+//
+// EReportFileError: a report file (or a saved prepared report) that cannot be read or
+// written; the message names the file, and for a fault of its content the object and
+// the property.
+// EExpressionError: an expression that does not parse or cannot be evaluated; the message
+// names the object and the column of the fault.
+// EReportDataError: a data set, field or query the report names that the data does not
+// offer, or a query that fails.
+// EQueryRefused: a report query that would change the database; nothing was run.
+
+#include "model/Errors.h"
+
+RK_DECLARE_ERROR(EReportFileError, ERKError)
+RK_DECLARE_ERROR(EExpressionError, ERKError)
+RK_DECLARE_ERROR(EReportDataError, ERKError)
+RK_DECLARE_ERROR(EQueryRefused, EReportDataError)

@@ -1,0 +1,54 @@
+#pragma once
+
+// The report engine's messages, read by the user in a window or on the command line.
+// Translatable sources of the "Rollkeeper" context, like the other layers' messages;
+// call RKText() for the text and fill in its %1, %2, ...
+
+#include "model/Texts.h"
+
+namespace rktext {
+
+inline constexpr char ReportFileKind[] = QT_TRANSLATE_NOOP("Rollkeeper", "a report file");
+inline constexpr char PreparedReportKind[] = QT_TRANSLATE_NOOP("Rollkeeper", "a prepared report");
+
+// A report file's content. %1: the file; %2: where in it (the places below, joined by
+// ", "); %3: what is wrong there.
+inline constexpr char ReportFault[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1: %2: %3");
+inline constexpr char ReportNotJson[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1: line %2, column %3: not a report file (%4)");
+inline constexpr char PlaceTop[] = QT_TRANSLATE_NOOP("Rollkeeper", "the report");
+inline constexpr char PlaceBand[] = QT_TRANSLATE_NOOP("Rollkeeper", "band \"%1\"");
+inline constexpr char PlaceBandNumber[] = QT_TRANSLATE_NOOP("Rollkeeper", "band %1");
+inline constexpr char PlaceObject[] = QT_TRANSLATE_NOOP("Rollkeeper", "object \"%1\"");
+inline constexpr char PlaceObjectNumber[] = QT_TRANSLATE_NOOP("Rollkeeper", "object %1");
+inline constexpr char PlaceQuery[] = QT_TRANSLATE_NOOP("Rollkeeper", "query %1");
+inline constexpr char PlaceVariable[] = QT_TRANSLATE_NOOP("Rollkeeper", "variable %1");
+inline constexpr char PlacePage[] = QT_TRANSLATE_NOOP("Rollkeeper", "page %1");
+inline constexpr char PlaceProperty[] = QT_TRANSLATE_NOOP("Rollkeeper", "property \"%1\"");
+
+inline constexpr char NotAReportFile[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "not a report file of this program (\"format\" is not \"%1\")");
+inline constexpr char NewerReportVersion[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "written by a newer version of the program (file version %1, this program reads up to %2)");
+inline constexpr char ExpectedObject[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected an object in {...}");
+inline constexpr char ExpectedList[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected a list in [...]");
+inline constexpr char ExpectedNumber[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected a number");
+inline constexpr char ExpectedText[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected a text in quotes");
+inline constexpr char ExpectedBoolean[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected true or false");
+inline constexpr char ExpectedColour[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "expected a colour such as \"#1a2b3c\", \"#801a2b3c\" or \"none\"");
+inline constexpr char ExpectedMargins[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "expected four numbers: left, top, right, bottom");
+inline constexpr char ExpectedBase64[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected Base64 data");
+inline constexpr char PropertyMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "missing");
+inline constexpr char PropertyUnknown[] = QT_TRANSLATE_NOOP("Rollkeeper", "unknown property");
+// %1: the value found, %2: the values allowed.
+inline constexpr char UnknownChoice[] = QT_TRANSLATE_NOOP("Rollkeeper", "\"%1\" is none of %2");
+inline constexpr char OutOfRange[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 is not from %2 to %3");
+inline constexpr char NameUsedTwice[] = QT_TRANSLATE_NOOP("Rollkeeper", "the name \"%1\" is used twice");
+inline constexpr char NameEmpty[] = QT_TRANSLATE_NOOP("Rollkeeper", "the name is empty");
+inline constexpr char NoSuchBand[] = QT_TRANSLATE_NOOP("Rollkeeper", "there is no band \"%1\"");
+inline constexpr char ChildOfItself[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the child band \"%1\" leads back to this band");
+
+}  // namespace rktext
