@@ -1,4 +1,4 @@
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbDateEdit.h"
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"

@@ -3,7 +3,10 @@
 
 #include "app/views/BaseView.h"
 
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbComboBox.h"
+#include "app/widgets/DbDateEdit.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 #include "app/Help.h"
 #include "app/MainFrm.h"
 #include "app/widgets/TextFit.h"

@@ -3,7 +3,8 @@
 
 #include "app/views/BaseView.h"
 
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 #include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Database.h"

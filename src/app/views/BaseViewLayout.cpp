@@ -3,7 +3,10 @@
 
 #include "app/views/BaseView.h"
 
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbComboBox.h"
+#include "app/widgets/DbDateEdit.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 #include "app/views/DownloadAnimation.h"
 #include "app/views/ListAccessibility.h"
 #include "app/widgets/PictureBox.h"

@@ -9,7 +9,8 @@
 
 #include "app/views/BaseView.h"
 
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbDateEdit.h"
+#include "app/widgets/DbLineEdit.h"
 #include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Columns.h"

@@ -5,7 +5,8 @@
 #include "app/views/BaseView.h"
 #include "app/DatabaseFiles.h"
 
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 #include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PictureBox.h"

@@ -8,7 +8,10 @@
 #include "RollSets.h"
 
 #include "app/views/BaseView.h"
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbComboBox.h"
+#include "app/widgets/DbDateEdit.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 #include "app/Help.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"

@@ -1,4 +1,7 @@
-#include "app/widgets/DataControls.h"
+#include "app/widgets/DbComboBox.h"
+#include "app/widgets/DbDateEdit.h"
+#include "app/widgets/DbLineEdit.h"
+#include "app/widgets/DbPlainTextEdit.h"
 
 #include "db/Columns.h"
 #include "db/DatabaseErrors.h"
