@@ -51,4 +51,34 @@ inline constexpr char NoSuchBand[] = QT_TRANSLATE_NOOP("Rollkeeper", "there is n
 inline constexpr char ChildOfItself[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "the child band \"%1\" leads back to this band");
 
+// Expressions. %1: the object (or band, variable) whose expression it is; %2: where.
+inline constexpr char ExpressionFault[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1, column %2: %3");
+inline constexpr char ExpressionFaultOnLine[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1, line %2, column %3: %4");
+inline constexpr char ExpectedToken[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected %1");
+inline constexpr char UnexpectedToken[] = QT_TRANSLATE_NOOP("Rollkeeper", "unexpected \"%1\"");
+inline constexpr char UnexpectedEnd[] = QT_TRANSLATE_NOOP("Rollkeeper", "the expression ends too early");
+inline constexpr char UnclosedText[] = QT_TRANSLATE_NOOP("Rollkeeper", "the text in quotes is not closed");
+inline constexpr char UnclosedBracket[] = QT_TRANSLATE_NOOP("Rollkeeper", "\"[\" is not closed by \"]\"");
+inline constexpr char AFieldName[] = QT_TRANSLATE_NOOP("Rollkeeper", "a field name");
+inline constexpr char ABandName[] = QT_TRANSLATE_NOOP("Rollkeeper", "the name of a data band");
+inline constexpr char EmptyExpression[] = QT_TRANSLATE_NOOP("Rollkeeper", "empty expression");
+inline constexpr char UnknownName[] = QT_TRANSLATE_NOOP("Rollkeeper", "unknown name %1");
+inline constexpr char UnknownFunction[] = QT_TRANSLATE_NOOP("Rollkeeper", "unknown function %1");
+// %1: the function, %2: how many arguments it takes.
+inline constexpr char WrongArgumentCount[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 takes %2 arguments");
+inline constexpr char AggregateOutsideReport[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 is counted only while a report is prepared");
+inline constexpr char TextsDoNotCompute[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "texts can only be joined with +");
+inline constexpr char DivisionByZero[] = QT_TRANSLATE_NOOP("Rollkeeper", "division by zero");
+inline constexpr char TooDeep[] = QT_TRANSLATE_NOOP("Rollkeeper", "the expression is nested too deeply");
+
+// The categories of the report functions, as the designer lists them.
+inline constexpr char CategoryDateAndTime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Date and time");
+inline constexpr char CategoryInterpreter[] = QT_TRANSLATE_NOOP("Rollkeeper", "Interpreter");
+inline constexpr char CategoryText[] = QT_TRANSLATE_NOOP("Rollkeeper", "Text");
+inline constexpr char CategoryNumbers[] = QT_TRANSLATE_NOOP("Rollkeeper", "Numbers");
+inline constexpr char CategoryAggregates[] = QT_TRANSLATE_NOOP("Rollkeeper", "Aggregates");
+
 }  // namespace rktext

@@ -1,0 +1,117 @@
+#include "reports/Expression.h"
+
+#include "reports/ReportErrors.h"
+#include "reports/ReportFunctions.h"
+#include "reports/ReportTexts.h"
+#include "reports/ReportValue.h"
+
+namespace {
+
+using Node = ExpressionNode;
+
+class Evaluator
+{
+public:
+    Evaluator(const Expression& expression, ExpressionContext& context) : m_expression(expression), m_context(context)
+    {
+    }
+
+    QVariant evaluate(const Node& node)
+    {
+        switch (node.kind) {
+        case Node::Kind::Literal:
+            return node.literal;
+        case Node::Kind::Name:
+            return name(node);
+        case Node::Kind::Call:
+            return call(node);
+        case Node::Kind::Aggregate:
+            return m_context.aggregate(node);
+        case Node::Kind::Unary: {
+            const QVariant value = evaluate(*node.children[0]);
+            return node.op < 0 ? located(node, [&] { return Negate(value); }) : value;
+        }
+        case Node::Kind::Binary: {
+            const QVariant left = evaluate(*node.children[0]);
+            const QVariant right = evaluate(*node.children[1]);
+            return located(node, [&] { return Compute(static_cast<ValueOperator>(node.op), left, right); });
+        }
+        case Node::Kind::And:
+            return ToBoolean(evaluate(*node.children[0])) && ToBoolean(evaluate(*node.children[1]));
+        case Node::Kind::Or:
+            return ToBoolean(evaluate(*node.children[0])) || ToBoolean(evaluate(*node.children[1]));
+        case Node::Kind::Not:
+            return !ToBoolean(evaluate(*node.children[0]));
+        case Node::Kind::Comparison: {
+            const QVariant left = evaluate(*node.children[0]);
+            const QVariant right = evaluate(*node.children[1]);
+            return Compare(static_cast<Comparison>(node.op), left, right);
+        }
+        }
+        return {};
+    }
+
+private:
+    // A value's own failure (a division by zero) told at the operator.
+    template <class F>
+    QVariant located(const Node& node, F compute)
+    {
+        try {
+            return compute();
+        } catch (const EExpressionError& error) {
+            m_expression.fail(node.position, error.message());
+        }
+    }
+
+    // A single name is a variable, else a function without arguments (DATE), else a
+    // field of the context; dotted names are fields.
+    QVariant name(const Node& node)
+    {
+        QVariant value;
+        if (node.path.size() == 1) {
+            if (m_context.variable(node.path[0], value))
+                return value;
+            if (const ReportFunction* function = FindReportFunction(node.path[0]); function && function->minArguments == 0)
+                return function->call({}, m_context);
+        }
+        if (m_context.field(node.path, value))
+            return value;
+        m_expression.fail(node.position, RKText(rktext::UnknownName).arg(node.path.join(QLatin1Char('.'))));
+    }
+
+    QVariant call(const Node& node)
+    {
+        const ReportFunction* function = FindReportFunction(node.name);
+        if (!function)
+            m_expression.fail(node.position, RKText(rktext::UnknownFunction).arg(node.name));
+        const int count = static_cast<int>(node.children.size());
+        if (count < function->minArguments || count > function->maxArguments) {
+            const QString allowed = function->minArguments == function->maxArguments
+                                        ? QString::number(function->minArguments)
+                                        : QStringLiteral("%1-%2").arg(function->minArguments).arg(function->maxArguments);
+            m_expression.fail(node.position, RKText(rktext::WrongArgumentCount).arg(node.name, allowed));
+        }
+        if (node.name == QLatin1String("IF"))
+            return evaluate(*node.children[ToBoolean(evaluate(*node.children[0])) ? 1 : 2]);
+        QVariantList arguments;
+        for (const auto& child : node.children)
+            arguments.append(evaluate(*child));
+        try {
+            return function->call(arguments, m_context);
+        } catch (const EExpressionError& error) {
+            m_expression.fail(node.position, error.message());
+        }
+    }
+
+    const Expression& m_expression;
+    ExpressionContext& m_context;
+};
+
+}  // namespace
+
+QVariant Expression::evaluate(ExpressionContext& context) const
+{
+    if (!m_root)
+        return {};
+    return Evaluator(*this, context).evaluate(*m_root);
+}
