@@ -11,7 +11,7 @@
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PictureBox.h"
 #include "app/views/PictureFiles.h"
-#include "app/views/RollClipboard.h"
+#include "exchange/RollClipboard.h"
 #include "db/Database.h"
 #include "model/Errors.h"
 

@@ -1,11 +1,10 @@
-#include "app/views/RollClipboard.h"
+#include "exchange/RollClipboard.h"
 
 #include "db/Columns.h"
 #include "db/Table.h"
 
 #include <QDate>
 #include <QLocale>
-
 
 namespace {
 
