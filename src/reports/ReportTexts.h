@@ -74,6 +74,16 @@ inline constexpr char TextsDoNotCompute[] =
 inline constexpr char DivisionByZero[] = QT_TRANSLATE_NOOP("Rollkeeper", "division by zero");
 inline constexpr char TooDeep[] = QT_TRANSLATE_NOOP("Rollkeeper", "the expression is nested too deeply");
 
+// The data of a report. %1: the query's name.
+inline constexpr char QueryFailed[] = QT_TRANSLATE_NOOP("Rollkeeper", "The report's query \"%1\" failed: ");
+inline constexpr char QueryRefused[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "a report may only read the database; this query would change it or its connection (%1)");
+inline constexpr char QueryNotOneStatement[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "a report's query is one SELECT statement; more follows at character %1");
+// %1: the database the query names, %2: the one a report may name.
+inline constexpr char UnknownDatabase[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "there is no database \"%1\" (a report's queries run on \"%2\")");
+
 // The categories of the report functions, as the designer lists them.
 inline constexpr char CategoryDateAndTime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Date and time");
 inline constexpr char CategoryInterpreter[] = QT_TRANSLATE_NOOP("Rollkeeper", "Interpreter");

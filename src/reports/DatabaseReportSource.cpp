@@ -1,0 +1,142 @@
+#include "reports/DatabaseReportSource.h"
+
+#include "db/Columns.h"
+#include "db/Sqlite.h"
+#include "reports/ReadOnlyQuery.h"
+#include "reports/ReportErrors.h"
+#include "reports/ReportTexts.h"
+
+#include <QDate>
+
+// One table's rows through a statement: all rolls, or the frames of the rolls set's
+// current roll. The current row is copied out of the statement, so reading a field is
+// cheap and stays valid until the set moves.
+class DatabaseReportSource::TableSet : public ReportDataSet
+{
+public:
+    TableSet(sqlite3* db, QStringList fields, const QString& sql, int dateColumn, const TableSet* master)
+        : m_fields(std::move(fields))
+        , m_statement(db, sql)
+        , m_dateColumn(dateColumn)
+        , m_master(master)
+    {
+    }
+
+    QStringList fieldNames() const override { return m_fields; }
+
+    bool first() override
+    {
+        m_statement.reset();
+        if (m_master) {
+            const QVariant rollNumber = m_master->value(0);
+            if (rollNumber.isNull()) {
+                m_row.clear();
+                return false;
+            }
+            m_statement.bindInteger(1, rollNumber.toLongLong());
+        }
+        return step();
+    }
+
+    bool next() override { return !m_row.isEmpty() && step(); }
+
+    QVariant value(int field) const override
+    {
+        return field >= 0 && field < m_row.size() ? m_row[field] : QVariant();
+    }
+
+private:
+    bool step()
+    {
+        m_row.clear();
+        if (!m_statement.step())
+            return false;
+        for (int column = 0; column < m_fields.size(); ++column) {
+            QVariant value = m_statement.value(column);
+            // Days are stored as "YYYY-MM-DD"; a report formats and computes them as dates.
+            if (column == m_dateColumn && !value.isNull())
+                value = QDate::fromString(value.toString(), Qt::ISODate);
+            m_row.append(value);
+        }
+        return true;
+    }
+
+    QStringList m_fields;
+    SqlStatement m_statement;
+    int m_dateColumn;
+    const TableSet* m_master;
+    QVariantList m_row;
+};
+
+namespace {
+
+template <std::size_t N>
+QStringList names(const std::array<QLatin1StringView, N>& columns)
+{
+    QStringList list;
+    for (const QLatin1StringView column : columns)
+        list << QString(column);
+    return list;
+}
+
+QString selectAll(QLatin1StringView table, const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << QuoteIdentifier(column);
+    return QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QStringLiteral(", ")), QuoteIdentifier(table));
+}
+
+bool isOneOf(const QString& name, const char* first, const char* second)
+{
+    return name.compare(QLatin1String(first), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(second), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+DatabaseReportSource::DatabaseReportSource(const QString& fileName) : m_reader(fileName)
+{
+    sqlite3* db = m_reader.connection().handle();
+    const QStringList rollFields = names(kRollColumnNames);
+    const QStringList frameFields = names(kFrameColumnNames);
+    m_rolls = std::make_unique<TableSet>(
+        db, rollFields,
+        selectAll(kRollsTable, rollFields) + QStringLiteral(" ORDER BY %1").arg(QuoteIdentifier(ColumnName(RollColumn::RollNumber))),
+        ColumnPosition(RollColumn::Date), nullptr);
+    m_frames = std::make_unique<TableSet>(
+        db, frameFields,
+        selectAll(kFramesTable, frameFields) + QStringLiteral(" WHERE %1 = ?1 ORDER BY %2")
+                                                   .arg(QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                                                        QuoteIdentifier(ColumnName(FrameColumn::FrameNumber))),
+        ColumnPosition(FrameColumn::Date), m_rolls.get());
+}
+
+// The statements go before the reader's connection closes.
+DatabaseReportSource::~DatabaseReportSource()
+{
+    m_frames.reset();
+    m_rolls.reset();
+}
+
+QStringList DatabaseReportSource::dataSetNames() const
+{
+    return {QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames"), QStringLiteral("DB.Rolls"),
+            QStringLiteral("DB.Frames")};
+}
+
+ReportDataSet* DatabaseReportSource::dataSet(const QString& name)
+{
+    if (isOneOf(name, "frDBRolls", "DB.Rolls"))
+        return m_rolls.get();
+    if (isOneOf(name, "frDBFrames", "DB.Frames"))
+        return m_frames.get();
+    return nullptr;
+}
+
+std::unique_ptr<ReportDataSet> DatabaseReportSource::runQuery(const QString& database, const QString& sql)
+{
+    if (database.compare(databaseName(), Qt::CaseInsensitive) != 0)
+        throw EReportDataError(RKText(rktext::UnknownDatabase).arg(database, databaseName()));
+    return RunReadOnlyQuery(m_reader.connection().handle(), sql);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The data a report reads, through an interface of the engine's own, so that the same
+// report runs on a database view's tables in the program and on a database file from
+// the command line.
+//
+// A data source offers named data sets. For a database these are the report data sets
+// "frDBRolls" and "frDBFrames" and the view's tables "DB.Rolls" and "DB.Frames" (each
+// pair one and the same cursor), the frames following the current roll; and the
+// report's own queries, run read-only on "DB.DB".
+//
+// Data sets and sources belong to the thread that runs the report. Failures throw
+// EReportDataError (EQueryRefused for a query that would change the database).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+struct Report;
+
+// Rows with named fields, walked forward from the first. A detail data set starts again
+// at its first row for the master's current row whenever first() is called.
+class ReportDataSet
+{
+public:
+    virtual ~ReportDataSet() = default;
+    virtual QStringList fieldNames() const = 0;
+    // To the first row; false when there is none.
+    virtual bool first() = 0;
+    // To the next row; false, past the last, when there is none.
+    virtual bool next() = 0;
+    // A field of the current row: null, a whole or real number, a text, a date. Null
+    // past the last row.
+    virtual QVariant value(int field) const = 0;
+
+    // The field's index, ignoring case; -1 when there is no such field.
+    int fieldIndex(const QString& name) const;
+};
+
+// Rows held in memory: the rows of a query, and the sets of tests.
+class ListDataSet : public ReportDataSet
+{
+public:
+    ListDataSet(QStringList fields, QList<QVariantList> rows);
+    QStringList fieldNames() const override { return m_fields; }
+    bool first() override;
+    bool next() override;
+    QVariant value(int field) const override;
+
+private:
+    QStringList m_fields;
+    QList<QVariantList> m_rows;
+    qsizetype m_row = 0;
+};
+
+class ReportDataSource
+{
+public:
+    virtual ~ReportDataSource() = default;
+    virtual QStringList dataSetNames() const = 0;
+    // The data set of that name (ignoring case), owned by the source; null when unknown.
+    virtual ReportDataSet* dataSet(const QString& name) = 0;
+    // Runs a report's query on the database named (the view's connection, "DB.DB") and
+    // returns its rows. Refuses anything but reading with EQueryRefused, before anything
+    // is run; any other failure throws EReportDataError.
+    virtual std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql) = 0;
+};
+
+// What one report run sees of a source: its data sets less the disabled ones (patterns
+// such as "B*", matched against the whole name ignoring case, which hide the data sets of
+// the other open views), and the report's queries under their names.
+class ReportData
+{
+public:
+    ReportData(ReportDataSource& source, QStringList disabledDataSets = {});
+
+    // Runs every query of the report, in order.
+    void openQueries(const Report& report);
+
+    bool isDisabled(const QString& name) const;
+    // A data set of the source or a query; null when unknown or disabled.
+    ReportDataSet* dataSet(const QString& name);
+    // The names a report may use, disabled ones left out.
+    QStringList dataSetNames() const;
+
+    // A field named by its data set and its name ("frDBRolls"."RollNumber",
+    // "DB"."Frames"."Lens"); false when no visible data set has it.
+    bool field(const QStringList& path, QVariant& value);
+
+private:
+    ReportDataSource& m_source;
+    QStringList m_disabled;
+    QList<QPair<QString, std::shared_ptr<ReportDataSet>>> m_queries;
+};
