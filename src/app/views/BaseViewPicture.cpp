@@ -10,7 +10,7 @@
 #include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PictureBox.h"
-#include "app/views/PictureFiles.h"
+#include "pictures/PictureFiles.h"
 #include "exchange/RollClipboard.h"
 #include "db/Database.h"
 #include "model/Errors.h"

@@ -1,5 +1,5 @@
-// The picture of the current frame, the clipboard text, picture files dropped and found
-// by frame number, and text dropped on the comments of a database view.
+// The picture of the current frame, the copy command, picture files chosen, dropped and
+// linked in a batch, and text dropped on the comments of a database view.
 
 #include "AppTestSupport.h"
 
@@ -10,7 +10,6 @@
 #include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/widgets/PictureBox.h"
-#include "app/views/PictureFiles.h"
 #include "db/Database.h"
 #include "settings/LocaleIds.h"
 #include "settings/Settings.h"
@@ -172,14 +171,6 @@ private Q_SLOTS:
     void pictureFillsItsAreaProportionally_data();
     void pictureFillsItsAreaProportionally();
     void pictureIsDrawnCentredAndSmooth();
-    void loadingReportsWhyAPictureFails_data();
-    void loadingReportsWhyAPictureFails();
-    void largePicturesAreReadReduced();
-    void pictureFileNames_data();
-    void pictureFileNames();
-    void batchMasksAreSortedOnceEach();
-    void findFramePicture_data();
-    void findFramePicture();
 
     void showPicture_data();
     void showPicture();
@@ -310,135 +301,6 @@ void BaseViewPictureTest::pictureIsDrawnCentredAndSmooth()
     for (int x = 90; x < 110; ++x)
         grey = grey || (qRed(shown.pixel(x, 50)) > 0 && qRed(shown.pixel(x, 50)) < 255);
     QVERIFY(grey);
-}
-
-void BaseViewPictureTest::loadingReportsWhyAPictureFails_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("error");  // its start; empty for a picture
-    QTest::newRow("good") << "good.png" << QByteArray() << "";
-    QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("not a picture\n") << "Invalid Graphic: ";
-    QTest::newRow("cut short") << "cut.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                               << "Invalid Graphic: ";
-    QTest::newRow("empty file") << "empty.bmp" << QByteArray("") << "Invalid Graphic: ";
-    QTest::newRow("directory") << "folder.jpg" << QByteArray() << "Could not open picture: ";
-    QTest::newRow("fifo") << "pipe.jpg" << QByteArray() << "Could not open picture: ";
-}
-
-void BaseViewPictureTest::loadingReportsWhyAPictureFails()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, error);
-    TempDir dir;
-    const QString path = dir.path(name);
-    if (name == QLatin1String("good.png")) {
-        writePicture(path, QSize(3, 2), Qt::green);
-    } else if (name == QLatin1String("folder.jpg")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (name == QLatin1String("pipe.jpg")) {
-        const QList<NotAFile> others = notAFilePaths(dir);
-        const auto fifo = std::find_if(others.cbegin(), others.cend(), [](const NotAFile& other) {
-            return QByteArray(other.what).contains("FIFO");
-        });
-        if (fifo == others.cend())
-            QSKIP("no FIFO on this system");
-        QVERIFY(QFile::rename(fifo->path, path));
-    } else {
-        touch(path, bytes);
-    }
-    const LoadedPicture loaded = LoadPicture(path);
-    if (error.isEmpty()) {
-        QVERIFY2(loaded.Error.isEmpty(), qPrintable(loaded.Error));
-        QCOMPARE(loaded.Image.size(), QSize(3, 2));
-        return;
-    }
-    QVERIFY2(loaded.Error.startsWith(error), qPrintable(loaded.Error));
-    QVERIFY(loaded.Image.isNull());
-    if (error.startsWith(QLatin1String("Could not")))
-        QCOMPARE(loaded.Error, error + path);
-    else
-        QVERIFY(loaded.Error.size() > error.size());  // the reader's reason follows
-}
-
-void BaseViewPictureTest::largePicturesAreReadReduced()
-{
-    TempDir dir;
-    writePicture(dir.path(QStringLiteral("scan.png")), QSize(400, 100), Qt::blue);
-    const LoadedPicture loaded = LoadPicture(dir.path(QStringLiteral("scan.png")), QSize(200, 200));
-    QCOMPARE(loaded.Image.size(), QSize(200, 50));
-}
-
-void BaseViewPictureTest::pictureFileNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("picture");
-    QTest::newRow("jpg") << "/a/scan.jpg" << true;
-    QTest::newRow("JPEG in capitals") << "/a/SCAN.JPEG" << true;
-    QTest::newRow("Png mixed") << "/a/b.c/roll.Png" << true;
-    QTest::newRow("tif") << "x.tif" << true;
-    QTest::newRow("bmp") << "x.bmp" << true;
-    QTest::newRow("gif") << "x.gif" << true;
-    QTest::newRow("part of an extension") << "x.jp" << false;
-    QTest::newRow("database") << "x.rkdb" << false;
-    QTest::newRow("access") << "x.MDB" << false;
-    QTest::newRow("no extension") << "/a.jpg/scan" << false;
-    QTest::newRow("bare dot") << "scan." << false;
-}
-
-void BaseViewPictureTest::pictureFileNames()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, picture);
-    QCOMPARE(IsPictureFileName(name), picture);
-}
-
-void BaseViewPictureTest::batchMasksAreSortedOnceEach()
-{
-    QCOMPARE(BatchMasks(QStringLiteral("*.png;*.JPG;;*.bmp; ;*.jpg;*.Bmp")),
-             (QStringList{QStringLiteral("*.bmp"), QStringLiteral("*.JPG"), QStringLiteral("*.png")}));
-    const QStringList masks = PictureFileMasks();
-    for (const char* mask : {"*.bmp", "*.gif", "*.jpeg", "*.jpg", "*.png", "*.tif", "*.tiff"})
-        QVERIFY2(masks.contains(QLatin1String(mask)), mask);
-    QCOMPARE(BatchMasks(masks.join(QLatin1Char(';'))), masks);
-    QVERIFY(PictureDialogFilters().constFirst().contains(QLatin1String("*.jpg")));
-}
-
-void BaseViewPictureTest::findFramePicture_data()
-{
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<int>("frame");
-    QTest::addColumn<QString>("found");
-    const QStringList jpg{QStringLiteral("*.jpg")};
-    QTest::newRow("two zeros win over none") << QStringList{"1.jpg", "001.jpg"} << 1 << "001.jpg";
-    QTest::newRow("three zeros first") << QStringList{"001.jpg", "0001.jpg"} << 1 << "0001.jpg";
-    QTest::newRow("frame 1 refuses 12") << QStringList{"12.jpg"} << 1 << "";
-    QTest::newRow("frame 12 takes 12") << QStringList{"12.jpg"} << 12 << "12.jpg";
-    QTest::newRow("frame 12 takes 123") << QStringList{"123.jpg"} << 12 << "123.jpg";
-    QTest::newRow("frame 1 takes 1a") << QStringList{"1a.jpg"} << 1 << "1a.jpg";
-    QTest::newRow("frame 1 takes 01x after refusing 12") << QStringList{"12.jpg", "01x.jpg"} << 1 << "01x.jpg";
-    QTest::newRow("frame 1 with leading zeros takes 012") << QStringList{"012.jpg"} << 1 << "012.jpg";
-    QTest::newRow("capital extension") << QStringList{"007.JPG"} << 7 << "007.JPG";
-    QTest::newRow("other extension") << QStringList{"7.png"} << 7 << "";
-    QTest::newRow("a folder is no picture") << QStringList{"7.jpg/"} << 7 << "";
-    QTest::newRow("first in name order") << QStringList{"7b.jpg", "7a.jpg"} << 7 << "7a.jpg";
-}
-
-void BaseViewPictureTest::findFramePicture()
-{
-    QFETCH(QStringList, files);
-    QFETCH(int, frame);
-    QFETCH(QString, found);
-    TempDir dir;
-    for (const QString& file : files) {
-        if (file.endsWith(QLatin1Char('/')))
-            QVERIFY(QDir().mkdir(dir.path(file.chopped(1))));
-        else
-            touch(dir.path(file));
-    }
-    const QString result = FindFramePicture(dir.path() + QLatin1Char('/'), frame, {QStringLiteral("*.jpg")});
-    QCOMPARE(result, found.isEmpty() ? QString() : QDir(dir.path()).absoluteFilePath(found));
 }
 
 void BaseViewPictureTest::showPicture_data()

@@ -1,4 +1,4 @@
-#include "app/views/PictureFiles.h"
+#include "pictures/PictureFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,8 @@
 
 namespace {
 
-// The picture texts belong to the view that shows them.
+// The picture texts are those of the database view, which shows them: they keep its
+// translation context.
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(TBaseView)
