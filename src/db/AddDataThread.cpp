@@ -275,7 +275,7 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
     const auto field = [this](FrameColumn column) -> DbField& {
         return m_frameFields[ColumnPosition(column)];
     };
-    const FrameRowTexts texts = FrameColumnTexts(frame);
+    const FrameRowTexts texts = m_frameTexts.texts(frame);
     CommitIfDue();
     FrameTable.insert();
     field(FrameColumn::RollNumber).setInteger(frame.RollNumber);

@@ -42,6 +42,7 @@
 #include "db/Connection.h"
 #include "db/DeletedRows.h"
 #include "db/Table.h"
+#include "model/ColumnTexts.h"
 #include "model/DataStructures.h"
 #include "model/Errors.h"
 
@@ -193,6 +194,7 @@ private:
     QElapsedTimer m_progressAge;
     bool m_progressHeld = false;
     std::vector<DbField> m_frameFields;
+    FrameTextCache m_frameTexts;
     std::unique_ptr<DeletedRows> m_deleted;  // with a start point only
     AddedRows m_pending;  // posted in the open transaction, not yet committed
     AddResult m_result;

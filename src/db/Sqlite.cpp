@@ -89,12 +89,23 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::bind(int index, const QVariant& value)
 {
-    if (value.isNull())
+    if (value.isNull()) {
         bindNull(index);
-    else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+        return;
+    }
+    // The type asked once: a table binds every value of every row it posts through here.
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
         bindInteger(index, value.toLongLong());
-    else
+        break;
+    case QMetaType::QString:  // bound where it is, not copied first
+        bindText(index, *static_cast<const QString*>(value.constData()));
+        break;
+    default:
         bindText(index, value.toString());
+        break;
+    }
 }
 
 void SqlStatement::bindInteger(int index, int64_t value)

@@ -100,6 +100,7 @@ void DbTable::close()
     m_buffer.clear();
     m_eof = true;
     m_statements.clear();
+    m_insertStatement = nullptr;
     notifyDetails();
     notifyControls();
 }
@@ -537,6 +538,7 @@ SqlStatement& DbTable::statement(const QString& sql)
         throw EDatabaseError(QStringLiteral("Table %1: the connection is closed").arg(m_tableName));
     if (m_statementGeneration != m_connection->generation()) {
         m_statements.clear();
+        m_insertStatement = nullptr;
         m_statementGeneration = m_connection->generation();
     }
     auto& cached = m_statements[sql];

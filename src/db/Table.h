@@ -251,7 +251,7 @@ private:
     // TableEditing.cpp: the row buffer and posting.
     const TRow* visibleRow() const;
     QVariant normalized(int index, const QVariant& value) const;
-    void setBufferValue(int index, const QVariant& value);
+    void setBufferValue(int index, QVariant value);
     void postInsert();
     void postEdit();
     void deleteFromDatabase(const TRow& row);
@@ -286,6 +286,7 @@ private:
     int m_quietCount = 0;
 
     QHash<QString, std::shared_ptr<SqlStatement>> m_statements;
+    SqlStatement* m_insertStatement = nullptr;  // m_insertSql's, owned by m_statements
     quint64 m_statementGeneration = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DbTexts.h"
 #include "db/Sqlite.h"
+#include "model/DayText.h"
 
 #include <sqlite3.h>
 
@@ -30,6 +31,12 @@ bool isNumber(const QVariant& value)
 }
 
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+
+// The days a Date column holds: four-digit years.
+bool storableDay(QDate day)
+{
+    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
+}
 
 }  // namespace
 
@@ -79,19 +86,34 @@ void DbField::setValue(const QVariant& value)
     m_table->setBufferValue(m_index, m_table->normalized(m_index, value));
 }
 
+// A text for a text column, or a 32-bit number for a number column, is already in the
+// form the column stores: it goes into the buffer as it is. The adder sets seventeen
+// values per frame, and the round trip of each through QVariant and normalized() cost
+// more than a fifth of the add.
 void DbField::setString(const QString& text)
 {
-    setValue(QVariant(text));
+    if (kind() == ColumnKind::Text)
+        m_table->setBufferValue(m_index, QVariant(text));
+    else
+        setValue(QVariant(text));
 }
 
 void DbField::setInteger(int32_t value)
 {
-    setValue(QVariant::fromValue<qint64>(value));
+    if (kind() == ColumnKind::Integer)
+        m_table->setBufferValue(m_index, QVariant::fromValue<qint64>(value));
+    else
+        setValue(QVariant::fromValue<qint64>(value));
 }
 
 void DbField::setDateTime(const QDateTime& dateTime)
 {
-    setValue(dateTime.isValid() ? QVariant(dateTime.date()) : QVariant());
+    // A day for a Date column, as setString and setInteger take their own kinds.
+    const QDate day = dateTime.date();
+    if (kind() == ColumnKind::Date && dateTime.isValid() && storableDay(day))
+        m_table->setBufferValue(m_index, QVariant(DayText(day)));
+    else
+        setValue(dateTime.isValid() ? QVariant(day) : QVariant());
 }
 
 void DbField::clear()
@@ -151,10 +173,10 @@ QVariant DbTable::normalized(int index, const QVariant& value) const
             return {};
         else
             day = QDate::fromString(value.toString().trimmed(), kDayFormat);
-        if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        if (!storableDay(day))
             throw EValueRejected(
                 RKText(rktext::NotADay).arg(m_tableName, column.Name, value.toString()));
-        return day.toString(kDayFormat);
+        return DayText(day);  // yyyy-MM-dd, made without QLocale's formatter
     }
     case ColumnKind::Text:
         return value.toString();
@@ -162,11 +184,11 @@ QVariant DbTable::normalized(int index, const QVariant& value) const
     return {};
 }
 
-void DbTable::setBufferValue(int index, const QVariant& value)
+void DbTable::setBufferValue(int index, QVariant value)
 {
     if (m_state != DbState::Edit && m_state != DbState::Insert)
         throw EDatabaseError(QStringLiteral("Table %1 is not in insert or edit state").arg(m_tableName));
-    m_buffer[index] = value;
+    m_buffer[index] = std::move(value);
     m_modified[index] = true;
 }
 
@@ -175,8 +197,10 @@ void DbTable::insert()
     if (!isOpen())
         throw EDatabaseError(QStringLiteral("Table %1 is not open").arg(m_tableName));
     prepareToMove();
-    m_buffer = TRow(m_columns.size());
-    m_modified = QList<bool>(m_columns.size(), false);
+    // In the memory of the row posted before, when the buffer holds it: an add inserts
+    // thousands of rows, each otherwise two new lists.
+    m_buffer.fill(QVariant(), m_columns.size());
+    m_modified.fill(false, m_columns.size());
     // A detail row belongs to the master's current row from the start.
     if (m_detailIndex >= 0) {
         const QVariant value = masterValue();
@@ -236,8 +260,13 @@ void DbTable::postInsert()
                                 .arg(QuoteIdentifier(m_tableName), columns.join(QLatin1Char(',')),
                                      QStringLiteral("?,").repeated(columns.size()).chopped(1));
         m_insertFields = m_modified;
+        m_insertStatement = nullptr;
     }
-    SqlStatement& statement = this->statement(m_insertSql);
+    // Kept at hand besides the cache of statements: finding it there by its SQL, hashed
+    // anew for each row, cost more than setting the row's numbers.
+    if (!m_insertStatement || m_statementGeneration != m_connection->generation())
+        m_insertStatement = &this->statement(m_insertSql);
+    SqlStatement& statement = *m_insertStatement;
     int parameter = 1;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_modified.at(i))
@@ -253,7 +282,11 @@ void DbTable::postInsert()
     m_state = DbState::Browse;
     if (m_openMode == DbOpenMode::InsertOnly) {
         replaceRows([this] {
-            m_rows = {std::move(m_buffer)};
+            // The row posted before goes back to the buffer, for the next insert to fill.
+            if (m_rows.size() == 1)
+                m_rows.first().swap(m_buffer);
+            else
+                m_rows = {std::move(m_buffer)};
             m_current = 0;
         });
     } else {

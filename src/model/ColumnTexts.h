@@ -9,6 +9,7 @@
 
 #include "model/DataStructures.h"
 
+#include <QHash>
 #include <QString>
 
 struct FrameRowTexts
@@ -20,4 +21,18 @@ struct FrameRowTexts
 };
 
 FrameRowTexts FrameColumnTexts(const TRKFrame& frame);
+
+// FrameColumnTexts for the frames of one add: each text is made once and then shared by
+// every frame that has it. Making a text costs an allocation, some a table search or a
+// translation lookup, and an add of thousands of frames holds only a few dozen different
+// texts per column. The texts are those of the language in use when a code is first met.
+// Used by one thread at a time.
+class FrameTextCache
+{
+public:
+    FrameRowTexts texts(const TRKFrame& frame);
+
+private:
+    QHash<quint32, QString> m_texts;  // by conversion and codes
+};
 QString RollISOText(const TRKRoll& roll);

@@ -26,13 +26,18 @@ char16_t* writeDigits(char16_t* out, int value, int width)
 
 char16_t* WriteDayText(char16_t* out, QDate day)
 {
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+    // One conversion from the day number, where year(), month() and day() make one each.
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (!day.isValid() || year < 1 || year > 9999)
         return out;
-    out = writeDigits(out, day.year(), 4);
+    out = writeDigits(out, year, 4);
     *out++ = u'-';
-    out = writeDigits(out, day.month(), 2);
+    out = writeDigits(out, month, 2);
     *out++ = u'-';
-    return writeDigits(out, day.day(), 2);
+    return writeDigits(out, dayOfMonth, 2);
 }
 
 void AppendDayText(QString& out, QDate day)

@@ -3,6 +3,8 @@
 #include "model/CodeTables.h"
 #include "model/Texts.h"
 
+#include <QStringBuilder>
+
 #include <span>
 
 namespace {
@@ -86,7 +88,9 @@ QString ApertureToText(uint8_t code)
     const auto table = ApertureTable();
     if (code >= table.size())
         return FromTable(rktext::NoEntry);
-    return u'f' + FromTable(table[code]);
+    // Built in one piece: the adder asks for thousands, and an "f" put before a text
+    // made first costs a second allocation and a copy.
+    return QLatin1StringView("f") % QLatin1StringView(table[code]);
 }
 
 uint8_t TextToAperture(const QString& text)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using rktest::DbFixture;
@@ -186,6 +188,47 @@ TEST_F(TableTest, FieldValuesAreCheckedAndDatesLoseTheirTimeOfDay)
                            QStringLiteral("SELECT count(*) FROM Rolls WHERE Date = '2004-07-09'")), 1);
     EXPECT_EQ(db.rolls.field(QStringLiteral("Date")).asDateTime(), QDateTime(QDate(2004, 7, 9), QTime(0, 0)));
     EXPECT_THROW(db.rolls.field(kComment).setString(QStringLiteral("x")), EDatabaseError);  // browse
+}
+
+// setString, setInteger and setDateTime put a value of the column's own kind straight
+// into the row buffer: each must leave there what setValue leaves, for every kind.
+TEST_F(TableTest, TypedSettersStoreWhatSetValueStores)
+{
+    const QDateTime evening(QDate(2004, 7, 9), QTime(17, 45));
+    const struct
+    {
+        QString column;
+        std::function<void(DbField)> typed;
+        QVariant generic;
+    } cases[] = {
+        {kComment, [](DbField f) { f.setString(QStringLiteral("x\u00e9")); }, QStringLiteral("x\u00e9")},
+        {kComment, [](DbField f) { f.setString(QString()); }, QVariant(QString())},
+        {kComment, [](DbField f) { f.setInteger(-7); }, QVariant::fromValue<qint64>(-7)},
+        {kComment, [&](DbField f) { f.setDateTime(evening); }, QVariant(evening.date())},
+        {kRoll, [](DbField f) { f.setInteger(INT32_MIN); }, QVariant::fromValue<qint64>(INT32_MIN)},
+        {kRoll, [](DbField f) { f.setString(QStringLiteral(" 12 ")); }, QStringLiteral(" 12 ")},
+        {kRoll, [](DbField f) { f.setString(QString()); }, QVariant(QString())},
+        {QStringLiteral("Date"), [&](DbField f) { f.setDateTime(evening); }, QVariant(evening.date())},
+        {QStringLiteral("Date"), [](DbField f) { f.setDateTime(QDateTime(QDate(1, 1, 1), QTime(0, 0))); },
+         QVariant(QDate(1, 1, 1))},
+        {QStringLiteral("Date"), [](DbField f) { f.setDateTime(QDateTime()); }, QVariant()},
+        {QStringLiteral("Date"), [](DbField f) { f.setString(QStringLiteral("2004-02-29")); },
+         QStringLiteral("2004-02-29")},
+    };
+    db.rolls.edit();
+    for (const auto& c : cases) {
+        DbField field = db.rolls.field(c.column);
+        c.typed(field);
+        const QVariant typed = field.value();
+        field.setValue(c.generic);
+        EXPECT_EQ(typed.typeId(), field.value().typeId()) << c.column.toStdString();
+        EXPECT_EQ(typed, field.value()) << c.column.toStdString();
+    }
+    for (const int year : {-1, 10000}) {
+        const QDateTime outside(QDate(year, 1, 1), QTime(0, 0));
+        EXPECT_THROW(db.rolls.field(QStringLiteral("Date")).setDateTime(outside), EValueRejected) << year;
+    }
+    db.rolls.cancel();
 }
 
 TEST_F(TableTest, EventsAreAlwaysSentAndControlUpdatesWaitWhileDisabled)

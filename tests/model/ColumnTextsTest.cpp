@@ -96,3 +96,32 @@ TEST(ColumnTexts, RollISO)
         EXPECT_EQ(RollISOText(roll), QString::fromLatin1(text)) << iso;
     }
 }
+
+// The adder takes its texts from a cache that makes each text once: every frame must get
+// exactly FrameColumnTexts' texts, also when its codes were met before in other columns
+// or other frames.
+TEST(ColumnTexts, TheCacheGivesFrameColumnTextsForEveryFrame)
+{
+    QList<TRKFrame> frames;
+    for (const uint8_t mode : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
+        for (const bool multiple : {false, true}) {
+            for (const uint8_t flashType : {uint8_t(0), uint8_t(1), uint8_t(3), uint8_t(129)}) {
+                TRKFrame frame = DetailedFrame();
+                frame.RecordingMode = mode;
+                frame.MultipleExposure = multiple;
+                frame.FlashType = flashType;
+                frames << frame;
+                frame.Focal = 0;
+                frame.LensMinFocal = frame.LensMaxFocal = 80;
+                frame.MaxApertureAtMin = frame.MaxApertureAtMax;
+                frame.ExposureComp = frame.FlashComp = frame.ExposureValueDiff;
+                frames << frame;
+            }
+        }
+    }
+    FrameTextCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(cache.texts(frames[i]), FrameColumnTexts(frames[i])) << "frame " << i << ", pass " << pass;
+    }
+}
