@@ -68,6 +68,8 @@ public:
     // Throws EExpressionError naming the owner and the column for what fails (an
     // unknown name, a division by zero).
     QVariant evaluate(ExpressionContext& context) const;
+    // A part of this expression's tree alone (an aggregate's argument).
+    QVariant evaluate(const ExpressionNode& node, ExpressionContext& context) const;
     // The aggregates inside, in the order of their ids, for the preparer to count.
     QList<const ExpressionNode*> aggregates() const;
 

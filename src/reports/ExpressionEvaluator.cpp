@@ -115,3 +115,8 @@ QVariant Expression::evaluate(ExpressionContext& context) const
         return {};
     return Evaluator(*this, context).evaluate(*m_root);
 }
+
+QVariant Expression::evaluate(const ExpressionNode& node, ExpressionContext& context) const
+{
+    return Evaluator(*this, context).evaluate(node);
+}

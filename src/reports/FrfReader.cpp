@@ -1,7 +1,7 @@
 #include "reports/FrfFile.h"
 
-#include "model/BoundedFile.h"
 #include "reports/FrfNames.h"
+#include "reports/FrfParts.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportTexts.h"
 
@@ -33,7 +33,9 @@ LineStyle readLineStyle(const JsonScope& scope, const LineStyle& fallback)
     return style;
 }
 
-FrameLines readFrame(const JsonScope& parent)
+}  // namespace
+
+FrameLines ReadFrame(const JsonScope& parent)
 {
     const JsonScope scope = parent.member(QStringLiteral("frame"));
     scope.allowOnly({"sides", "width", "color"});
@@ -55,7 +57,7 @@ FrameLines readFrame(const JsonScope& parent)
     return frame;
 }
 
-FontSpec readFont(const JsonScope& parent)
+FontSpec ReadFont(const JsonScope& parent)
 {
     const JsonScope scope = parent.member(QStringLiteral("font"));
     scope.allowOnly({"family", "size", "bold", "italic", "underline"});
@@ -67,6 +69,8 @@ FontSpec readFont(const JsonScope& parent)
     font.underline = scope.boolean(QStringLiteral("underline"), false);
     return font;
 }
+
+namespace {
 
 ReportObject readObject(const JsonScope& scope)
 {
@@ -88,13 +92,13 @@ ReportObject readObject(const JsonScope& scope)
     object.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, object.align);
     object.verticalAlign =
         scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, object.verticalAlign);
-    object.font = readFont(scope);
+    object.font = ReadFont(scope);
     object.textColor = scope.colour(QStringLiteral("textColor"), object.textColor);
     const JsonScope format = scope.member(QStringLiteral("format"));
     format.allowOnly({"kind", "pattern"});
     object.format.kind = format.choice<FormatKind>(QStringLiteral("kind"), frf::kFormatKinds, FormatKind::None);
     object.format.pattern = format.text(QStringLiteral("pattern"));
-    object.frame = readFrame(scope);
+    object.frame = ReadFrame(scope);
     object.fill = scope.colour(QStringLiteral("fill"), object.fill);
     object.pictureExpression = scope.text(QStringLiteral("picture"));
     object.embeddedPicture = scope.base64(QStringLiteral("embedded"));
@@ -259,9 +263,5 @@ Report ParseReport(const QByteArray& bytes, const QString& fileName)
 
 Report LoadReport(const QString& fileName)
 {
-    QByteArray bytes;
-    QString error;
-    if (!ReadBoundedFile(fileName, kMaxReportFileSize, RKText(rktext::ReportFileKind), bytes, error))
-        throw EReportFileError(error);
-    return ParseReport(bytes, fileName);
+    return ParseReport(ReadReportFile(fileName, kMaxReportFileSize, RKText(rktext::ReportFileKind)), fileName);
 }

@@ -1,6 +1,7 @@
 #include "reports/FrfFile.h"
 
 #include "reports/FrfNames.h"
+#include "reports/FrfParts.h"
 #include "reports/JsonWriter.h"
 
 
@@ -27,14 +28,16 @@ void addColour(JsonNode& node, const char* key, const QColor& value, const QColo
         node.add(QLatin1String(key), JsonNode(ColourName(value)));
 }
 
-// An object member only when it holds something.
-void addNested(JsonNode& node, const char* key, const JsonNode& nested, const JsonNode& empty)
+
+}  // namespace
+
+void AddNested(JsonNode& node, const char* key, const JsonNode& nested)
 {
-    if (nested.toJson() != empty.toJson())
+    if (nested.toJson() != JsonNode::object().toJson())
         node.add(QLatin1String(key), nested);
 }
 
-JsonNode writeFrame(const FrameLines& frame)
+JsonNode WriteFrame(const FrameLines& frame)
 {
     const FrameLines defaults;
     JsonNode node = JsonNode::object();
@@ -53,7 +56,7 @@ JsonNode writeFrame(const FrameLines& frame)
     return node;
 }
 
-JsonNode writeFont(const FontSpec& font)
+JsonNode WriteFont(const FontSpec& font)
 {
     const FontSpec defaults;
     JsonNode node = JsonNode::object();
@@ -64,6 +67,8 @@ JsonNode writeFont(const FontSpec& font)
     addUnlessDefault(node, "underline", font.underline, false);
     return node;
 }
+
+namespace {
 
 JsonNode writeObject(const ReportObject& object)
 {
@@ -80,13 +85,13 @@ JsonNode writeObject(const ReportObject& object)
     addUnlessDefault(node, "stretch", object.stretch, defaults.stretch);
     addChoice(node, "align", frf::kAlignments, object.align, defaults.align);
     addChoice(node, "verticalAlign", frf::kVerticalAlignments, object.verticalAlign, defaults.verticalAlign);
-    addNested(node, "font", writeFont(object.font), JsonNode::object());
+    AddNested(node, "font", WriteFont(object.font));
     addColour(node, "textColor", object.textColor, defaults.textColor);
     JsonNode format = JsonNode::object();
     addChoice(format, "kind", frf::kFormatKinds, object.format.kind, FormatKind::None);
     addUnlessDefault(format, "pattern", object.format.pattern, QString());
-    addNested(node, "format", format, JsonNode::object());
-    addNested(node, "frame", writeFrame(object.frame), JsonNode::object());
+    AddNested(node, "format", format);
+    AddNested(node, "frame", WriteFrame(object.frame));
     addColour(node, "fill", object.fill, defaults.fill);
     addUnlessDefault(node, "picture", object.pictureExpression, QString());
     if (!object.embeddedPicture.isEmpty())
@@ -119,7 +124,7 @@ JsonNode writeBand(const ReportBand& band)
     addUnlessDefault(node, "dataSet", band.dataSet, QString());
     addUnlessDefault(node, "group", band.groupExpression, QString());
     addUnlessDefault(node, "child", band.child, QString());
-    addNested(node, "options", writeOptions(band.options), JsonNode::object());
+    AddNested(node, "options", writeOptions(band.options));
     if (!band.objects.isEmpty()) {
         JsonNode objects = JsonNode::array();
         for (const ReportObject& object : band.objects)
@@ -159,7 +164,7 @@ QByteArray SerializeReport(const Report& report)
     top.add(QStringLiteral("format"), JsonNode(frf::kFormat));
     top.add(QStringLiteral("version"), frf::kVersion);
     addUnlessDefault(top, "title", report.title, QString());
-    addNested(top, "page", writePage(report.page), JsonNode::object());
+    AddNested(top, "page", writePage(report.page));
     addUnlessDefault(top, "doublePass", report.doublePass, false);
     if (!report.queries.isEmpty()) {
         JsonNode queries = JsonNode::array();

@@ -1,5 +1,7 @@
 #include "reports/JsonReading.h"
 
+#include "model/BoundedFile.h"
+
 #include "reports/ReportErrors.h"
 #include "reports/ReportTexts.h"
 
@@ -173,4 +175,13 @@ QString ColourName(const QColor& colour)
     if (!colour.isValid())
         return QStringLiteral("none");
     return colour.name(colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+}
+
+QByteArray ReadReportFile(const QString& fileName, qint64 limit, const QString& kind)
+{
+    QByteArray bytes;
+    QString error;
+    if (!ReadBoundedFile(fileName, limit, kind, bytes, error))
+        throw EReportFileError(error);
+    return bytes;
 }

@@ -78,6 +78,10 @@ private:
     QString m_prefix;
 };
 
+// The bytes of a report's file of at most `limit` bytes; EReportFileError ("Can't open
+// FILE: reason") when it cannot be read. kind names what the file was to be.
+QByteArray ReadReportFile(const QString& fileName, qint64 limit, const QString& kind);
+
 // Parses a whole JSON document that must be an object; a syntax fault throws
 // EReportFileError with its line and column.
 QJsonObject ParseJsonObject(const QByteArray& bytes, const QString& fileName);

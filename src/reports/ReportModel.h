@@ -63,7 +63,9 @@ struct BandOptions
     bool printOnFirstPage = true;   // page header and footer
     bool printOnLastPage = true;
     bool repeatHeader = false;      // a data band's header again on every page it continues on
-    bool hideIfEmpty = false;       // a data band's header and footer left out when it has no row
+    // On a data band, its header and footer, on a header or footer itself: left out when
+    // the data band has no row.
+    bool hideIfEmpty = false;
 
     bool operator==(const BandOptions&) const = default;
 };

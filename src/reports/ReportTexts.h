@@ -84,6 +84,12 @@ inline constexpr char QueryNotOneStatement[] =
 inline constexpr char UnknownDatabase[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "there is no database \"%1\" (a report's queries run on \"%2\")");
 
+// %1: the band, %2: the data set it names.
+inline constexpr char UnknownDataSet[] = QT_TRANSLATE_NOOP("Rollkeeper", "band \"%1\": there is no data set \"%2\"");
+// %1: the variable.
+inline constexpr char VariableLoop[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "variable %1: its value depends on itself");
+
 // The categories of the report functions, as the designer lists them.
 inline constexpr char CategoryDateAndTime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Date and time");
 inline constexpr char CategoryInterpreter[] = QT_TRANSLATE_NOOP("Rollkeeper", "Interpreter");

@@ -1,0 +1,27 @@
+#pragma once
+
+// One printed band: its objects with their values, texts broken into lines and stretched
+// objects grown, relative to the band's top; and how such a band is cut at a page end.
+//
+// Used by the preparer on its thread; needs fonts (a QGuiApplication).
+
+#include "reports/CompiledReport.h"
+#include "reports/PreparedReport.h"
+
+#include <QList>
+
+class ExpressionContext;
+
+struct BandInstance
+{
+    double height = 0;
+    QList<PreparedObject> objects;  // rectangles relative to the band's top left
+};
+
+BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context);
+
+// Cuts a band at `available` from its top: what stays returns, `rest` gets the part for
+// the next page (its objects moved up). A text is cut between its lines, other objects go
+// whole to the side where they start. `forceOne` keeps at least one line of a text that
+// starts at the top, so a band taller than a whole page still moves on.
+BandInstance SplitBand(BandInstance& rest, double available, bool forceOne);

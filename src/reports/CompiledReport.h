@@ -1,0 +1,79 @@
+#pragma once
+
+// A report made ready to prepare: every expression parsed once (so a syntax error shows
+// before anything is printed, naming the object and the column), the bands sorted into
+// their roles, and the aggregates found with the data band whose rows they count and
+// the band whose printing starts them again.
+//
+// Holds pointers into the Report it was made from, which must outlive it. Not copyable.
+
+#include "reports/Expression.h"
+#include "reports/ReportModel.h"
+#include "reports/TextTemplate.h"
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+
+struct CompiledObject
+{
+    const ReportObject* object = nullptr;
+    TextTemplate text;   // text objects
+    Expression picture;  // picture objects with a file name expression
+};
+
+struct CompiledBand
+{
+    const ReportBand* band = nullptr;
+    QList<CompiledObject> objects;
+    Expression group;  // group headers
+    const CompiledBand* child = nullptr;
+};
+
+struct AggregateSlot
+{
+    const ExpressionNode* node = nullptr;
+    const Expression* owner = nullptr;
+    const CompiledBand* dataBand = nullptr;  // whose rows are counted
+    const CompiledBand* resetBy = nullptr;   // printing this band starts again; null: never
+    bool resetByPage = false;                // a new page starts again
+    bool resetByDetailRun = false;           // the details of each master row start again
+
+    // The running values.
+    qint64 count = 0;
+    QVariant sum, minimum, maximum;
+};
+
+class CompiledReport
+{
+public:
+    explicit CompiledReport(const Report& report);
+    CompiledReport(const CompiledReport&) = delete;
+    CompiledReport& operator=(const CompiledReport&) = delete;
+
+    const Report& report() const { return m_report; }
+
+    const CompiledBand* title = nullptr;
+    const CompiledBand* summary = nullptr;
+    const CompiledBand* pageHeader = nullptr;
+    const CompiledBand* pageFooter = nullptr;
+    const CompiledBand* masterHeader = nullptr;
+    const CompiledBand* masterData = nullptr;
+    const CompiledBand* masterFooter = nullptr;
+    const CompiledBand* detailHeader = nullptr;
+    const CompiledBand* detailData = nullptr;
+    const CompiledBand* detailFooter = nullptr;
+    QList<const CompiledBand*> groupHeaders;  // outermost first
+    QList<const CompiledBand*> groupFooters;  // paired with the headers: innermost first
+
+    QList<AggregateSlot> aggregates;
+    AggregateSlot* aggregate(const ExpressionNode* node);
+    const Expression* variable(const QString& name) const;
+
+private:
+    const Report& m_report;
+    std::vector<std::unique_ptr<CompiledBand>> m_bands;
+    QList<QPair<QString, Expression>> m_variables;
+    QHash<const ExpressionNode*, qsizetype> m_aggregateIndex;
+};

@@ -1,0 +1,171 @@
+#include "reports/PreparedReport.h"
+
+#include "reports/FrfFile.h"
+#include "reports/FrfNames.h"
+#include "reports/FrfParts.h"
+#include "reports/ReportErrors.h"
+#include "reports/ReportTexts.h"
+
+#include <QBuffer>
+
+#include <limits>
+
+namespace {
+
+constexpr char kFormat[] = "Rollkeeper prepared report";
+constexpr int kVersion = 1;
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+JsonNode writeObject(const PreparedObject& object)
+{
+    const PreparedObject defaults;
+    JsonNode node = JsonNode::object();
+    node.add(QStringLiteral("kind"), JsonNode(ChoiceName<ObjectKind>(frf::kObjectKinds, object.kind)));
+    if (!object.name.isEmpty())
+        node.add(QStringLiteral("name"), object.name);
+    node.add(QStringLiteral("band"), object.band)
+        .add(QStringLiteral("x"), object.rect.x())
+        .add(QStringLiteral("y"), object.rect.y())
+        .add(QStringLiteral("width"), object.rect.width())
+        .add(QStringLiteral("height"), object.rect.height());
+    if (!object.lines.isEmpty()) {
+        JsonNode lines = JsonNode::array();
+        for (const QString& line : object.lines)
+            lines.append(line);
+        node.add(QStringLiteral("lines"), lines).add(QStringLiteral("lineHeight"), object.lineHeight);
+    }
+    if (object.align != defaults.align)
+        node.add(QStringLiteral("align"), JsonNode(ChoiceName<HorizontalAlignment>(frf::kAlignments, object.align)));
+    if (object.verticalAlign != defaults.verticalAlign) {
+        node.add(QStringLiteral("verticalAlign"),
+                 JsonNode(ChoiceName<VerticalAlignment>(frf::kVerticalAlignments, object.verticalAlign)));
+    }
+    AddNested(node, "font", WriteFont(object.font));
+    if (object.textColor != defaults.textColor)
+        node.add(QStringLiteral("textColor"), ColourName(object.textColor));
+    AddNested(node, "frame", WriteFrame(object.frame));
+    if (object.fill.isValid())
+        node.add(QStringLiteral("fill"), ColourName(object.fill));
+    if (!object.picture.isNull())
+        node.add(QStringLiteral("picture"), QString::fromLatin1(pngOf(object.picture).toBase64()));
+    if (object.fit != defaults.fit)
+        node.add(QStringLiteral("fit"), JsonNode(ChoiceName<PictureFit>(frf::kPictureFits, object.fit)));
+    if (object.centre != defaults.centre)
+        node.add(QStringLiteral("centre"), object.centre);
+    return node;
+}
+
+PreparedObject readObject(const JsonScope& scope)
+{
+    using frf::kMaxLength;
+    scope.allowOnly({"kind", "name", "band", "x", "y", "width", "height", "lines", "lineHeight", "align",
+                     "verticalAlign", "font", "textColor", "frame", "fill", "picture", "fit", "centre"});
+    PreparedObject object;
+    object.kind = scope.choice<ObjectKind>(QStringLiteral("kind"), frf::kObjectKinds, ObjectKind::Text);
+    object.name = scope.text(QStringLiteral("name"));
+    object.band = scope.integer(QStringLiteral("band"), 0, 0, std::numeric_limits<int>::max());
+    object.rect = QRectF(scope.number(QStringLiteral("x"), 0, -kMaxLength, kMaxLength),
+                         scope.number(QStringLiteral("y"), 0, -kMaxLength, kMaxLength),
+                         scope.number(QStringLiteral("width"), 0, 0, kMaxLength),
+                         scope.number(QStringLiteral("height"), 0, 0, kMaxLength));
+    for (const QJsonValue& line : scope.list(QStringLiteral("lines"))) {
+        if (!line.isString())
+            scope.fail(QStringLiteral("lines"), RKText(rktext::ExpectedText));
+        object.lines.append(line.toString());
+    }
+    object.lineHeight = scope.number(QStringLiteral("lineHeight"), 0, 0, kMaxLength);
+    object.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, object.align);
+    object.verticalAlign =
+        scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, object.verticalAlign);
+    object.font = ReadFont(scope);
+    object.textColor = scope.colour(QStringLiteral("textColor"), object.textColor);
+    object.frame = ReadFrame(scope);
+    object.fill = scope.colour(QStringLiteral("fill"), object.fill);
+    const QByteArray png = scope.base64(QStringLiteral("picture"));
+    if (!png.isEmpty() && !object.picture.loadFromData(png, "PNG"))
+        scope.fail(QStringLiteral("picture"), RKText(rktext::ExpectedBase64));
+    object.fit = scope.choice<PictureFit>(QStringLiteral("fit"), frf::kPictureFits, object.fit);
+    object.centre = scope.boolean(QStringLiteral("centre"), object.centre);
+    return object;
+}
+
+}  // namespace
+
+bool PreparedObject::operator==(const PreparedObject& other) const
+{
+    // Pictures compare by their pixels: a loaded PNG may come back in another format.
+    const auto pixels = [](const QImage& image) {
+        return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+    };
+    return kind == other.kind && name == other.name && band == other.band && rect == other.rect &&
+           lines == other.lines && lineHeight == other.lineHeight && align == other.align &&
+           verticalAlign == other.verticalAlign && font == other.font && textColor == other.textColor &&
+           frame == other.frame && fill == other.fill && pixels(picture) == pixels(other.picture) && fit == other.fit &&
+           centre == other.centre;
+}
+
+QByteArray SerializePreparedReport(const PreparedReport& report)
+{
+    JsonNode top = JsonNode::object();
+    top.add(QStringLiteral("format"), JsonNode(kFormat)).add(QStringLiteral("version"), kVersion);
+    if (!report.title.isEmpty())
+        top.add(QStringLiteral("title"), report.title);
+    JsonNode pages = JsonNode::array();
+    for (const PreparedPage& page : report.pages) {
+        JsonNode objects = JsonNode::array();
+        for (const PreparedObject& object : page.objects)
+            objects.append(writeObject(object));
+        pages.append(JsonNode::object()
+                         .add(QStringLiteral("width"), page.size.width())
+                         .add(QStringLiteral("height"), page.size.height())
+                         .add(QStringLiteral("objects"), objects));
+    }
+    top.add(QStringLiteral("pages"), pages);
+    return top.toJson();
+}
+
+PreparedReport ParsePreparedReport(const QByteArray& bytes, const QString& fileName)
+{
+    const JsonScope top(fileName, {}, ParseJsonObject(bytes, fileName));
+    if (top.text(QStringLiteral("format")) != QLatin1String(kFormat))
+        top.fail(QStringLiteral("format"), RKText(rktext::NotAReportFile).arg(QLatin1String(kFormat)));
+    const int version = top.integer(QStringLiteral("version"), 0, 1, std::numeric_limits<int>::max());
+    if (version > kVersion)
+        top.fail(QStringLiteral("version"), RKText(rktext::NewerReportVersion).arg(version).arg(kVersion));
+    top.allowOnly({"format", "version", "title", "pages"});
+    PreparedReport report;
+    report.title = top.text(QStringLiteral("title"));
+    const QJsonArray pages = top.list(QStringLiteral("pages"));
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const JsonScope page = top.element(pages[p], RKText(rktext::PlacePage).arg(p + 1), QStringLiteral("pages"));
+        page.allowOnly({"width", "height", "objects"});
+        PreparedPage prepared;
+        prepared.size = QSizeF(page.number(QStringLiteral("width"), 210, 1, frf::kMaxLength),
+                               page.number(QStringLiteral("height"), 297, 1, frf::kMaxLength));
+        const QJsonArray objects = page.list(QStringLiteral("objects"));
+        for (qsizetype o = 0; o < objects.size(); ++o) {
+            prepared.objects.append(readObject(
+                page.element(objects[o], RKText(rktext::PlaceObjectNumber).arg(o + 1), QStringLiteral("objects"))));
+        }
+        report.pages.append(prepared);
+    }
+    return report;
+}
+
+void SavePreparedReport(const PreparedReport& report, const QString& fileName)
+{
+    WriteFileAtomically(fileName, SerializePreparedReport(report));
+}
+
+PreparedReport LoadPreparedReport(const QString& fileName)
+{
+    return ParsePreparedReport(ReadReportFile(fileName, kMaxReportFileSize, RKText(rktext::PreparedReportKind)), fileName);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Export filters of prepared reports. Each writes what the pages show, page by page:
+//
+//   text  the texts laid out on a grid of characters, one output line for each height at
+//         which a text line stands, an empty line for a larger gap, pages parted by a form
+//         feed; UTF-8, CR LF.
+//   CSV   one record for each printed band that holds text, its texts from left to right
+//         (top to bottom when they share a column), the lines of a text joined by a line
+//         break; fields quoted where needed (RFC 4180); UTF-8, CR LF.
+//   PDF   every page at its size, texts as text (selectable, searchable) in their fonts,
+//         which are embedded, bold and italic kept; lines, frames, fills and pictures.
+//
+// The text and CSV bytes depend on the prepared report alone, so the same report over
+// the same data exports the same bytes. Writing replaces a file atomically; a failure
+// leaves the old file and throws EReportFileError. Run on the thread that prepared.
+
+#include "reports/PreparedReport.h"
+
+#include <QByteArray>
+#include <QString>
+
+QByteArray ExportText(const PreparedReport& report);
+QByteArray ExportCsv(const PreparedReport& report);
+QByteArray ExportPdf(const PreparedReport& report);
+
+// Writes an export's bytes to a file.
+void SaveExport(const QByteArray& bytes, const QString& fileName);

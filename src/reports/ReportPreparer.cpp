@@ -1,0 +1,395 @@
+#include "reports/ReportPreparer.h"
+
+#include "reports/BandLayout.h"
+#include "reports/CompiledReport.h"
+#include "reports/ReportErrors.h"
+#include "reports/ReportTexts.h"
+#include "reports/ReportValue.h"
+
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+// Variables defined by other variables; deeper is a loop.
+constexpr int kMaxVariableDepth = 32;
+
+class Preparer : public ExpressionContext
+{
+public:
+    Preparer(CompiledReport& compiled, ReportData& data, int totalPages)
+        : m_compiled(compiled)
+        , m_data(data)
+        , m_page(compiled.report().page)
+        , m_totalPages(totalPages)
+    {
+        for (AggregateSlot& slot : m_compiled.aggregates)
+            reset(slot);
+        m_out.title = compiled.report().title;
+    }
+
+    PreparedReport run()
+    {
+        startPage();
+        printBand(m_compiled.title);
+        printMaster();
+        printBand(m_compiled.summary);
+        endPage(true);
+        return m_out;
+    }
+
+    bool field(const QStringList& path, QVariant& value) override { return m_data.field(path, value); }
+
+    bool variable(const QString& name, QVariant& value) override
+    {
+        const QString upper = name.toUpper();
+        if (upper == QLatin1String("PAGE#")) {
+            value = qint64(m_out.pages.size());
+        } else if (upper == QLatin1String("TOTALPAGES")) {
+            value = qint64(m_totalPages);
+        } else if (upper == QLatin1String("LINE#")) {
+            value = m_inDetail ? m_detailLine : m_line;
+        } else if (const Expression* expression = m_compiled.variable(name)) {
+            if (m_variableDepth >= kMaxVariableDepth)
+                throw EExpressionError(RKText(rktext::VariableLoop).arg(name));
+            ++m_variableDepth;
+            try {
+                value = expression->evaluate(*this);
+            } catch (...) {
+                --m_variableDepth;
+                throw;
+            }
+            --m_variableDepth;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    QVariant aggregate(const ExpressionNode& node) override
+    {
+        const AggregateSlot* slot = m_compiled.aggregate(&node);
+        if (!slot)
+            return {};
+        switch (node.aggregate) {
+        case AggregateKind::Sum: return slot->sum.isNull() ? QVariant(qint64(0)) : slot->sum;
+        case AggregateKind::Count: return slot->count;
+        case AggregateKind::Average:
+            return slot->count == 0 ? QVariant(qint64(0)) : QVariant(ToNumber(slot->sum) / slot->count);
+        case AggregateKind::Minimum: return slot->minimum;
+        case AggregateKind::Maximum: return slot->maximum;
+        }
+        return {};
+    }
+
+    // Takes effect once the band that called it is placed: the page ends there and the
+    // next band starts at the very top of the next page.
+    void newPageNow() override { m_newPageRequested = true; }
+
+private:
+    // Where a preparation stood, to go back to when a master row that keeps together
+    // was cut by a page end.
+    struct Mark
+    {
+        qsizetype pages = 0;
+        qsizetype objects = 0;
+        double y = 0;
+        int bandSerial = 0;
+        QList<AggregateSlot> aggregates;
+        QList<const CompiledBand*> repeating;
+    };
+
+    static void reset(AggregateSlot& slot)
+    {
+        slot.count = 0;
+        slot.sum = slot.minimum = slot.maximum = QVariant();
+    }
+
+    PreparedPage& page() { return m_out.pages.last(); }
+
+    void startPage()
+    {
+        PreparedPage fresh;
+        fresh.size = m_page.sheetSize();
+        m_out.pages.append(fresh);
+        const QRectF printable = m_page.printableRect();
+        m_y = printable.top();
+        m_bottom = printable.bottom() - (m_compiled.pageFooter ? m_compiled.pageFooter->band->height : 0);
+        for (AggregateSlot& slot : m_compiled.aggregates) {
+            if (slot.resetByPage)
+                reset(slot);
+        }
+        m_inPageFrame = true;
+        const CompiledBand* header = m_compiled.pageHeader;
+        if (header && (m_out.pages.size() > 1 || header->band->options.printOnFirstPage))
+            printBand(header);
+        for (const CompiledBand* repeated : std::as_const(m_repeating))
+            printBand(repeated);
+        m_inPageFrame = false;
+        m_pageHasContent = false;
+    }
+
+    void endPage(bool last)
+    {
+        const CompiledBand* footer = m_compiled.pageFooter;
+        if (!footer)
+            return;
+        const BandOptions& options = footer->band->options;
+        if ((m_out.pages.size() == 1 && !options.printOnFirstPage) || (last && !options.printOnLastPage))
+            return;
+        m_inPageFrame = true;
+        const BandInstance instance = LayoutBand(*footer, *this);
+        m_y = m_page.printableRect().bottom() - instance.height;
+        place(instance);
+        m_inPageFrame = false;
+    }
+
+    void newPage()
+    {
+        endPage(false);
+        startPage();
+    }
+
+    void place(const BandInstance& instance)
+    {
+        const double left = m_page.printableRect().left();
+        for (PreparedObject object : instance.objects) {
+            object.rect.translate(left, m_y);
+            object.band = m_bandSerial;
+            page().objects.append(std::move(object));
+        }
+        ++m_bandSerial;
+        m_y += instance.height;
+        if (!m_inPageFrame)
+            m_pageHasContent = true;
+    }
+
+    void printBand(const CompiledBand* band)
+    {
+        if (!band)
+            return;
+        const BandOptions& options = band->band->options;
+        if (options.startNewPage && m_pageHasContent && !m_inPageFrame)
+            newPage();
+        BandInstance instance = LayoutBand(*band, *this);
+        while (!m_inPageFrame && m_y + instance.height > m_bottom + kEpsilon) {
+            if (!options.stretch || options.keepTogether) {
+                if (!m_pageHasContent)
+                    break;  // taller than a page: it goes where it is, cut off at the bottom
+                newPage();
+                continue;
+            }
+            const bool fresh = !m_pageHasContent;
+            BandInstance part = SplitBand(instance, m_bottom - m_y, fresh);
+            if (part.objects.isEmpty() && fresh)
+                break;  // nothing of it can be cut: placed whole
+            place(part);
+            newPage();
+        }
+        place(instance);
+        if (m_newPageRequested && !m_inPageFrame) {
+            m_newPageRequested = false;
+            newPage();
+            m_y = m_page.printableRect().top();
+        }
+        printBand(band->child);
+    }
+
+    ReportDataSet* dataSetOf(const CompiledBand* band)
+    {
+        if (band->band->dataSet.trimmed().isEmpty())
+            return nullptr;
+        ReportDataSet* set = m_data.dataSet(band->band->dataSet.trimmed());
+        if (!set)
+            throw EReportDataError(RKText(rktext::UnknownDataSet).arg(band->band->name, band->band->dataSet));
+        return set;
+    }
+
+    // A header or footer of a data band without rows, left out when either says so.
+    static bool hidden(const CompiledBand* data, const CompiledBand* headerOrFooter, bool hasRows)
+    {
+        return !hasRows && (data->band->options.hideIfEmpty ||
+                            (headerOrFooter && headerOrFooter->band->options.hideIfEmpty));
+    }
+
+    void accumulate(const CompiledBand* band)
+    {
+        for (AggregateSlot& slot : m_compiled.aggregates) {
+            if (slot.dataBand != band)
+                continue;
+            ++slot.count;
+            if (slot.node->kind != ExpressionNode::Kind::Aggregate || slot.node->children.empty())
+                continue;
+            QVariant value = slot.owner->evaluate(*slot.node->children[0], *this);
+            if (value.isNull())
+                continue;
+            if (!IsNumber(value) && !IsDateLike(value) && slot.node->aggregate != AggregateKind::Minimum &&
+                slot.node->aggregate != AggregateKind::Maximum)
+                value = ToNumber(value);
+            if (slot.node->aggregate == AggregateKind::Sum || slot.node->aggregate == AggregateKind::Average)
+                slot.sum = slot.sum.isNull() ? value : Compute(ValueOperator::Add, slot.sum, value);
+            if (slot.minimum.isNull() || Compare(Comparison::Less, value, slot.minimum))
+                slot.minimum = value;
+            if (slot.maximum.isNull() || Compare(Comparison::Greater, value, slot.maximum))
+                slot.maximum = value;
+        }
+    }
+
+    void resetBy(const CompiledBand* band)
+    {
+        for (AggregateSlot& slot : m_compiled.aggregates) {
+            if (slot.resetBy == band)
+                reset(slot);
+        }
+    }
+
+    void openHeader(const CompiledBand* header)
+    {
+        printBand(header);
+        if (header && header->band->options.repeatHeader)
+            m_repeating.append(header);
+    }
+
+    void closeHeader(const CompiledBand* header)
+    {
+        m_repeating.removeAll(header);
+    }
+
+    void printMaster()
+    {
+        const CompiledBand* master = m_compiled.masterData;
+        if (!master)
+            return;
+        ReportDataSet* set = dataSetOf(master);
+        bool has = set ? set->first() : true;
+        if (!hidden(master, m_compiled.masterHeader, has))
+            openHeader(m_compiled.masterHeader);
+        const QList<const CompiledBand*>& headers = m_compiled.groupHeaders;
+        QVariantList previous;
+        bool firstRow = true;
+        m_line = 0;
+        while (has) {
+            ++m_line;
+            QVariantList values;
+            for (const CompiledBand* header : headers)
+                values.append(header->group.isEmpty() ? QVariant() : header->group.evaluate(*this));
+            qsizetype changed = firstRow ? 0 : headers.size();
+            for (qsizetype i = 0; !firstRow && i < headers.size(); ++i) {
+                if (!Compare(Comparison::Equal, values[i], previous[i])) {
+                    changed = i;
+                    break;
+                }
+            }
+            if (!firstRow)
+                closeGroups(changed);
+            for (qsizetype i = changed; i < headers.size(); ++i) {
+                resetBy(headers[i]);
+                openHeader(headers[i]);
+            }
+            previous = values;
+            firstRow = false;
+            printMasterRow(master);
+            has = set ? set->next() : false;
+        }
+        if (!firstRow)
+            closeGroups(0);
+        closeHeader(m_compiled.masterHeader);
+        if (!hidden(master, m_compiled.masterFooter, has || !firstRow))
+            printBand(m_compiled.masterFooter);
+    }
+
+    // Prints the footers of the groups from the innermost out to `outermost`.
+    void closeGroups(qsizetype outermost)
+    {
+        const QList<const CompiledBand*>& headers = m_compiled.groupHeaders;
+        const QList<const CompiledBand*>& footers = m_compiled.groupFooters;
+        for (qsizetype i = headers.size() - 1; i >= outermost; --i) {
+            closeHeader(headers[i]);
+            const qsizetype footer = headers.size() - 1 - i;
+            if (footer < footers.size())
+                printBand(footers[footer]);
+        }
+    }
+
+    void printMasterRow(const CompiledBand* master)
+    {
+        const bool keep = master->band->options.keepTogether && m_pageHasContent;
+        Mark mark;
+        if (keep)
+            mark = {m_out.pages.size(), page().objects.size(), m_y, m_bandSerial, m_compiled.aggregates, m_repeating};
+        accumulate(master);
+        printBand(master);
+        printDetails();
+        if (keep && m_out.pages.size() > mark.pages) {
+            // Cut by a page end: start the row again at the top of the next page.
+            m_out.pages.resize(mark.pages);
+            page().objects.resize(mark.objects);
+            m_y = mark.y;
+            m_bandSerial = mark.bandSerial;
+            m_compiled.aggregates = mark.aggregates;
+            m_repeating = mark.repeating;
+            m_newPageRequested = false;
+            newPage();
+            accumulate(master);
+            printBand(master);
+            printDetails();
+        }
+    }
+
+    void printDetails()
+    {
+        const CompiledBand* detail = m_compiled.detailData;
+        if (!detail)
+            return;
+        ReportDataSet* set = dataSetOf(detail);
+        if (!set)
+            return;
+        bool has = set->first();
+        const bool empty = !has;
+        for (AggregateSlot& slot : m_compiled.aggregates) {
+            if (slot.resetByDetailRun)
+                reset(slot);
+        }
+        if (!hidden(detail, m_compiled.detailHeader, !empty))
+            openHeader(m_compiled.detailHeader);
+        m_detailLine = 0;
+        while (has) {
+            ++m_detailLine;
+            accumulate(detail);
+            m_inDetail = true;
+            printBand(detail);
+            m_inDetail = false;
+            has = set->next();
+        }
+        closeHeader(m_compiled.detailHeader);
+        if (!hidden(detail, m_compiled.detailFooter, !empty))
+            printBand(m_compiled.detailFooter);
+    }
+
+    CompiledReport& m_compiled;
+    ReportData& m_data;
+    const PageSetup& m_page;
+    const int m_totalPages;
+    PreparedReport m_out;
+    double m_y = 0;
+    double m_bottom = 0;
+    int m_bandSerial = 0;
+    qint64 m_line = 0;
+    qint64 m_detailLine = 0;
+    bool m_inDetail = false;
+    bool m_inPageFrame = false;
+    bool m_pageHasContent = false;
+    bool m_newPageRequested = false;
+    int m_variableDepth = 0;
+    QList<const CompiledBand*> m_repeating;
+};
+
+}  // namespace
+
+PreparedReport PrepareReport(const Report& report, ReportData& data)
+{
+    CompiledReport compiled(report);
+    data.openQueries(report);
+    int totalPages = 0;
+    if (report.doublePass)
+        totalPages = static_cast<int>(Preparer(compiled, data, 0).run().pages.size());
+    return Preparer(compiled, data, totalPages).run();
+}

@@ -1,0 +1,160 @@
+#include "reports/ReportRenderer.h"
+
+#include "reports/TextMeasure.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+class PageDrawing
+{
+public:
+    PageDrawing(QPainter& painter)
+        : m_painter(painter)
+        , m_scale(painter.device()->logicalDpiY() / 25.4)
+    {
+    }
+
+    void draw(const PreparedObject& object)
+    {
+        const QRectF area = rect(object.rect);
+        switch (object.kind) {
+        case ObjectKind::Text:
+            fill(object, area);
+            text(object);
+            frameLines(object, area);
+            break;
+        case ObjectKind::Rectangle: {
+            fill(object, area);
+            m_painter.setPen(pen(object.frame.line));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawRect(area);
+            break;
+        }
+        case ObjectKind::Line:
+            m_painter.setPen(pen(object.frame.line));
+            m_painter.drawLine(area.topLeft(), area.bottomRight());
+            break;
+        case ObjectKind::Picture:
+            fill(object, area);
+            picture(object, area);
+            frameLines(object, area);
+            break;
+        }
+    }
+
+private:
+    QRectF rect(const QRectF& millimetres) const
+    {
+        return QRectF(millimetres.x() * m_scale, millimetres.y() * m_scale, millimetres.width() * m_scale,
+                      millimetres.height() * m_scale);
+    }
+
+    QPen pen(const LineStyle& line) const
+    {
+        QPen pen(line.color, qMax(1.0, line.width * m_scale));
+        pen.setCapStyle(Qt::FlatCap);
+        return pen;
+    }
+
+    void fill(const PreparedObject& object, const QRectF& area)
+    {
+        if (object.fill.isValid())
+            m_painter.fillRect(area, object.fill);
+    }
+
+    void frameLines(const PreparedObject& object, const QRectF& area)
+    {
+        if (!object.frame.any())
+            return;
+        m_painter.setPen(pen(object.frame.line));
+        if (object.frame.left)
+            m_painter.drawLine(area.topLeft(), area.bottomLeft());
+        if (object.frame.top)
+            m_painter.drawLine(area.topLeft(), area.topRight());
+        if (object.frame.right)
+            m_painter.drawLine(area.topRight(), area.bottomRight());
+        if (object.frame.bottom)
+            m_painter.drawLine(area.bottomLeft(), area.bottomRight());
+    }
+
+    void text(const PreparedObject& object)
+    {
+        if (object.lines.isEmpty())
+            return;
+        m_painter.setFont(ReportFont(object.font));
+        m_painter.setPen(object.textColor);
+        const QRectF inner = object.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
+        const double textHeight = object.lines.size() * object.lineHeight;
+        double top = inner.top();
+        if (object.verticalAlign == VerticalAlignment::Centre)
+            top += (inner.height() - textHeight) / 2;
+        else if (object.verticalAlign == VerticalAlignment::Bottom)
+            top += inner.height() - textHeight;
+        Qt::Alignment align = Qt::AlignLeft;
+        if (object.align == HorizontalAlignment::Centre)
+            align = Qt::AlignHCenter;
+        else if (object.align == HorizontalAlignment::Right)
+            align = Qt::AlignRight;
+        for (qsizetype i = 0; i < object.lines.size(); ++i) {
+            const QRectF line(inner.left(), top + i * object.lineHeight, inner.width(), object.lineHeight);
+            m_painter.drawText(rect(line), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                               object.lines[i]);
+        }
+    }
+
+    void picture(const PreparedObject& object, const QRectF& area)
+    {
+        if (object.picture.isNull())
+            return;
+        const QSizeF source = object.picture.size();
+        QSizeF shown = area.size();
+        if (object.fit == PictureFit::Fit)
+            shown = source.scaled(area.size(), Qt::KeepAspectRatio);
+        else if (object.fit == PictureFit::Original)
+            shown = source * (m_scale * 1000 / pictureDotsPerMetre(object.picture));
+        QRectF target(area.topLeft(), shown);
+        if (object.centre)
+            target.moveCenter(area.center());
+        m_painter.save();
+        m_painter.setClipRect(area);
+        m_painter.drawImage(target, object.picture);
+        m_painter.restore();
+    }
+
+    // A picture that does not say its resolution is taken as a screen's 96 dpi.
+    static double pictureDotsPerMetre(const QImage& picture)
+    {
+        return picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 96 / 0.0254;
+    }
+
+    QPainter& m_painter;
+    double m_scale;  // device pixels per millimetre
+};
+
+}  // namespace
+
+void RenderPage(QPainter& painter, const PreparedPage& page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PageDrawing drawing(painter);
+    for (const PreparedObject& object : page.objects)
+        drawing.draw(object);
+    painter.restore();
+}
+
+QImage RenderPageImage(const PreparedPage& page, double dotsPerInch)
+{
+    const double scale = dotsPerInch / 25.4;
+    QImage image(qMax(1, qRound(page.size.width() * scale)), qMax(1, qRound(page.size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPage(painter, page);
+    return image;
+}

@@ -1,0 +1,271 @@
+#include "reports/DatabaseReportSource.h"
+#include "reports/FunctionLibrary.h"
+#include "reports/ReportErrors.h"
+#include "reports/ReportPreparer.h"
+#include "reports/TextMeasure.h"
+
+#include "ReportBuilder.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rktest::reportOfHeight;
+using rktest::rollsOf;
+using rktest::textBand;
+
+// The texts of each page from top to bottom, a text's lines joined by "/":
+// "H R1 R2 P1 | H R3 P2".
+QString pagesOf(const PreparedReport& prepared)
+{
+    QStringList pages;
+    for (const PreparedPage& page : prepared.pages) {
+        QList<const PreparedObject*> objects;
+        for (const PreparedObject& object : page.objects) {
+            if (object.kind == ObjectKind::Text)
+                objects.append(&object);
+        }
+        std::stable_sort(objects.begin(), objects.end(), [](const PreparedObject* a, const PreparedObject* b) {
+            return a->rect.top() < b->rect.top();
+        });
+        QStringList texts;
+        for (const PreparedObject* object : objects)
+            texts << object->lines.join(QLatin1Char('/'));
+        pages << texts.join(QLatin1Char(' '));
+    }
+    return pages.join(QStringLiteral(" | "));
+}
+
+PreparedReport prepare(const Report& report, const QList<rktest::RollRows>& rolls)
+{
+    const rktest::DbFixture db(rolls);
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
+    return PrepareReport(report, data);
+}
+
+// A page header and footer of 10 mm and rows of 10 mm: three rows fit a page of 50 mm.
+Report listReport(double pageHeight)
+{
+    Report report = reportOfHeight(pageHeight);
+    report.bands << textBand(BandKind::PageHeader, QStringLiteral("Header"), 10, QStringLiteral("H"))
+                 << textBand(BandKind::PageFooter, QStringLiteral("Footer"), 10, QStringLiteral("P[PAGE#]/[TOTALPAGES]"))
+                 << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
+                             QStringLiteral("R[frDBRolls.RollNumber]"), QStringLiteral("frDBRolls"));
+    return report;
+}
+
+const QList<rktest::RollRows> kSevenRolls =
+    rollsOf({{"A", 0}, {"A", 0}, {"A", 0}, {"B", 0}, {"B", 0}, {"C", 0}, {"C", 0}});
+
+}  // namespace
+
+TEST(PrepareReport, RowsRunOnToNewPagesBetweenHeaderAndFooter)
+{
+    EXPECT_EQ(pagesOf(prepare(listReport(50), kSevenRolls)),
+              QStringLiteral("H R1 R2 R3 P1/0 | H R4 R5 R6 P2/0 | H R7 P3/0"));
+}
+
+TEST(PrepareReport, TwoPassesKnowTheTotalOfPages)
+{
+    Report report = listReport(50);
+    report.doublePass = true;
+    EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)), QStringLiteral("H R1 R2 R3 P1/3 | H R4 R5 R6 P2/3 | H R7 P3/3"));
+}
+
+TEST(PrepareReport, FooterStandsAtTheBottomOfEveryPage)
+{
+    const PreparedReport prepared = prepare(listReport(50), kSevenRolls);
+    ASSERT_EQ(prepared.pages.size(), 3);
+    for (const PreparedPage& page : prepared.pages) {
+        EXPECT_EQ(page.size, QSizeF(100, 50));
+        EXPECT_EQ(page.objects.last().lines, QStringList{QStringLiteral("P%1/0").arg(&page - prepared.pages.data() + 1)});
+        EXPECT_EQ(page.objects.last().rect, QRectF(0, 40, 100, 10));
+    }
+}
+
+TEST(PrepareReport, HeaderAndFooterLeaveOutTheFirstOrLastPageWhenAsked)
+{
+    Report report = listReport(50);
+    report.bands[0].options.printOnFirstPage = false;
+    report.bands[1].options.printOnLastPage = false;
+    EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)), QStringLiteral("R1 R2 R3 R4 P1/0 | H R5 R6 R7"));
+}
+
+// Group headers open and footers close each run of rows with the same photographer; the
+// footer's aggregates count that run, the master footer's the whole report.
+TEST(PrepareReport, GroupsWithTheirSumsAndCounts)
+{
+    Report report = reportOfHeight(500);
+    ReportBand group = textBand(BandKind::GroupHeader, QStringLiteral("Group1"), 5, QStringLiteral("G[frDBRolls.Photographer]"));
+    group.groupExpression = QStringLiteral("frDBRolls.Photographer");
+    report.bands << group
+                 << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QStringLiteral("R[frDBRolls.RollNumber]"),
+                             QStringLiteral("frDBRolls"))
+                 << textBand(BandKind::GroupFooter, QStringLiteral("GroupFooter1"), 5,
+                             QStringLiteral("S[SUM(frDBRolls.RollNumber)] C[COUNT(MasterData1)] M[MAX(frDBRolls.RollNumber)] A[AVG(frDBRolls.RollNumber)]"))
+                 << textBand(BandKind::MasterFooter, QStringLiteral("MasterFooter1"), 5,
+                             QStringLiteral("T[SUM(frDBRolls.RollNumber)] L[MIN(frDBRolls.RollNumber)]"));
+    EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)),
+              QStringLiteral("GA R1 R2 R3 S6 C3 M3 A2 GB R4 R5 S9 C2 M5 A4.5 GC R6 R7 S13 C2 M7 A6.5 T28 L1"));
+}
+
+TEST(PrepareReport, EachGroupOnANewPage)
+{
+    Report report = reportOfHeight(500);
+    ReportBand group = textBand(BandKind::GroupHeader, QStringLiteral("Group1"), 5, QStringLiteral("G[frDBRolls.Photographer]"));
+    group.groupExpression = QStringLiteral("frDBRolls.Photographer");
+    group.options.startNewPage = true;
+    report.bands << group
+                 << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QStringLiteral("R[frDBRolls.RollNumber]"),
+                             QStringLiteral("frDBRolls"));
+    EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)), QStringLiteral("GA R1 R2 R3 | GB R4 R5 | GC R6 R7"));
+}
+
+// The frames follow their roll; a detail footer counts the roll's frames, the line
+// number counts the rows of the band; a roll without frames shows no detail header or
+// footer when they hide if empty.
+TEST(PrepareReport, DetailsFollowTheirMasterRow)
+{
+    Report report = reportOfHeight(500);
+    ReportBand detail = textBand(BandKind::DetailData, QStringLiteral("DetailData1"), 5,
+                                 QStringLiteral("F[LINE#]:[frDBFrames.FrameNumber] [frDBFrames.ShutterSpeed]"),
+                                 QStringLiteral("frDBFrames"));
+    detail.options.hideIfEmpty = true;
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5,
+                             QStringLiteral("R[LINE#]:[DB.Rolls.RollNumber]"), QStringLiteral("DB.Rolls"))
+                 << textBand(BandKind::DetailHeader, QStringLiteral("DetailHeader1"), 5, QStringLiteral("DH"))
+                 << detail
+                 << textBand(BandKind::DetailFooter, QStringLiteral("DetailFooter1"), 5,
+                             QStringLiteral("DF[COUNT(DetailData1)]"));
+    EXPECT_EQ(pagesOf(prepare(report, rollsOf({{"A", 2}, {"A", 0}, {"B", 1}}))),
+              QStringLiteral("R1:1 DH F1:1 1/125 F2:2 1/250 DF2 R2:2 R3:3 DH F1:1 1/125 DF1"));
+}
+
+// A master row that keeps together moves with its frames to the next page instead of
+// being cut; one that does not is cut.
+TEST(PrepareReport, KeepTogetherMovesARowWithItsDetails)
+{
+    Report report = reportOfHeight(40);
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
+                             QStringLiteral("R[frDBRolls.RollNumber]"), QStringLiteral("frDBRolls"))
+                 << textBand(BandKind::DetailData, QStringLiteral("DetailData1"), 10,
+                             QStringLiteral("F[frDBFrames.FrameNumber]"), QStringLiteral("frDBFrames"));
+    const auto rolls = rollsOf({{"A", 1}, {"A", 2}});
+    EXPECT_EQ(pagesOf(prepare(report, rolls)), QStringLiteral("R1 F1 R2 F1 | F2"));
+    report.bands[0].options.keepTogether = true;
+    EXPECT_EQ(pagesOf(prepare(report, rolls)), QStringLiteral("R1 F1 | R2 F1 F2"));
+}
+
+TEST(PrepareReport, HeaderRepeatsOnEveryPageItRunsOn)
+{
+    Report report = listReport(50);
+    report.bands.removeAt(1);  // no page footer
+    ReportBand header = textBand(BandKind::MasterHeader, QStringLiteral("MasterHeader1"), 10, QStringLiteral("MH"));
+    header.options.repeatHeader = true;
+    report.bands.insert(1, header);
+    report.bands << textBand(BandKind::MasterFooter, QStringLiteral("MasterFooter1"), 10, QStringLiteral("MF"));
+    EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)), QStringLiteral("H MH R1 R2 R3 | H MH R4 R5 R6 | H MH R7 MF"));
+}
+
+// NEWPAGENOW ends the page as soon as its band is placed and goes on at the very top of
+// the next page.
+TEST(PrepareReport, NewPageNowStartsTheNextPageAtTheTop)
+{
+    const TRKFunctionLibrary library;
+    const FunctionLibraryRegistration registration(library);
+    Report report = reportOfHeight(500);
+    report.page.margins = QMarginsF(10, 20, 10, 20);
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
+                             QStringLiteral("R[frDBRolls.RollNumber][IF(frDBRolls.RollNumber = 2, COPY(NEWPAGENOW(), 1, 0), '')]"),
+                             QStringLiteral("frDBRolls"));
+    const PreparedReport prepared = prepare(report, rollsOf({{"A", 0}, {"A", 0}, {"A", 0}}));
+    EXPECT_EQ(pagesOf(prepared), QStringLiteral("R1 R2 | R3"));
+    ASSERT_EQ(prepared.pages.size(), 2);
+    EXPECT_EQ(prepared.pages[1].objects[0].rect, QRectF(10, 20, 100, 10));
+}
+
+// A stretching band taller than what is left of the page goes on on the next one, its
+// text cut between two lines.
+TEST(PrepareReport, StretchedTextContinuesOnTheNextPage)
+{
+    Report report = reportOfHeight(100);
+    report.bands << textBand(BandKind::ReportTitle, QStringLiteral("Title1"), 40, QStringLiteral("T"));
+    ReportBand summary = textBand(BandKind::ReportSummary, QStringLiteral("Summary1"), 5, {});
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("L%1").arg(i);
+    summary.objects[0].text = lines.join(QLatin1Char('\n'));
+    summary.objects[0].stretch = true;
+    summary.options.stretch = true;
+    report.bands << summary;
+    const PreparedReport prepared = prepare(report, {});
+
+    const double lineHeight = LineHeight(FontSpec());
+    const int first = static_cast<int>((60 - kTextPadding) / lineHeight);
+    const int perPage = static_cast<int>((100 - kTextPadding) / lineHeight);
+    QStringList expected{QStringLiteral("T"), lines.mid(0, first).join(QLatin1Char('/'))};
+    QStringList pages{expected.join(QLatin1Char(' '))};
+    for (int done = first; done < lines.size(); done += perPage)
+        pages << lines.mid(done, perPage).join(QLatin1Char('/'));
+    EXPECT_EQ(pagesOf(prepared), pages.join(QStringLiteral(" | ")));
+    EXPECT_GE(prepared.pages.size(), 2);
+}
+
+TEST(PrepareReport, ChildBandsFollowTheirBand)
+{
+    Report report = reportOfHeight(500);
+    ReportBand master = textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QStringLiteral("R[frDBRolls.RollNumber]"),
+                                 QStringLiteral("frDBRolls"));
+    master.child = QStringLiteral("Child1");
+    report.bands << master << textBand(BandKind::Child, QStringLiteral("Child1"), 5, QStringLiteral("c[frDBRolls.Photographer]"));
+    EXPECT_EQ(pagesOf(prepare(report, rollsOf({{"A", 0}, {"B", 0}}))), QStringLiteral("R1 cA R2 cB"));
+}
+
+TEST(PrepareReport, ReportQueriesAndVariablesAreThere)
+{
+    Report report = reportOfHeight(500);
+    report.queries.append({QStringLiteral("Shots"), QStringLiteral("DB.DB"),
+                           QStringLiteral("SELECT count(*) AS Frames, max(RollNumber) AS LastRoll FROM Frames")});
+    report.variables.append({QStringLiteral("PerRoll"), QStringLiteral("Shots.Frames / Shots.LastRoll")});
+    report.bands << textBand(BandKind::ReportTitle, QStringLiteral("Title1"), 5, QStringLiteral("[Shots.\"Frames\"] [PerRoll]"));
+    EXPECT_EQ(pagesOf(prepare(report, rollsOf({{"A", 3}, {"B", 4}}))), QStringLiteral("7 3.5"));
+}
+
+struct FailingCase
+{
+    const char* name;
+    const char* text;
+    const char* dataSet;
+    const char* fault;
+};
+
+class FailingReport : public ::testing::TestWithParam<FailingCase>
+{
+};
+
+TEST_P(FailingReport, SaysWhatAndWhere)
+{
+    Report report = reportOfHeight(100);
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QString::fromUtf8(GetParam().text),
+                             QString::fromUtf8(GetParam().dataSet));
+    try {
+        prepare(report, rollsOf({{"A", 0}}));
+        FAIL() << "prepared";
+    } catch (const ERKError& error) {
+        EXPECT_EQ(error.message().toStdString(), GetParam().fault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingReport,
+    ::testing::Values(
+        FailingCase{"SyntaxError", "R[frDBRolls.RollNumber +]", "frDBRolls",
+                    "MasterData1Text, column 25: the expression ends too early"},
+        FailingCase{"UnknownField", "R[frDBRolls.Roll]", "frDBRolls", "MasterData1Text, column 3: unknown name frDBRolls.Roll"},
+        FailingCase{"UnknownDataSet", "R", "BaseView2.Rolls", "band \"MasterData1\": there is no data set \"BaseView2.Rolls\""},
+        FailingCase{"UnknownAggregateBand", "[SUM(1, Nowhere)]", "frDBRolls",
+                    "MasterData1Text, column 2: there is no band \"Nowhere\""}),
+    [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
