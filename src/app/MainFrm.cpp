@@ -126,8 +126,15 @@ void TMainForm::placeWindow()
 
 // --- the child list -----------------------------------------------------------------
 
+void TMainForm::adoptChild(TTemplate* window)
+{
+    connect(window, &TTemplate::commandsChanged, this, &TMainForm::UpdateCommands, Qt::UniqueConnection);
+    connect(window, &TTemplate::cameraBusyChanged, this, &TMainForm::SetCameraBusy, Qt::UniqueConnection);
+}
+
 void TMainForm::AddChild(TTemplate* window)
 {
+    adoptChild(window);
     if (ChildWindows.contains(window))
         return;
     ChildWindows.append(window);

@@ -9,10 +9,14 @@
 // keeps the recently opened database files and runs the start-up action at its first
 // activation.
 //
+// It is its children's host (ChildHost): they reach it only through that interface,
+// and tell it of changes with their signals, which it connects when it adopts a child.
+//
 // Threads: the user-interface thread only. Background work (camera operations, adding
-// roll sets) reaches this window only through SetCameraBusy and UpdateCommands, called
-// on the user-interface thread.
+// roll sets) reaches this window only through the signals of the child that runs it,
+// emitted on the user-interface thread.
 
+#include "app/ChildHost.h"
 #include "app/ChildWindowList.h"
 #include "app/Template.h"
 #include "camera/CameraRequest.h"
@@ -32,7 +36,7 @@ class QToolBar;
 class Settings;
 class TSplashForm;
 
-class TMainForm : public QWidget
+class TMainForm : public QWidget, public ChildHost
 {
     Q_OBJECT
 
@@ -47,18 +51,18 @@ public:
     // Opens a database file in a database view, or brings forward the view that has it
     // open. A relative name is taken from the current folder; the view and the recent
     // files get the file's canonical full path. Shows why when it cannot; false then.
-    bool OpenDatabaseFile(const QString& name);
+    bool OpenDatabaseFile(const QString& name) override;
 
     // Called by TTemplate only.
-    void AddChild(TTemplate* window);
-    void RemoveChild(TTemplate* window);
-    void SetActiveChild(TTemplate* window);
+    void AddChild(TTemplate* window) override;
+    void RemoveChild(TTemplate* window) override;
+    void SetActiveChild(TTemplate* window) override;
 
-    // Refreshes every menu item and tool button from the active child. A child calls it
-    // when its command states change.
+    // Refreshes every menu item and tool button from the active child; also when a child
+    // tells that its command states changed (TTemplate::commandsChanged).
     void UpdateCommands();
 
-    // A database view sets it while its download runs.
+    // Set while a database view's download runs (TTemplate::cameraBusyChanged).
     void SetCameraBusy(bool busy);
 
     // Loads the translations of a language (a Windows locale id) and shows the texts in it.
@@ -86,9 +90,10 @@ public:
     QString demoPort() const { return m_demoPort; }
     // What a camera operation of this run starts from: the settings' port and
     // photographer, with the demo port in place of the stored port.
-    CameraRequest cameraRequest() const;
+    CameraRequest cameraRequest() const override;
 
-    Settings& settings() const { return m_settings; }
+    QWidget* ownerWindow() override { return this; }
+    Settings& settings() const override { return m_settings; }
     const TChildWindowList& childWindows() const { return ChildWindows; }
     TTemplate* activeChild() const { return ActiveChild; }
     bool cameraBusy() const { return CameraBusy; }
@@ -102,9 +107,8 @@ public:
 
     // Opens the help page of a context (ShowHelp unless replaced); the menus' F1 and
     // the Help command go through it.
-    using HelpOpener = std::function<bool(QWidget* parent, int context)>;
     void setHelpOpener(HelpOpener opener) { m_helpOpener = std::move(opener); }
-    const HelpOpener& helpOpener() const { return m_helpOpener; }
+    const HelpOpener& helpOpener() const override { return m_helpOpener; }
 
     // The millisecond tick counter that times the opening of the start-up file, whose
     // time counts against the splash window's. Differences are taken unsigned, so a
@@ -156,6 +160,10 @@ private:
     void RollkeeperHelpClick();
     void applyShowHint();
     bool menuHelpKey(QMenu* menu);
+
+    // Connects the child's signals to this window, once however often it is adopted: when
+    // this window creates it and when it joins the child list.
+    void adoptChild(TTemplate* window);
 
     // Files (MainFrmFiles.cpp). The view that has a file open, by its canonical path.
     DatabaseWindow* viewOfFile(const QString& canonicalPath) const;

@@ -133,6 +133,7 @@ void TMainForm::ShowCameraWindow(int kind)
     // Each window reads the camera before it is shown.
     TTemplate* window = kind == 0 ? static_cast<TTemplate*>(new TCustomSettings(this))
                                   : static_cast<TTemplate*>(new TDataSettings(this));
+    adoptChild(window);
     window->WindowMenuItem()->setIcon(CommandIcon(kind == 0 ? 9 : 10));
     window->show();
 }

@@ -51,6 +51,7 @@ bool TMainForm::OpenDatabaseFile(const QString& name)
     // Released (deleteLater) unless it opens: it may have queued events of its own.
     std::unique_ptr<DatabaseWindow, void (*)(DatabaseWindow*)> view(
         new TBaseView(this), [](DatabaseWindow* window) { window->deleteLater(); });
+    adoptChild(view.get());
     view->FileName = path;
     try {
         if (!view->OpenDatabase())

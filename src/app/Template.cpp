@@ -1,14 +1,14 @@
 #include "app/Template.h"
 
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/RecentMenuItem.h"
 
 #include <QAction>
 #include <QCloseEvent>
 
-TTemplate::TTemplate(TMainForm* mainForm)
-    : QWidget(mainForm, Qt::Window)
-    , m_mainForm(mainForm)
+TTemplate::TTemplate(ChildHost* host)
+    : QWidget(host->ownerWindow(), Qt::Window)
+    , m_host(host)
     , m_windowMenuItem(new QAction(this))
 {
     // Closing frees the window once its pending events are handled.
@@ -20,7 +20,7 @@ TTemplate::TTemplate(TMainForm* mainForm)
 TTemplate::~TTemplate()
 {
     if (m_inWindowList)
-        m_mainForm->RemoveChild(this);
+        m_host->RemoveChild(this);
 }
 
 ChildCommandState TTemplate::CommandState(ChildCommand) const
@@ -56,7 +56,7 @@ void TTemplate::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_inWindowList) {
         m_inWindowList = true;
-        m_mainForm->AddChild(this);
+        m_host->AddChild(this);
     }
 }
 
@@ -64,7 +64,7 @@ void TTemplate::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        m_mainForm->SetActiveChild(this);
+        m_host->SetActiveChild(this);
     else if (event->type() == QEvent::WindowTitleChange)
         m_windowMenuItem->setText(MenuCaptionText(windowTitle()));
 }

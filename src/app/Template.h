@@ -1,11 +1,12 @@
 #pragma once
 
 // TTemplate: the base of every child window (database views, the camera settings
-// windows). A child is a top-level window of its own, owned by the main window: it joins
-// the main window's child list the first time it is shown, tells the main window when it
-// becomes the active window, and leaves the list when it is destroyed. The main window
-// asks the active child which commands it offers (CommandState) and runs them on it
-// (ExecuteCommand).
+// windows). A child is a top-level window of its own, owned by its host (ChildHost; the
+// main window in the program): it joins the host's child list the first time it is
+// shown, tells the host when it becomes the active window, and leaves the list when it
+// is destroyed. The main window asks the active child which commands it offers
+// (CommandState) and runs them on it (ExecuteCommand); the child tells it of changes
+// through its signals.
 //
 // Threads: the user-interface thread only. A closed child is deleted once the events
 // already queued for it are handled.
@@ -14,8 +15,8 @@
 
 #include <cstdint>
 
+class ChildHost;
 class QAction;
-class TMainForm;
 
 // The commands the main window's menus and tool buttons run on the active child.
 enum class ChildCommand : uint8_t {
@@ -49,8 +50,8 @@ class TTemplate : public QWidget
     Q_OBJECT
 
 public:
-    // mainForm owns the window (and must outlive it, which Qt's ownership ensures).
-    explicit TTemplate(TMainForm* mainForm);
+    // The host's window owns this one (and must outlive it, which Qt's ownership ensures).
+    explicit TTemplate(ChildHost* host);
     ~TTemplate() override;
 
     // The base window offers nothing and does nothing; codes above 13 get these answers
@@ -73,19 +74,27 @@ public:
     // child before the program ends, and a question must not come twice.
     void CloseQueried();
 
+Q_SIGNALS:
+    // The states of this window's commands changed without a command run on it (an add
+    // began or ended, a row went): the host refreshes its menus and tool buttons.
+    void commandsChanged();
+    // A camera operation of this window began (true) or ended (false); the host offers
+    // no other camera operation and no program settings meanwhile.
+    void cameraBusyChanged(bool busy);
+
 protected:
     // The window's own close handling (a database view stores its layout here). Runs
     // once the close is allowed, before the window goes.
     virtual void FormClose() {}
 
-    TMainForm* mainForm() const { return m_mainForm; }
+    ChildHost* host() const { return m_host; }
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TMainForm* m_mainForm;
+    ChildHost* m_host;
     QAction* m_windowMenuItem;
     bool m_inWindowList = false;
     bool m_closeQueried = false;

@@ -66,8 +66,8 @@ void ModalAnswer::poll()
         m_window->close();
 }
 
-FakeChild::FakeChild(TMainForm* mainForm, const QString& caption)
-    : TTemplate(mainForm)
+FakeChild::FakeChild(ChildHost* host, const QString& caption)
+    : TTemplate(host)
 {
     setWindowTitle(caption);
     resize(200, 100);

@@ -25,7 +25,7 @@ class FakeChild : public TTemplate
     Q_OBJECT
 
 public:
-    FakeChild(TMainForm* mainForm, const QString& caption);
+    FakeChild(ChildHost* host, const QString& caption);
 
     QMap<ChildCommand, ChildCommandState> states;
     QList<ChildCommand> executed;

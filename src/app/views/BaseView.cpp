@@ -8,7 +8,7 @@
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
 #include "app/Help.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/TextFit.h"
 #include "app/WindowFrame.h"
 #include "db/AddDataThread.h"
@@ -56,8 +56,8 @@ QList<ListColumnLayout> designedColumns(const QAbstractItemModel& model)
 
 }  // namespace
 
-TBaseView::TBaseView(TMainForm* mainForm)
-    : DatabaseWindow(mainForm)
+TBaseView::TBaseView(ChildHost* host)
+    : DatabaseWindow(host)
     , m_database(std::make_unique<Database>())
 {
     setObjectName(QStringLiteral("BaseView"));
@@ -96,7 +96,7 @@ TBaseView::TBaseView(TMainForm* mainForm)
         }
     }
     // 5. Toggling from the opposite brings each list to its setting.
-    Settings& settings = mainForm->settings();
+    Settings& settings = host->settings();
     RollDetailsVisible = !settings.readViewRollDetails();
     ToggleRollDetails();
     FrameDetailsVisible = !settings.readViewFrameDetails();
@@ -127,7 +127,7 @@ TBaseView::~TBaseView()
 
 void TBaseView::loadLayoutSettings()
 {
-    const Settings& settings = mainForm()->settings();
+    const Settings& settings = host()->settings();
     const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
                                                     {lvFrames, QStringLiteral("lvFrames")}};
     for (const auto& [list, name] : lists) {
@@ -155,15 +155,16 @@ void TBaseView::loadLayoutSettings()
 
 void TBaseView::placeWindow()
 {
-    const Settings& settings = mainForm()->settings();
+    const Settings& settings = host()->settings();
     const int splitterWidth = RollSplitter->handleWidth();
     if (const std::optional<WindowRect> rect = settings.readDatabaseRect()) {
         WindowFrame::Place(this, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
     } else {
         // Below the main window's frame, across the rest of its screen's work area.
-        QScreen* screen = mainForm()->screen();
+        const QWidget* owner = host()->ownerWindow();
+        QScreen* screen = owner->screen();
         const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-        const int top = WindowFrame::OuterRect(mainForm()).bottom() + 1;
+        const int top = WindowFrame::OuterRect(owner).bottom() + 1;
         WindowFrame::Place(this, QRect(work.left(), top, work.width(), work.bottom() + 1 - top));
     }
     const std::pair<QTreeView*, int> lists[] = {{lvRolls, RollDetailsVisible ? settings.readLvRollsWidth() : 0},
@@ -288,7 +289,7 @@ void TBaseView::FormActivate()
 {
     // Reports bind the main window's report data sets to the active view's tables here,
     // once the report engine exists.
-    const bool canEdit = mainForm()->settings().readCanEditAllFields();
+    const bool canEdit = host()->settings().readCanEditAllFields();
     if (canEdit != EditAllFields) {
         EditAllFields = canEdit;
         ApplyEditPermission();
@@ -387,7 +388,7 @@ bool TBaseView::FormCloseQuery()
 
 void TBaseView::FormClose()
 {
-    Settings& settings = mainForm()->settings();
+    Settings& settings = host()->settings();
     if (m_opened && settings.readStartupAction() == 1)
         settings.writeStartupFilename(FileName);
 
@@ -427,7 +428,7 @@ void TBaseView::FormClose()
 
 void TBaseView::writeListLayouts()
 {
-    Settings& settings = mainForm()->settings();
+    Settings& settings = host()->settings();
     const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
                                                     {lvFrames, QStringLiteral("lvFrames")}};
     for (const auto& [list, name] : lists) {

@@ -84,7 +84,7 @@ class TBaseView : public DatabaseWindow
     Q_OBJECT
 
 public:
-    explicit TBaseView(TMainForm* mainForm);
+    explicit TBaseView(ChildHost* host);
     ~TBaseView() override;
 
     // Opens FileName: for writing, or read-only when the file or its folder cannot be

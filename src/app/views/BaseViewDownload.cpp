@@ -4,7 +4,7 @@
 #include "app/views/BaseView.h"
 
 #include "app/views/DownloadAnimation.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "camera/CameraTexts.h"
 #include "camera/F100.h"
@@ -74,7 +74,7 @@ void TBaseView::StartDownload()
     try {
         // The photographer's name goes into every roll: a bad one is told before the
         // camera is asked for anything.
-        request = mainForm()->cameraRequest();
+        request = host()->cameraRequest();
     } catch (const ERKError& error) {
         ShowErrorMessage(this, error.message());
         return;
@@ -83,7 +83,7 @@ void TBaseView::StartDownload()
 
     m_downloading = true;
     m_canClose = false;
-    mainForm()->SetCameraBusy(true);
+    Q_EMIT cameraBusyChanged(true);
     setStatusTexts(tr("Reading shooting data..."), QString());
     setStatusProgress(0, 100);
     DataPanel->hide();
@@ -162,7 +162,7 @@ void TBaseView::DownloadDone(uint8_t result, const CameraOutput& output)
 
 void TBaseView::leaveDownloadState()
 {
-    mainForm()->SetCameraBusy(false);
+    Q_EMIT cameraBusyChanged(false);
     pnlDownloadAnimation->hide();
     updateCaption();
     taDownloadAnimation->stop();
@@ -208,7 +208,7 @@ void TBaseView::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMi
     });
     setStatusProgress(0, 0);
     adder->start();
-    mainForm()->UpdateCommands();
+    Q_EMIT commandsChanged();
 }
 
 void TBaseView::AddProgress(AddStage stage, int done, int total)
@@ -245,7 +245,7 @@ void TBaseView::AddDone(const AddResult&)
     m_reopenPending = !settleEdits(SettleFor::ListingAddedRows);
     if (!m_reopenPending)
         reopenTables(false);
-    mainForm()->UpdateCommands();
+    Q_EMIT commandsChanged();
 }
 
 void TBaseView::reopenTables(bool keepPosition)
@@ -363,7 +363,7 @@ void TBaseView::DeleteRoll()
     FrameChanged = false;
     RollTableAfterScroll();
     UpdateFrameListView();
-    mainForm()->UpdateCommands();
+    Q_EMIT commandsChanged();
 }
 
 void TBaseView::DeleteFrame()
@@ -390,5 +390,5 @@ void TBaseView::DeleteFrame()
     }
     FrameChanged = false;
     UpdateFrameListView();
-    mainForm()->UpdateCommands();
+    Q_EMIT commandsChanged();
 }

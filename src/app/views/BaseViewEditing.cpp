@@ -5,7 +5,6 @@
 
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
-#include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Database.h"
 
@@ -71,6 +70,6 @@ void TBaseView::reopenWhenSettled()
             return;
         m_reopenPending = false;
         reopenTables(true);
-        mainForm()->UpdateCommands();
+        Q_EMIT commandsChanged();
     });
 }

@@ -4,7 +4,7 @@
 
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportFrm.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "db/AddDataThread.h"
 #include "db/Database.h"
@@ -34,7 +34,7 @@ void TBaseView::ImportFiles()
     TRKRollSet rollSet;
     try {
         // All files or none: a file that cannot be read ends the import before the add.
-        rollSet = ReadImportFiles(rows, mainForm()->settings().readPhotographer());
+        rollSet = ReadImportFiles(rows, host()->settings().readPhotographer());
     } catch (const ERKError& error) {
         ShowErrorMessage(this, error.describe());
         return;

@@ -11,7 +11,7 @@
 
 #include "app/widgets/DbDateEdit.h"
 #include "app/widgets/DbLineEdit.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
@@ -275,14 +275,14 @@ void TBaseView::FrameDataChanged(QObject* sender)
 bool TBaseView::PostOrCancelFrame(QString* failure)
 {
     return resolveEdit(m_database->frames(), *dsFrames, FrameChanged,
-                       mainForm()->settings().readConfirmFrameChange(), tr("Frame data has changed. Save?"),
+                       host()->settings().readConfirmFrameChange(), tr("Frame data has changed. Save?"),
                        failure);
 }
 
 bool TBaseView::PostOrCancelRoll(QString* failure)
 {
     return resolveEdit(m_database->rolls(), *dsRolls, RollChanged,
-                       mainForm()->settings().readConfirmRollChange(), tr("Roll data has changed. Save?"),
+                       host()->settings().readConfirmRollChange(), tr("Roll data has changed. Save?"),
                        failure);
 }
 

@@ -7,7 +7,7 @@
 
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PictureBox.h"
 #include "pictures/PictureFiles.h"
@@ -289,7 +289,7 @@ void TBaseView::pnlFrameDrop(const QMimeData* data)
     if (IsPictureFileName(file))
         AttachPictureFile(file);
     else  // a database; an old Access archive gets the same word on it as from File Open
-        mainForm()->OpenDatabaseFile(file);
+        host()->OpenDatabaseFile(file);
 }
 
 void TBaseView::commentDropped(DbPlainTextEdit* memo, const QString& text)

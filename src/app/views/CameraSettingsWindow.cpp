@@ -1,6 +1,6 @@
 #include "app/views/CameraSettingsWindow.h"
 
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 
 #include <QComboBox>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-CameraSettingsWindow::CameraSettingsWindow(TMainForm* mainForm, int helpContext)
-    : TTemplate(mainForm)
+CameraSettingsWindow::CameraSettingsWindow(ChildHost* host, int helpContext)
+    : TTemplate(host)
     , m_helpContext(helpContext)
 {
     // A single border with the system menu and a minimise button: no maximising, and
@@ -44,7 +44,7 @@ void CameraSettingsWindow::fillOptions(QComboBox* list, const QStringList& optio
 
 void CameraSettingsWindow::showHelp()
 {
-    mainForm()->helpOpener()(this, m_helpContext);
+    host()->helpOpener()(this, m_helpContext);
 }
 
 void CameraSettingsWindow::showEvent(QShowEvent* event)

@@ -26,7 +26,7 @@ class CameraSettingsWindow : public TTemplate
     Q_OBJECT
 
 public:
-    CameraSettingsWindow(TMainForm* mainForm, int helpContext);
+    CameraSettingsWindow(ChildHost* host, int helpContext);
 
     int helpContext() const { return m_helpContext; }
 

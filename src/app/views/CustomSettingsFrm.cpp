@@ -3,7 +3,7 @@
 #include "ui_CustomSettingsFrm.h"
 
 #include "app/Help.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "camera/CameraOperations.h"
 
@@ -13,8 +13,8 @@
 #include <QEvent>
 #include <QMenu>
 
-TCustomSettings::TCustomSettings(TMainForm* mainForm)
-    : CameraSettingsWindow(mainForm, helpcontext::CustomSettings)
+TCustomSettings::TCustomSettings(ChildHost* host)
+    : CameraSettingsWindow(host, helpcontext::CustomSettings)
     , m_ui(std::make_unique<Ui::TCustomSettings>())
 {
     m_ui->setupUi(this);
@@ -92,7 +92,7 @@ void TCustomSettings::ReadFromCamera()
 {
     TF100CustomSettings settings;
     const bool read = runUntilDoneOrIgnored([this, &settings](QString& message) {
-        return CameraReadCustomSettings(mainForm()->cameraRequest(), settings, message);
+        return CameraReadCustomSettings(host()->cameraRequest(), settings, message);
     });
     if (read)
         SettingsToControls(settings);
@@ -107,7 +107,7 @@ void TCustomSettings::ApplyCSClick()
 {
     // Every attempt writes what the controls show at that moment.
     const bool written = runUntilDoneOrIgnored([this](QString& message) {
-        return CameraWriteCustomSettings(mainForm()->cameraRequest(), ControlsToSettings(),
+        return CameraWriteCustomSettings(host()->cameraRequest(), ControlsToSettings(),
                                          message);
     });
     if (written)

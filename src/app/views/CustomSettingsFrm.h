@@ -36,7 +36,7 @@ public:
 
     // Reads the settings from the camera before it returns (asking Retry or Ignore on a
     // failure); an ignored read leaves every control empty.
-    explicit TCustomSettings(TMainForm* mainForm);
+    explicit TCustomSettings(ChildHost* host);
     ~TCustomSettings() override;
 
     QMenu* presetsMenu() const { return pmPresets; }

@@ -3,7 +3,7 @@
 
 #include "app/views/CustomSettingsFrm.h"
 
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "settings/Settings.h"
 #include "settings/SettingsError.h"
@@ -61,7 +61,7 @@ void TCustomSettings::retranslateMenu()
 
 void TCustomSettings::RebuildPresetMenu()
 {
-    const QStringList names = mainForm()->settings().presetNames();
+    const QStringList names = host()->settings().presetNames();
     pmiLoad->menuAction()->setVisible(!names.isEmpty());
     pmiDelete->menuAction()->setVisible(!names.isEmpty());
 
@@ -94,7 +94,7 @@ void TCustomSettings::LoadPresetClick(QAction* item)
     if (name.isEmpty())
         return;
     // The camera is not touched: the loaded values go to the camera with Apply.
-    const QString text = mainForm()->settings().readPreset(name);
+    const QString text = host()->settings().readPreset(name);
     if (!text.isEmpty())
         SettingsToControls(TextToCustomSettings(text));
 }
@@ -112,7 +112,7 @@ void TCustomSettings::DeletePresetClick(QAction* item)
     const QString name = PresetName(item);
     if (name.isEmpty())
         return;
-    mainForm()->settings().deletePreset(name);
+    host()->settings().deletePreset(name);
     RebuildPresetMenu();
 }
 
@@ -134,7 +134,7 @@ void TCustomSettings::SavePresetNewClick()
 bool TCustomSettings::storePreset(const QString& name)
 {
     try {
-        mainForm()->settings().writePreset(name, CustomSettingsToText(ControlsToSettings()));
+        host()->settings().writePreset(name, CustomSettingsToText(ControlsToSettings()));
     } catch (const ESettingsError& error) {
         // A name the settings file cannot hold as a key ("", "a=b", " a").
         ShowErrorMessage(this, tr("The preset cannot be saved: %1").arg(error.message()));

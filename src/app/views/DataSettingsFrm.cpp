@@ -3,7 +3,7 @@
 #include "ui_DataSettingsFrm.h"
 
 #include "app/Help.h"
-#include "app/MainFrm.h"
+#include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
 #include "camera/CameraOperations.h"
 
@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-TDataSettings::TDataSettings(TMainForm* mainForm)
-    : CameraSettingsWindow(mainForm, helpcontext::DataSettings)
+TDataSettings::TDataSettings(ChildHost* host)
+    : CameraSettingsWindow(host, helpcontext::DataSettings)
     , m_ui(std::make_unique<Ui::TDataSettings>())
 {
     m_ui->setupUi(this);
@@ -111,7 +111,7 @@ TF100DataSettings TDataSettings::ControlsToSettings() const
 void TDataSettings::ReadFromCamera()
 {
     runUntilDoneOrIgnored([this](QString& message) {
-        const CameraRequest request = mainForm()->cameraRequest();
+        const CameraRequest request = host()->cameraRequest();
         TF100DataSettings settings;
         const uint8_t result = CameraReadDataSettings(request, settings, message);
         if (result != 0)
@@ -137,7 +137,7 @@ void TDataSettings::ApplyDSClick()
     // Every attempt writes what the controls show at that moment. The settings are not
     // read back: the write has compared them already.
     const bool written = runUntilDoneOrIgnored([this](QString& message) {
-        return CameraWriteDataSettings(mainForm()->cameraRequest(), ControlsToSettings(), message);
+        return CameraWriteDataSettings(host()->cameraRequest(), ControlsToSettings(), message);
     });
     if (written)
         ShowInformation(this, tr("Data settings stored in camera"));
@@ -151,7 +151,7 @@ void TDataSettings::btnDeleteSDClick()
                      MessageIcon::Warning))
         return;
     QString message;
-    const uint8_t result = CameraDeleteShootingData(mainForm()->cameraRequest(), message);
+    const uint8_t result = CameraDeleteShootingData(host()->cameraRequest(), message);
     if (result != 0) {
         // The camera still holds data, so it would refuse new settings as well.
         if (result == ResultDeleteFailed)

@@ -33,7 +33,7 @@ public:
     // Reads the settings and the data size from the camera before it returns (asking
     // Retry or Ignore when the settings cannot be read); an ignored read leaves the
     // lists without selection, the box clear and "Shooting data not present".
-    explicit TDataSettings(TMainForm* mainForm);
+    explicit TDataSettings(ChildHost* host);
     ~TDataSettings() override;
 
     QMenu* popupMenu() const { return PopupMenu; }
