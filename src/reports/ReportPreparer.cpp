@@ -91,7 +91,10 @@ private:
     {
         qsizetype pages = 0;
         qsizetype objects = 0;
+        int area = 0;
+        int column = 0;
         double y = 0;
+        double columnBottom = 0;
         int bandSerial = 0;
         QList<AggregateSlot> aggregates;
         QList<const CompiledBand*> repeating;
@@ -125,6 +128,10 @@ private:
             printBand(repeated);
         m_inPageFrame = false;
         m_pageHasContent = false;
+        m_areaHasContent = false;
+        m_column = 0;
+        m_columnTop = m_columnBottom = m_y;
+        ++m_area;
     }
 
     void endPage(bool last)
@@ -148,9 +155,44 @@ private:
         startPage();
     }
 
-    void place(const BandInstance& instance)
+    // The data bands run down the page's columns, one after the other; the other bands
+    // span the page below them.
+    bool inColumns(const CompiledBand* band) const
     {
-        const double left = m_page.printableRect().left();
+        if (m_page.columns <= 1 || m_inPageFrame)
+            return false;
+        switch (band->band->kind) {
+        case BandKind::ReportTitle:
+        case BandKind::ReportSummary:
+        case BandKind::PageHeader:
+        case BandKind::PageFooter:
+            return false;
+        default:
+            return true;
+        }
+    }
+
+    // On to the next column, or the next page after the last one.
+    void nextArea(bool columnar)
+    {
+        if (!columnar || m_column + 1 >= m_page.columns) {
+            newPage();
+            return;
+        }
+        ++m_column;
+        ++m_area;
+        m_y = m_columnTop;
+        m_areaHasContent = false;
+    }
+
+    void place(const BandInstance& instance, bool columnar = false)
+    {
+        if (!columnar && m_column > 0) {
+            m_y = m_columnBottom;
+            m_column = 0;
+        }
+        const double left =
+            m_page.printableRect().left() + (columnar ? m_column * (m_page.columnWidth() + m_page.columnGap) : 0);
         for (PreparedObject object : instance.objects) {
             object.rect.translate(left, m_y);
             object.band = m_bandSerial;
@@ -158,8 +200,12 @@ private:
         }
         ++m_bandSerial;
         m_y += instance.height;
+        if (columnar)
+            m_columnBottom = qMax(m_columnBottom, m_y);
+        else
+            m_columnTop = m_columnBottom = m_y;
         if (!m_inPageFrame)
-            m_pageHasContent = true;
+            m_pageHasContent = m_areaHasContent = true;
     }
 
     void printBand(const CompiledBand* band)
@@ -169,26 +215,29 @@ private:
         const BandOptions& options = band->band->options;
         if (options.startNewPage && m_pageHasContent && !m_inPageFrame)
             newPage();
+        const bool columnar = inColumns(band);
         BandInstance instance = LayoutBand(*band, *this);
+        if (!columnar && m_column > 0)
+            m_y = m_columnBottom;
         while (!m_inPageFrame && m_y + instance.height > m_bottom + kEpsilon) {
             if (!options.stretch || options.keepTogether) {
-                if (!m_pageHasContent)
+                if (!m_areaHasContent)
                     break;  // taller than a page: it goes where it is, cut off at the bottom
-                newPage();
+                nextArea(columnar);
                 continue;
             }
-            const bool fresh = !m_pageHasContent;
+            const bool fresh = !m_areaHasContent;
             BandInstance part = SplitBand(instance, m_bottom - m_y, fresh);
             if (part.objects.isEmpty() && fresh)
                 break;  // nothing of it can be cut: placed whole
-            place(part);
-            newPage();
+            place(part, columnar);
+            nextArea(columnar);
         }
-        place(instance);
+        place(instance, columnar);
         if (m_newPageRequested && !m_inPageFrame) {
             m_newPageRequested = false;
             newPage();
-            m_y = m_page.printableRect().top();
+            m_y = m_columnTop = m_columnBottom = m_page.printableRect().top();
         }
         printBand(band->child);
     }
@@ -311,23 +360,29 @@ private:
 
     void printMasterRow(const CompiledBand* master)
     {
-        const bool keep = master->band->options.keepTogether && m_pageHasContent;
+        const bool keep = master->band->options.keepTogether && m_areaHasContent;
         Mark mark;
-        if (keep)
-            mark = {m_out.pages.size(), page().objects.size(), m_y, m_bandSerial, m_compiled.aggregates, m_repeating};
+        if (keep) {
+            mark = {m_out.pages.size(), page().objects.size(), m_area,        m_column,
+                    m_y,                m_columnBottom,         m_bandSerial, m_compiled.aggregates,
+                    m_repeating};
+        }
         accumulate(master);
         printBand(master);
         printDetails();
-        if (keep && m_out.pages.size() > mark.pages) {
-            // Cut by a page end: start the row again at the top of the next page.
+        if (keep && m_area != mark.area) {
+            // Cut by a page or column end: start the row again at the top of the next.
             m_out.pages.resize(mark.pages);
             page().objects.resize(mark.objects);
+            m_area = mark.area;
+            m_column = mark.column;
             m_y = mark.y;
+            m_columnBottom = mark.columnBottom;
             m_bandSerial = mark.bandSerial;
             m_compiled.aggregates = mark.aggregates;
             m_repeating = mark.repeating;
             m_newPageRequested = false;
-            newPage();
+            nextArea(inColumns(master));
             accumulate(master);
             printBand(master);
             printDetails();
@@ -377,6 +432,11 @@ private:
     bool m_inDetail = false;
     bool m_inPageFrame = false;
     bool m_pageHasContent = false;
+    bool m_areaHasContent = false;  // the current column (the page without columns)
+    int m_area = 0;                 // counts the columns and pages begun
+    int m_column = 0;
+    double m_columnTop = 0;
+    double m_columnBottom = 0;
     bool m_newPageRequested = false;
     int m_variableDepth = 0;
     QList<const CompiledBand*> m_repeating;

@@ -214,6 +214,26 @@ TEST(PrepareReport, StretchedTextContinuesOnTheNextPage)
     EXPECT_GE(prepared.pages.size(), 2);
 }
 
+// Data bands run down one column after the other, then on to the next page; the summary
+// spans the page below the columns.
+TEST(PrepareReport, RowsRunDownThePagesColumns)
+{
+    Report report = listReport(50);
+    report.page.columns = 2;
+    report.page.columnGap = 10;
+    report.bands << textBand(BandKind::ReportSummary, QStringLiteral("Summary1"), 5, QStringLiteral("S"));
+    const PreparedReport prepared = prepare(report, kSevenRolls);
+    ASSERT_EQ(prepared.pages.size(), 2);
+    QStringList placed;
+    for (const PreparedPage& page : prepared.pages) {
+        for (const PreparedObject& object : page.objects)
+            placed << QStringLiteral("%1@%2,%3").arg(object.lines.join(QLatin1Char('/'))).arg(object.rect.x()).arg(object.rect.y());
+    }
+    EXPECT_EQ(placed.join(QLatin1Char(' ')),
+              QStringLiteral("H@0,0 R1@0,10 R2@0,20 R3@0,30 R4@55,10 R5@55,20 R6@55,30 P1/0@0,40 "
+                             "H@0,0 R7@0,10 S@0,20 P2/0@0,40"));
+}
+
 TEST(PrepareReport, ChildBandsFollowTheirBand)
 {
     Report report = reportOfHeight(500);
