@@ -14,10 +14,9 @@
 class DatabaseReportSource::TableSet : public ReportDataSet
 {
 public:
-    TableSet(sqlite3* db, QStringList fields, const QString& sql, int dateColumn, const TableSet* master)
+    TableSet(sqlite3* db, QStringList fields, const QString& sql, const TableSet* master)
         : m_fields(std::move(fields))
         , m_statement(db, sql)
-        , m_dateColumn(dateColumn)
         , m_master(master)
     {
     }
@@ -51,19 +50,13 @@ private:
         m_row.clear();
         if (!m_statement.step())
             return false;
-        for (int column = 0; column < m_fields.size(); ++column) {
-            QVariant value = m_statement.value(column);
-            // Days are stored as "YYYY-MM-DD"; a report formats and computes them as dates.
-            if (column == m_dateColumn && !value.isNull())
-                value = QDate::fromString(value.toString(), Qt::ISODate);
-            m_row.append(value);
-        }
+        for (int column = 0; column < m_fields.size(); ++column)
+            m_row.append(ReportFieldValue(m_fields[column], m_statement.value(column)));
         return true;
     }
 
     QStringList m_fields;
     SqlStatement m_statement;
-    int m_dateColumn;
     const TableSet* m_master;
     QVariantList m_row;
 };
@@ -95,6 +88,15 @@ bool isOneOf(const QString& name, const char* first, const char* second)
 
 }  // namespace
 
+QVariant ReportFieldValue(const QString& column, const QVariant& stored)
+{
+    if (column == ColumnName(RollColumn::Date) && stored.typeId() == QMetaType::QString) {
+        const QString day = stored.toString();
+        return day.isEmpty() ? QVariant() : QVariant(QDate::fromString(day, Qt::ISODate));
+    }
+    return stored;
+}
+
 DatabaseReportSource::DatabaseReportSource(const QString& fileName) : m_reader(fileName)
 {
     sqlite3* db = m_reader.connection().handle();
@@ -103,13 +105,13 @@ DatabaseReportSource::DatabaseReportSource(const QString& fileName) : m_reader(f
     m_rolls = std::make_unique<TableSet>(
         db, rollFields,
         selectAll(kRollsTable, rollFields) + QStringLiteral(" ORDER BY %1").arg(QuoteIdentifier(ColumnName(RollColumn::RollNumber))),
-        ColumnPosition(RollColumn::Date), nullptr);
+        nullptr);
     m_frames = std::make_unique<TableSet>(
         db, frameFields,
         selectAll(kFramesTable, frameFields) + QStringLiteral(" WHERE %1 = ?1 ORDER BY %2")
                                                    .arg(QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
                                                         QuoteIdentifier(ColumnName(FrameColumn::FrameNumber))),
-        ColumnPosition(FrameColumn::Date), m_rolls.get());
+        m_rolls.get());
 }
 
 // The statements go before the reader's connection closes.

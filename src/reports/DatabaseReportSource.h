@@ -17,6 +17,10 @@
 
 #include <memory>
 
+// A stored value as a report sees it: the days of the "Date" columns, stored as
+// "YYYY-MM-DD", as dates, so that reports format and compute them; everything else as it is.
+QVariant ReportFieldValue(const QString& column, const QVariant& stored);
+
 class DatabaseReportSource : public ReportDataSource
 {
 public:

@@ -2,6 +2,7 @@
 #include "reports/ReportData.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportModel.h"
+#include "reports/TableReportSource.h"
 
 #include "DbFixture.h"
 
@@ -248,4 +249,26 @@ TEST(ReportData, DisabledPatternsHideWhatTheyMatch)
     ReportData exact(source, {QStringLiteral("DB.Roll?")});
     EXPECT_EQ(exact.dataSet(QStringLiteral("DB.Rolls")), nullptr);
     EXPECT_NE(exact.dataSet(QStringLiteral("frDBRolls")), nullptr);
+}
+
+// Run on a view, a report walks the view's own tables, the frames following the rolls,
+// and reads its queries from a snapshot of the view's file.
+TEST(TableReportSource, WalksTheViewsTablesAndQueriesItsFile)
+{
+    rktest::DbFixture db({roll(5, {3, 1, 2}), roll(1, {1, 2}, QDate(2024, 5, 17)), roll(3, {})});
+    TableReportSource source(db.rolls, db.frames, db.file());
+    ReportData data(source, {QStringLiteral("B*")});
+    EXPECT_EQ(walked(data, QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames")), QStringLiteral("1:1,2 3: 5:1,2,3"));
+    EXPECT_EQ(data.dataSet(QStringLiteral("DB.Frames")), data.dataSet(QStringLiteral("frDBFrames")));
+
+    ASSERT_TRUE(data.dataSet(QStringLiteral("DB.Rolls"))->first());
+    QVariant date;
+    ASSERT_TRUE(data.field({QStringLiteral("DB"), QStringLiteral("Rolls"), QStringLiteral("Date")}, date));
+    EXPECT_EQ(date, QVariant(QDate(2024, 5, 17)));
+
+    std::unique_ptr<ReportDataSet> count = source.runQuery(QStringLiteral("DB.DB"), QStringLiteral("SELECT count(*) FROM Frames"));
+    ASSERT_TRUE(count->first());
+    EXPECT_EQ(count->value(0), QVariant(qint64(5)));
+    EXPECT_THROW(source.runQuery(QStringLiteral("DB.DB"), QStringLiteral("DELETE FROM Frames")), EQueryRefused);
+    EXPECT_EQ(rktest::queryInteger(db.file(), QStringLiteral("SELECT count(*) FROM Frames")), 5);
 }
