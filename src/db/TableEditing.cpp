@@ -89,7 +89,7 @@ void DbField::setValue(const QVariant& value)
 // A text for a text column, or a 32-bit number for a number column, is already in the
 // form the column stores: it goes into the buffer as it is. The adder sets seventeen
 // values per frame, and the round trip of each through QVariant and normalized() cost
-// more than a fifth of the add.
+// a tenth of the add.
 void DbField::setString(const QString& text)
 {
     if (kind() == ColumnKind::Text)
