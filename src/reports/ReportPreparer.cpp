@@ -33,7 +33,7 @@ public:
         printMaster();
         printBand(m_compiled.summary);
         endPage(true);
-        return m_out;
+        return std::move(m_out);
     }
 
     bool field(const QStringList& path, QVariant& value) override { return m_data.field(path, value); }

@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr double kReferenceDpi = 600;
@@ -31,6 +35,26 @@ double toDots(double millimetres)
     return millimetres * kReferenceDpi / 25.4;
 }
 
+// A report measures thousands of texts in a handful of fonts: each font and its metrics
+// are made once per thread.
+struct MeasuredFont
+{
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const MeasuredFont& measured(const FontSpec& spec)
+{
+    thread_local std::vector<std::pair<FontSpec, std::unique_ptr<MeasuredFont>>> fonts;
+    for (const auto& [known, font] : fonts) {
+        if (known == spec)
+            return *font;
+    }
+    const QFont font = ReportFont(spec);
+    fonts.emplace_back(spec, std::make_unique<MeasuredFont>(MeasuredFont{font, QFontMetricsF(font, referenceDevice())}));
+    return *fonts.back().second;
+}
+
 }  // namespace
 
 QFont ReportFont(const FontSpec& spec)
@@ -48,7 +72,7 @@ QFont ReportFont(const FontSpec& spec)
 
 double LineHeight(const FontSpec& font)
 {
-    return toMillimetres(QFontMetricsF(ReportFont(font), referenceDevice()).lineSpacing());
+    return toMillimetres(measured(font).metrics.lineSpacing());
 }
 
 QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap)
@@ -58,15 +82,16 @@ QStringList BreakLines(const QString& text, const FontSpec& font, double width, 
     const QStringList paragraphs = plain.split(QLatin1Char('\n'));
     if (!wordWrap)
         return paragraphs;
-    const QFont reportFont = ReportFont(font);
+    const MeasuredFont& reportFont = measured(font);
     const double lineWidth = qMax(1.0, toDots(width));
     QStringList lines;
     for (const QString& paragraph : paragraphs) {
-        if (paragraph.isEmpty()) {
-            lines << QString();
+        // Most texts fit their line whole; only the others need a layout.
+        if (paragraph.isEmpty() || reportFont.metrics.horizontalAdvance(paragraph) <= lineWidth) {
+            lines << paragraph;
             continue;
         }
-        QTextLayout layout(paragraph, reportFont, const_cast<QPaintDevice*>(referenceDevice()));
+        QTextLayout layout(paragraph, reportFont.font, const_cast<QPaintDevice*>(referenceDevice()));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
