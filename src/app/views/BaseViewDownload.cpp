@@ -14,14 +14,13 @@
 #include "db/DatabaseErrors.h"
 #include "db/DbTexts.h"
 #include "db/DownloadComparison.h"
+#include "db/FrameEdits.h"
 #include "model/Errors.h"
 #include "model/Texts.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include <functional>
 
 namespace {
 
@@ -36,22 +35,6 @@ QString withCause(const QString& text, const QString& kind, const QString& fileN
 QString databaseFailure(const ERKError& error, const QString& fileName)
 {
     return WindowText(withCause(error.message(), error.kind(), fileName));
-}
-
-// Runs the deletes as one transaction. When one is refused, everything is rolled back
-// and the table (with its details) reads again what the file holds, since the sets lost
-// their rows as each delete went.
-void deleteInOneTransaction(DbConnection& connection, DbTable& resync, const std::function<void()>& deletes)
-{
-    connection.beginTransaction();
-    try {
-        deletes();
-        connection.commit();
-    } catch (...) {
-        connection.rollback();
-        resync.refresh();
-        throw;
-    }
 }
 
 }  // namespace
@@ -343,18 +326,10 @@ void TBaseView::DeleteRoll()
     if (!AskQuestion(this, question, MessageIcon::Warning))
         return;
 
-    DbConnection& connection = m_database->connection();
     try {
         QuietScope quietRolls(rolls);
         QuietScope quietFrames(frames);
-        // The roll's own edits go with it.
-        frames.cancel();
-        rolls.cancel();
-        deleteInOneTransaction(connection, rolls, [&] {
-            for (int row = frames.rowCount() - 1; row >= 0; --row)
-                frames.removeRow(row);
-            rolls.remove();
-        });
+        DeleteRollWithFrames(*m_database);  // the roll's own edits go with it
     } catch (const ERKError& error) {
         ShowErrorMessage(this, tr("Roll %1 was not deleted; nothing was changed.").arg(roll)
                                    + QStringLiteral("\r\n") + databaseFailure(error, FileName));
@@ -379,11 +354,9 @@ void TBaseView::DeleteFrame()
     if (!AskQuestion(this, question, MessageIcon::Warning))
         return;
 
-    DbConnection& connection = m_database->connection();
     try {
         QuietScope quietFrames(frames);
-        frames.cancel();
-        deleteInOneTransaction(connection, frames, [&] { frames.remove(); });
+        DeleteCurrentFrame(*m_database);
     } catch (const ERKError& error) {
         ShowErrorMessage(this, tr("Frame %1 of roll %2 was not deleted; nothing was changed.").arg(frame).arg(roll)
                                    + QStringLiteral("\r\n") + databaseFailure(error, FileName));

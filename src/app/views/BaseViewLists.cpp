@@ -15,6 +15,7 @@
 #include "app/widgets/MessageBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
+#include "db/FrameEdits.h"
 #include "db/FramesModel.h"
 #include "model/Errors.h"
 #include "db/RollsModel.h"
@@ -354,17 +355,7 @@ void TBaseView::setFrameDates(bool fromCurrent, const QDate& day)
     // named, the frames before it keep their new date.
     frames.disableControls();
     try {
-        for (int row = first; row < frames.rowCount(); ++row) {
-            frames.seek(row);
-            frames.edit();
-            try {
-                frames.field(ColumnName(FrameColumn::Date)).setDateTime(day.startOfDay());
-                frames.post();
-            } catch (const ERKError&) {
-                frames.cancel();
-                throw;
-            }
-        }
+        SetFrameDates(frames, first, day);
     } catch (const ERKError& error) {
         frames.enableControls();
         ShowErrorMessage(this, failureText(error));

@@ -13,6 +13,7 @@
 #include "pictures/PictureFiles.h"
 #include "exchange/RollClipboard.h"
 #include "db/Database.h"
+#include "db/FrameEdits.h"
 #include "model/Errors.h"
 
 #include <QClipboard>
@@ -237,22 +238,12 @@ void TBaseView::AddPicturesInABatch()
     QString failure;
     try {
         // A found file replaces the link a frame has; a frame without one keeps its own.
-        for (int row = 0; row < frames.rowCount(); ++row) {
-            frames.seek(row);
-            const int32_t frameNumber = frames.field(QStringLiteral("FrameNumber")).asInteger();
-            const QString found = FindFramePicture(directory, frameNumber, masks);
-            if (found.isEmpty())
-                continue;
-            try {
-                frames.edit();
-                frames.field(QStringLiteral("PictureFileName")).setString(QDir::toNativeSeparators(found));
-                frames.post();
-            } catch (...) {
-                frames.cancel();
-                throw;
-            }
-            ++linked;
-        }
+        LinkFramePictures(
+            frames,
+            [&](int32_t frameNumber) {
+                return QDir::toNativeSeparators(FindFramePicture(directory, frameNumber, masks));
+            },
+            linked);
     } catch (const ERKError& error) {
         // The frames linked before the failure keep their new links.
         failure = error.message();
