@@ -65,8 +65,14 @@ TEST(ReportExports, CsvIsTheGoldenCsv)
     expectGolden(ExportCsv(sampleReport()), "Rolls.csv");
 }
 
+TEST(ReportExports, HtmlIsTheGoldenHtml)
+{
+    expectGolden(ExportHtml(sampleReport()), "Rolls.html");
+}
+
 TEST(ReportExports, SameReportSameBytes)
 {
+    EXPECT_EQ(ExportHtml(sampleReport()), ExportHtml(sampleReport()));
     EXPECT_EQ(ExportText(sampleReport()), ExportText(sampleReport()));
     EXPECT_EQ(ExportCsv(sampleReport()), ExportCsv(sampleReport()));
 }
