@@ -239,7 +239,13 @@ private:
             newPage();
             m_y = m_columnTop = m_columnBottom = m_page.printableRect().top();
         }
-        printBand(band->child);
+        // A chain of children ends (a file with a loop is refused when read); a layout made
+        // in code with one stops after as many children as there are bands.
+        if (band->child && m_childDepth < m_compiled.report().bands.size()) {
+            ++m_childDepth;
+            printBand(band->child);
+            --m_childDepth;
+        }
     }
 
     ReportDataSet* dataSetOf(const CompiledBand* band)
@@ -439,6 +445,7 @@ private:
     double m_columnBottom = 0;
     bool m_newPageRequested = false;
     int m_variableDepth = 0;
+    qsizetype m_childDepth = 0;
     QList<const CompiledBand*> m_repeating;
 };
 

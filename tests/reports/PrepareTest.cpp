@@ -244,6 +244,24 @@ TEST(PrepareReport, ChildBandsFollowTheirBand)
     EXPECT_EQ(pagesOf(prepare(report, rollsOf({{"A", 0}, {"B", 0}}))), QStringLiteral("R1 cA R2 cB"));
 }
 
+// Layouts that cannot work still end: bands that fit no page are placed where they
+// are, a stretching text moves on line by line, a child that leads back to its band
+// stops.
+TEST(PrepareReport, LayoutsThatCannotFitStillEnd)
+{
+    Report report = listReport(50);
+    report.page.margins = QMarginsF(0, 30, 0, 30);
+    ReportBand summary = textBand(BandKind::ReportSummary, QStringLiteral("Summary1"), 5, QStringLiteral("a\nb\nc"));
+    summary.options.stretch = true;
+    summary.objects[0].stretch = true;
+    summary.child = QStringLiteral("Summary1");
+    report.bands << summary;
+    const PreparedReport prepared = prepare(report, rollsOf({{"A", 0}, {"A", 0}}));
+    EXPECT_EQ(pagesOf(prepared).count(QStringLiteral("R")), 2);
+    EXPECT_GE(prepared.pages.size(), 3);
+    EXPECT_LE(prepared.pages.size(), 20);
+}
+
 TEST(PrepareReport, ReportQueriesAndVariablesAreThere)
 {
     Report report = reportOfHeight(500);
