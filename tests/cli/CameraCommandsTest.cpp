@@ -365,3 +365,82 @@ TEST(DemoCamera, DownloadsTheSampleMemory)
     EXPECT_EQ(JsonOf(run).value(QStringLiteral("rolls")).toArray().size(), 3);
     EXPECT_EQ(JsonOf(run).value(QStringLiteral("frames")).toArray().size(), 72);
 }
+
+// The settings commands share their session, their camera operations' failures and
+// their output: each one prints its text, or with --json the result object and its own
+// fields; answers a failed operation with its message and the line's detail (also in
+// the JSON); and names a settings file it cannot open in one line, before the camera is
+// asked anything.
+TEST(CameraSettingsCommands, OpenRunAndPrintAlike)
+{
+    TestClock clock;  // the retries follow at once
+    const struct
+    {
+        const char* words;
+        const char* text;   // the start of the text output
+        const char* field;  // the command's own field of the JSON output, if any
+    } cases[] = {
+        {"camera custom-settings read",
+         "CSM01 = 0\nCSM02 = 0 (1/3 steps)\nCSM03 = 0 (Centre, down, up)\n", "settings"},
+        {"camera custom-settings write --set CSM15=2",
+         "Custom settings stored in camera: 0000000000000020000000\n", "preset"},
+        {"camera data-settings read",
+         "MemoryFullAction = 0 (Delete old data)\nRecordShootingData = 1\n"
+         "RecordingMode = 1 (Detailed mode)\nShootingDataPresent = 0\n"
+         "KeepBit2 = 0\nKeepBit5 = 1\nKeepBit6 = 0\nKeepBit7 = 0\n"
+         "Data size: 0 bytes\nShooting data not present\n",
+         "settings"},
+        {"camera data-settings write --mode simple", "Data settings stored in camera\n",
+         "settings"},
+        {"camera data-size", "0\n", "dataSize"},
+        {"camera delete-data --yes", "Shooting data deleted\n", nullptr},
+    };
+    F100SimOptions refusing;
+    refusing.Fault = TSimFault{ESimFault::ErrorStatus, QByteArray(), 0, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        rktest::TempDir dir;
+        const QString settingsFile = dir.path(QStringLiteral("Rollkeeper.ini"));
+        auto run = [&](const QString& settings, const QString& port, const QStringList& options) {
+            return RunCli(QStringList{QStringLiteral("--settings"), settings,
+                                      QStringLiteral("--port"), port}
+                          + options + QString::fromLatin1(c.words).split(QLatin1Char(' ')));
+        };
+        const QStringList json{QStringLiteral("--json")};
+
+        SimCamera camera;
+        ASSERT_TRUE(camera.started()) << camera.error().toStdString();
+        const CliRun text = run(settingsFile, camera.port(), {});
+        EXPECT_EQ(text.exitCode, cli::Success) << text.err.toStdString();
+        EXPECT_TRUE(text.out.startsWith(QLatin1String(c.text))) << text.out.toStdString();
+        EXPECT_EQ(text.err, QString());
+        const CliRun stored = run(settingsFile, camera.port(), json);
+        EXPECT_EQ(stored.exitCode, cli::Success) << stored.err.toStdString();
+        const QJsonObject object = JsonOf(stored);
+        EXPECT_EQ(object.value(QStringLiteral("result")).toInt(-1), 0);
+        EXPECT_EQ(object.value(QStringLiteral("message")).toString(QStringLiteral("?")), QString());
+        if (c.field) {
+            EXPECT_TRUE(object.contains(QLatin1String(c.field))) << stored.out.toStdString();
+        } else {
+            EXPECT_EQ(object.size(), 2) << stored.out.toStdString();
+        }
+
+        SimCamera refuser(refusing);
+        ASSERT_TRUE(refuser.started()) << refuser.error().toStdString();
+        const CliRun failed = run(settingsFile, refuser.port(), json);
+        EXPECT_EQ(failed.exitCode, cli::CameraFailure);
+        const QStringList lines = failed.err.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << failed.err.toStdString();  // message, detail, nothing
+        EXPECT_TRUE(lines[1].endsWith(QLatin1String("with its error status")))
+            << failed.err.toStdString();
+        EXPECT_NE(JsonOf(failed).value(QStringLiteral("result")).toInt(0), 0);
+        EXPECT_EQ(JsonOf(failed).value(QStringLiteral("detail")).toString(), lines[1]);
+
+        const QByteArray asked = refuser.commandNames();
+        const CliRun unopened = run(dir.path(), refuser.port(), {});
+        EXPECT_EQ(unopened.exitCode, cli::Failure);
+        EXPECT_EQ(unopened.err, QStringLiteral("Can't open %1: is a directory\n").arg(dir.path()));
+        EXPECT_EQ(unopened.out, QString());
+        EXPECT_EQ(refuser.commandNames(), asked);
+    }
+}

@@ -3,7 +3,8 @@
 #include "cli/Command.h"
 #include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
-#include "cli/commands/CameraSession.h"
+#include "cli/commands/CameraCall.h"
+#include "cli/commands/SettingsOutput.h"
 
 #include "camera/CameraOperations.h"
 #include "model/CameraSettings.h"
@@ -18,25 +19,17 @@ namespace {
 
 constexpr qsizetype PresetLength = 22;
 
-QJsonObject SettingsJson(const TF100CustomSettings& settings)
-{
-    QJsonObject object;
-    for (const CustomSettingField& field : CustomSettingFields())
-        object.insert(QLatin1String(field.Name), settings.*field.Member);
-    return object;
-}
-
+// The kept bits after CSM22, and the switches, have no option texts.
 void PrintCustomSettings(const TF100CustomSettings& settings, CliContext& context)
 {
-    int number = 0;
-    for (const CustomSettingField& field : CustomSettingFields()) {
-        ++number;
-        const int value = settings.*field.Member;
-        context.out << field.Name << " = " << value;
-        if (number <= 22 && !field.Boolean)
-            context.out << " (" << CSMValueToText(number, value) << ")";
-        context.out << "\n";
-    }
+    PrintSettings(
+        settings, CustomSettingFields(),
+        [](const CustomSettingField& field, int number, int value) -> std::optional<QString> {
+            if (number > 22 || field.Boolean)
+                return std::nullopt;
+            return CSMValueToText(number, value);
+        },
+        context);
     context.out << RKText(text::PresetLine).arg(CustomSettingsToText(settings)) << "\n";
 }
 
@@ -124,25 +117,14 @@ public:
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
+        CameraCall camera(context);
         TF100CustomSettings settings;
-        QString message;
-        CameraDetail detail;
-        const uint8_t result =
-            CameraReadCustomSettings(session.request(), settings, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
-        if (context.json) {
-            QJsonObject object = resultObject(result, message);
-            object.insert(QStringLiteral("settings"), SettingsJson(settings));
-            object.insert(QStringLiteral("preset"), CustomSettingsToText(settings));
-            printJson(object, context);
-        } else {
-            PrintCustomSettings(settings, context);
-        }
-        return Success;
+        if (!camera.open() || !camera.run(CameraReadCustomSettings, settings))
+            return camera.failure();
+        return camera.succeeded(
+            {{QStringLiteral("settings"), SettingsJson(settings, CustomSettingFields())},
+             {QStringLiteral("preset"), CustomSettingsToText(settings)}},
+            [&] { PrintCustomSettings(settings, context); });
     }
 };
 
@@ -190,22 +172,20 @@ public:
                 return UsageError;
             }
         }
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
+        CameraCall camera(context);
+        if (!camera.open())
+            return camera.failure();
 
         // The base: a preset, or else what the camera holds now.
         TF100CustomSettings settings;
-        QString message;
-        CameraDetail detail;
         if (parser.isSet(preset) || parser.isSet(fromPreset)) {
             const QString presetName = parser.value(fromPreset);
-            if (parser.isSet(fromPreset) && !session.settings().presetNames().contains(presetName)) {
+            if (parser.isSet(fromPreset) && !camera.settings().presetNames().contains(presetName)) {
                 context.err << RKText(text::NoSuchPreset).arg(presetName) << "\n";
                 return Failure;
             }
             const QString text = parser.isSet(preset) ? parser.value(preset)
-                                                      : session.settings().readPreset(presetName);
+                                                      : camera.settings().readPreset(presetName);
             // A stored preset that fails the check would reach the camera with values
             // nobody chose; name it and leave the camera as it is.
             if (parser.isSet(fromPreset) && !WarnAboutStoredPreset(presetName, text, context)) {
@@ -213,29 +193,19 @@ public:
                 return Failure;
             }
             settings = TextToCustomSettings(text);
-        } else {
-            const uint8_t result =
-                CameraReadCustomSettings(session.request(), settings, message, &detail);
-            if (result != 0)
-                return cameraResult(result, message, detail, context);
+        } else if (!camera.run(CameraReadCustomSettings, settings)) {
+            return camera.failure();
         }
         for (const QString& assignment : parser.values(set)) {
             QString unused;
             ApplySet(settings, assignment, unused);
         }
 
-        const uint8_t result =
-            CameraWriteCustomSettings(session.request(), settings, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
-        if (context.json) {
-            QJsonObject object = resultObject(result, message);
-            object.insert(QStringLiteral("preset"), CustomSettingsToText(settings));
-            printJson(object, context);
-        } else {
-            context.out << RKText(text::CustomSettingsStored).arg(CustomSettingsToText(settings)) << "\n";
-        }
-        return Success;
+        if (!camera.run(CameraWriteCustomSettings, settings))
+            return camera.failure();
+        const QString stored = CustomSettingsToText(settings);
+        return camera.succeeded({{QStringLiteral("preset"), stored}},
+                                RKText(text::CustomSettingsStored).arg(stored));
     }
 };
 
@@ -313,7 +283,8 @@ private:
             if (context.json)
                 printJson(QJsonObject{{QStringLiteral("name"), name},
                                       {QStringLiteral("preset"), settings.readPreset(name)},
-                                      {QStringLiteral("settings"), SettingsJson(record)}},
+                                      {QStringLiteral("settings"),
+                                       SettingsJson(record, CustomSettingFields())}},
                           context);
             else
                 PrintCustomSettings(record, context);

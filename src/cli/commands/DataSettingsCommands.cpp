@@ -2,7 +2,8 @@
 
 #include "cli/Command.h"
 #include "cli/CliTexts.h"
-#include "cli/commands/CameraSession.h"
+#include "cli/commands/CameraCall.h"
+#include "cli/commands/SettingsOutput.h"
 
 #include "camera/CameraOperations.h"
 #include "camera/CameraTexts.h"
@@ -14,12 +15,19 @@
 namespace cli {
 namespace {
 
-QJsonObject SettingsJson(const TF100DataSettings& settings)
+// Only the two choices have option texts; the rest are switches and kept bits.
+void PrintDataSettings(const TF100DataSettings& settings, CliContext& context)
 {
-    QJsonObject object;
-    for (const DataSettingField& field : DataSettingFields())
-        object.insert(QLatin1String(field.Name), settings.*field.Member);
-    return object;
+    PrintSettings(
+        settings, DataSettingFields(),
+        [](const DataSettingField& field, int, int value) -> std::optional<QString> {
+            if (field.Member == &TF100DataSettings::MemoryFullAction)
+                return DSValueToText(DataSetting::MemoryFullAction, value);
+            if (field.Member == &TF100DataSettings::RecordingMode)
+                return DSValueToText(DataSetting::RecordingMode, value);
+            return std::nullopt;
+        },
+        context);
 }
 
 class DataSettingsReadCommand : public Command
@@ -37,49 +45,31 @@ public:
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
+        CameraCall camera(context);
         TF100DataSettings settings;
-        QString message;
-        CameraDetail detail;
-        const uint8_t result =
-            CameraReadDataSettings(session.request(), settings, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
+        if (!camera.open() || !camera.run(CameraReadDataSettings, settings))
+            return camera.failure();
 
         // Without the size the data is just "present": that failure is not shown.
         uint16_t size = 0;
         QString sizeMessage;
-        const bool sized = CameraReadDataSize(session.request(), size, sizeMessage) == 0;
+        const bool sized = CameraReadDataSize(camera.request(), size, sizeMessage) == 0;
         const std::optional<RollFrameCount> counts =
             sized ? EstimateRollsAndFrames(size, settings.RecordingMode == 1) : std::nullopt;
         const QString status = ShootingDataStatusText(settings.ShootingDataPresent != 0, counts);
 
-        if (context.json) {
-            QJsonObject object = resultObject(result, message);
-            object.insert(QStringLiteral("settings"), SettingsJson(settings));
-            object.insert(QStringLiteral("dataSize"), sized ? QJsonValue(size) : QJsonValue());
-            object.insert(QStringLiteral("rolls"), counts ? QJsonValue(counts->Rolls) : QJsonValue());
-            object.insert(QStringLiteral("frames"), counts ? QJsonValue(counts->Frames) : QJsonValue());
-            object.insert(QStringLiteral("status"), status);
-            printJson(object, context);
-            return Success;
-        }
-        context.out << "MemoryFullAction = " << settings.MemoryFullAction << " ("
-                    << DSValueToText(DataSetting::MemoryFullAction, settings.MemoryFullAction) << ")\n"
-                    << "RecordShootingData = " << settings.RecordShootingData << "\n"
-                    << "RecordingMode = " << settings.RecordingMode << " ("
-                    << DSValueToText(DataSetting::RecordingMode, settings.RecordingMode) << ")\n"
-                    << "ShootingDataPresent = " << settings.ShootingDataPresent << "\n"
-                    << "KeepBit2 = " << settings.KeepBit2 << "\n"
-                    << "KeepBit5 = " << settings.KeepBit5 << "\n"
-                    << "KeepBit6 = " << settings.KeepBit6 << "\n"
-                    << "KeepBit7 = " << settings.KeepBit7 << "\n";
-        if (sized)
-            context.out << RKText(text::DataSize).arg(size) << "\n";
-        context.out << status << "\n";
-        return Success;
+        return camera.succeeded(
+            {{QStringLiteral("settings"), SettingsJson(settings, DataSettingFields())},
+             {QStringLiteral("dataSize"), sized ? QJsonValue(size) : QJsonValue()},
+             {QStringLiteral("rolls"), counts ? QJsonValue(counts->Rolls) : QJsonValue()},
+             {QStringLiteral("frames"), counts ? QJsonValue(counts->Frames) : QJsonValue()},
+             {QStringLiteral("status"), status}},
+            [&] {
+                PrintDataSettings(settings, context);
+                if (sized)
+                    context.out << RKText(text::DataSize).arg(size) << "\n";
+                context.out << status << "\n";
+            });
     }
 };
 
@@ -133,33 +123,22 @@ public:
             return UsageError;
         }
 
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
         // What is not given stays as the camera has it now.
+        CameraCall camera(context);
         TF100DataSettings settings;
-        QString message;
-        CameraDetail detail;
-        uint8_t result = CameraReadDataSettings(session.request(), settings, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
+        if (!camera.open() || !camera.run(CameraReadDataSettings, settings))
+            return camera.failure();
         uint8_t* fields[] = {&settings.MemoryFullAction, &settings.RecordShootingData,
                              &settings.RecordingMode};
         for (int i = 0; i < 3; ++i)
             if (parser.isSet(choices[i].option))
                 *fields[i] = parser.value(choices[i].option) == choices[i].one ? 1 : 0;
 
-        result = CameraWriteDataSettings(session.request(), settings, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
-        if (context.json) {
-            QJsonObject object = resultObject(result, message);
-            object.insert(QStringLiteral("settings"), SettingsJson(settings));
-            printJson(object, context);
-        } else {
-            context.out << RKText(text::DataSettingsStored) << "\n";
-        }
-        return Success;
+        if (!camera.run(CameraWriteDataSettings, settings))
+            return camera.failure();
+        return camera.succeeded(
+            {{QStringLiteral("settings"), SettingsJson(settings, DataSettingFields())}},
+            RKText(text::DataSettingsStored));
     }
 };
 
@@ -178,23 +157,11 @@ public:
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
             return exitCode;
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
+        CameraCall camera(context);
         uint16_t size = 0;
-        QString message;
-        CameraDetail detail;
-        const uint8_t result = CameraReadDataSize(session.request(), size, message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
-        if (context.json) {
-            QJsonObject object = resultObject(result, message);
-            object.insert(QStringLiteral("dataSize"), size);
-            printJson(object, context);
-        } else {
-            context.out << size << "\n";
-        }
-        return Success;
+        if (!camera.open() || !camera.run(CameraReadDataSize, size))
+            return camera.failure();
+        return camera.succeeded({{QStringLiteral("dataSize"), size}}, QString::number(size));
     }
 };
 
@@ -220,19 +187,10 @@ public:
             context.err << RKText(text::DeleteNeedsYes) << "\n";
             return UsageError;
         }
-        CameraSession session;
-        if (!session.open(context))
-            return Failure;
-        QString message;
-        CameraDetail detail;
-        const uint8_t result = CameraDeleteShootingData(session.request(), message, &detail);
-        if (result != 0)
-            return cameraResult(result, message, detail, context);
-        if (context.json)
-            printJson(resultObject(result, message), context);
-        else
-            context.out << RKText(text::DataDeleted) << "\n";
-        return Success;
+        CameraCall camera(context);
+        if (!camera.open() || !camera.run(CameraDeleteShootingData))
+            return camera.failure();
+        return camera.succeeded({}, RKText(text::DataDeleted));
     }
 };
 
