@@ -1,6 +1,7 @@
 #include "DatabaseAdder.h"
 
 #include "db/AddDataThread.h"
+#include "db/Columns.h"
 #include "db/DatabaseErrors.h"
 #include "db/DbTexts.h"
 #include "db/Schema.h"
@@ -23,7 +24,7 @@ bool DatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t
                                 AddCommit commit)
 {
     if (m_adding) {
-        Q_EMIT message(RKText(rktext::TwoAddsAtOnce));
+        Q_EMIT message(RKText(rktext::TwoAddsAtOnce), QString());
         return false;
     }
     // The previous adder may be the one whose finished signal is being handled right now.
@@ -33,7 +34,7 @@ bool DatabaseAdder::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t
         m_thread = std::make_unique<TAddDataThread>(FMinR, FMinF, rollSet, m_database.frames(),
                                                     m_database.rolls(), commit);
     } catch (const ERKError& error) {
-        Q_EMIT message(RKText(rktext::AdderNotCreated) + error.describe());
+        Q_EMIT message(RKText(rktext::AdderNotCreated) + error.describe(), error.kind());
         return false;
     }
     m_adding = true;
@@ -50,19 +51,47 @@ void DatabaseAdder::cancel()
         m_thread->cancel();
 }
 
+void DatabaseAdder::stopAndWait()
+{
+    if (!m_thread)
+        return;
+    m_thread->stopAndWait();
+    m_thread->disconnect(this);
+    m_adding = false;
+}
+
 void DatabaseAdder::AddDone(const AddResult& result)
 {
     m_adding = false;
-    // Reopened so that the rows the adder's connection wrote appear.
-    try {
-        m_database.frames().close();
-        m_database.rolls().close();
-        m_database.rolls().open();
-        m_database.frames().open();
-    } catch (const ERKError& error) {
-        Q_EMIT message(error.describe());
-    }
+    if (!m_beforeReopen || m_beforeReopen())
+        ReopenTables();
     Q_EMIT done(result);
+}
+
+void DatabaseAdder::ReopenTables(bool keepPosition)
+{
+    DbTable& rolls = m_database.rolls();
+    DbTable& frames = m_database.frames();
+    QVariant roll;
+    QVariant frame;
+    if (keepPosition && rolls.isOpen() && rolls.recNo() >= 0) {
+        roll = rolls.field(ColumnName(RollColumn::RollNumber)).value();
+        if (frames.isOpen() && frames.recNo() >= 0)
+            frame = frames.field(ColumnName(FrameColumn::FrameNumber)).value();
+    }
+    try {
+        frames.close();
+        rolls.close();
+        rolls.open();
+        frames.open();
+        if (roll.isValid() && rolls.locate(ColumnName(RollColumn::RollNumber), {roll}) && frame.isValid()) {
+            frames.locate(ColumnName(FrameColumn::RollNumber) + QLatin1Char(';')
+                              + ColumnName(FrameColumn::FrameNumber),
+                          {roll, frame});
+        }
+    } catch (const ERKError& error) {
+        Q_EMIT message(error.message(), error.kind());
+    }
 }
 
 AddResult RunAdd(Database& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,

@@ -2,7 +2,8 @@
 
 // Adding a roll set to an open database in the background, as the database view does
 // it: one add at a time, the adder's progress and failures passed on, and the tables
-// reopened when it is done. The view, the import and the command-line tool share it.
+// reopened when it is done. The view, the import and the command-line tool share it; a
+// window adds only its own step before the reopen (setBeforeReopen).
 //
 // Lives on the user-interface thread and needs its event loop running while an add
 // runs; every signal is emitted on that thread.
@@ -40,15 +41,33 @@ public:
     // Asks the running add to stop (TAddDataThread::cancel); done follows.
     void cancel();
 
+    // Stops a running add and waits for its end (TAddDataThread::stopAndWait), also from
+    // a receiver of rowRefused; nothing more is emitted for it and the tables are not
+    // reopened. For a window that goes while an add runs.
+    void stopAndWait();
+
+    // Runs when an add has ended, before the tables are reopened: a window settles the
+    // edits it holds in them here, since closing them would drop those. False leaves
+    // the tables as they are; the window calls ReopenTables once it has settled them.
+    using BeforeReopen = std::function<bool()>;
+    void setBeforeReopen(BeforeReopen hook) { m_beforeReopen = std::move(hook); }
+
+    // Closes and opens both tables, so that the rows the adder's connection wrote
+    // appear. The first roll becomes current, or, with keepPosition, the roll and frame
+    // that were, when they are still there. A failure is told through `message`.
+    void ReopenTables(bool keepPosition = false);
+
 Q_SIGNALS:
     // AddProgress: the adder's counts (AddStageText and AddCountText give the texts).
     void progress(AddStage stage, int done, int total);
-    // A refused row's message ("Roll insertion failed: ..."), or the database failing;
-    // the adder waits until every receiver has returned.
-    void rowRefused(const QString& message);
-    // "Can't add two rollsets at once", "Failed to create thread for adding rollset: ...",
-    // or a failure to reopen the tables afterwards.
-    void message(const QString& message);
+    // A refused row's message ("Roll insertion failed: ..."), or the database failing,
+    // with the result so far (TAddDataThread::failed); the adder waits until every
+    // receiver has returned.
+    void rowRefused(const QString& message, const AddResult& soFar);
+    // "Can't add two rollsets at once" (kind empty), "Failed to create thread for adding
+    // rollset: ...", or the message of a failure to reopen the tables afterwards; kind is
+    // the failure's kind, which DatabaseFailureCause explains for the whole file.
+    void message(const QString& message, const QString& kind);
     // AddDone, after the tables were reopened (the first roll is current again).
     void done(const AddResult& result);
 
@@ -57,6 +76,7 @@ private:
 
     Database& m_database;
     std::unique_ptr<TAddDataThread> m_thread;
+    BeforeReopen m_beforeReopen;
     bool m_adding = false;
 };
 

@@ -274,4 +274,56 @@ TEST(DownloadComparison, SecondAddWhileOneRunsIsRefused)
     EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Failed to create thread for adding rollset: EDatabaseError - ")));
 }
 
+// Runs one add of the adder to its end.
+AddResult addAndWait(DatabaseAdder& adder, const TRKRollSet& set)
+{
+    QEventLoop loop;
+    AddResult result;
+    const auto connection = QObject::connect(&adder, &DatabaseAdder::done, &adder, [&](const AddResult& done) {
+        result = done;
+        loop.quit();
+    });
+    if (adder.AddRollSet(set, -1, -1))
+        loop.exec();
+    QObject::disconnect(connection);
+    return result;
+}
+
+// A window settles its edits between the add's end and the reopen, and may hold the
+// reopen back until it has; it then reopens at the roll and frame it stands on.
+TEST(DatabaseAdder, AWindowsHookHoldsTheReopenBack)
+{
+    DbFixture test;
+    store(test.database, {{1, 3}, {2, 4}});
+    DatabaseAdder adder(test.database);
+    QStringList messages;
+    QObject::connect(&adder, &DatabaseAdder::message, &adder, [&](const QString& message) { messages << message; });
+    int asked = 0;
+    bool settled = false;
+    adder.setBeforeReopen([&] {
+        ++asked;
+        EXPECT_FALSE(adder.Adding());
+        return settled;
+    });
+    ASSERT_TRUE(test.rolls.locate(QStringLiteral("RollNumber"), {2}));
+    ASSERT_TRUE(test.frames.locate(QStringLiteral("RollNumber;FrameNumber"), {2, 3}));
+
+    EXPECT_TRUE(addAndWait(adder, makeRollSet({{3, 2}})).complete());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(test.rolls.rowCount(), 2);  // held back: the tables stay as they were
+    EXPECT_EQ(test.frames.field(QStringLiteral("FrameNumber")).asInteger(), 3);
+
+    adder.ReopenTables(true);
+    EXPECT_EQ(test.rolls.rowCount(), 3);
+    EXPECT_EQ(test.rolls.field(QStringLiteral("RollNumber")).asInteger(), 2);
+    EXPECT_EQ(test.frames.field(QStringLiteral("FrameNumber")).asInteger(), 3);
+
+    settled = true;
+    EXPECT_TRUE(addAndWait(adder, makeRollSet({{4, 1}})).complete());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(test.rolls.rowCount(), 4);
+    EXPECT_EQ(test.rolls.field(QStringLiteral("RollNumber")).asInteger(), 1);  // the first roll again
+    EXPECT_EQ(messages, QStringList());
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 #include "app/ChildHost.h"
 #include "app/widgets/TextFit.h"
 #include "app/WindowFrame.h"
-#include "db/AddDataThread.h"
+#include "db/DatabaseAdder.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
 #include "db/FramesModel.h"
@@ -59,6 +59,7 @@ QList<ListColumnLayout> designedColumns(const QAbstractItemModel& model)
 TBaseView::TBaseView(ChildHost* host)
     : DatabaseWindow(host)
     , m_database(std::make_unique<Database>())
+    , m_adder(std::make_unique<DatabaseAdder>(*m_database))
 {
     setObjectName(QStringLiteral("BaseView"));
     setProperty("helpContext", helpcontext::DatabaseView);
@@ -107,6 +108,7 @@ TBaseView::TBaseView(ChildHost* host)
     LayoutPicture();
     // 9. The tables' events and the data sources.
     connectTables();
+    connectAdder();
     // 10. Which fields may be edited.
     EditAllFields = settings.readCanEditAllFields();
     ApplyEditPermission();
@@ -320,7 +322,7 @@ void TBaseView::ResumeDataSets()
 ChildCommandState TBaseView::CommandState(ChildCommand command) const
 {
     using S = ChildCommandState;
-    const bool busy = m_adding || m_downloading;
+    const bool busy = Adding() || m_downloading;
     const bool noRolls = !m_opened || m_database->rolls().isEmpty();
     const int frames = m_opened ? m_database->frames().rowCount() : 0;
     const auto enabledUnless = [](bool disabled) { return disabled ? S::Disabled : S::Enabled; };
@@ -421,8 +423,7 @@ void TBaseView::FormClose()
         writeListLayouts();
     }
 
-    if (m_adder)
-        m_adder->stopAndWait();
+    m_adder->stopAndWait();
     m_database->CloseDatabase();
 }
 

@@ -42,6 +42,7 @@
 #include <memory>
 
 class Database;
+class DatabaseAdder;
 class DownloadAnimation;
 class FramesModel;
 class QLabel;
@@ -57,7 +58,6 @@ class QStatusBar;
 class QToolButton;
 class QTreeView;
 class RollsModel;
-class TAddDataThread;
 class TCamera;
 class DbComboBox;
 class DbDateEdit;
@@ -112,7 +112,7 @@ public:
     bool Opened() const { return m_opened; }
     bool readOnly() const { return m_readOnly; }
     bool CanClose() const { return m_canClose; }
-    bool Adding() const { return m_adding; }
+    bool Adding() const;
     bool Downloading() const { return m_downloading; }
     Database& database() const { return *m_database; }
 
@@ -204,9 +204,14 @@ private:
     void DownloadProgress(uint8_t percent);
     void CancelDownload();
     void DownloadDone(uint8_t result, const CameraOutput& output);
+    void connectAdder();
+    void AdderMessage(const QString& message, const QString& kind);
     void AddProgress(AddStage stage, int done, int total);
-    void AddDone(const AddResult& result);
     void AddFailed(const QString& message, const AddResult& soFar);
+    // The view's step between the add's end and the reopen of the tables: leaves the
+    // adding state and settles the edits; false holds the reopen back (reopenWhenSettled).
+    bool AddEnded();
+    void AddDone(const AddResult& result);
     void DeleteRoll();
     void DeleteFrame();
     // States of the commands 12 and 13 (delete roll, delete frame).
@@ -306,10 +311,9 @@ private:
     bool m_opened = false;
     bool m_readOnly = false;
     bool m_canClose = true;
-    bool m_adding = false;
     bool m_downloading = false;
     QPointer<TCamera> DownloadThread;
-    QPointer<TAddDataThread> m_adder;  // only to stop it when the view goes
+    std::unique_ptr<DatabaseAdder> m_adder;
     // What the running add was given, to say what it kept when it fails.
     TRKRollSet m_addSet;
     int32_t m_addMinR = -1;

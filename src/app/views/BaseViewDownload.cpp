@@ -8,7 +8,7 @@
 #include "app/widgets/MessageBox.h"
 #include "camera/CameraTexts.h"
 #include "camera/F100.h"
-#include "db/AddDataThread.h"
+#include "db/DatabaseAdder.h"
 #include "db/Columns.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
@@ -43,7 +43,7 @@ QString databaseFailure(const ERKError& error, const QString& fileName)
 
 void TBaseView::StartDownload()
 {
-    if (m_adding) {
+    if (Adding()) {
         ShowErrorMessage(this, tr("Can't read shooting data while adding rolls to database"));
         return;
     }
@@ -161,37 +161,33 @@ void TBaseView::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMi
 
 void TBaseView::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF, AddCommit commit)
 {
-    if (m_adding) {
-        ShowPlainMessage(this, RKText(rktext::TwoAddsAtOnce));
+    if (!m_adder->AddRollSet(rollSet, FMinR, FMinF, commit))
         return;
-    }
     m_canClose = false;
-    m_adding = true;
-    TAddDataThread* adder = nullptr;
-    try {
-        adder = new TAddDataThread(FMinR, FMinF, rollSet, m_database->frames(), m_database->rolls(),
-                                   commit, this);
-    } catch (const ERKError& error) {
-        m_canClose = true;
-        m_adding = false;
-        ShowErrorMessage(this, WindowText(withCause(RKText(rktext::AdderNotCreated) + error.describe(),
-                                                    error.kind(), FileName)));
-        return;
-    }
-    m_adder = adder;
     m_addSet = rollSet;
     m_addMinR = FMinR;
     m_addMinF = FMinF;
     m_addAllOrNothing = commit == AddCommit::AllOrNothing;
-    connect(adder, &TAddDataThread::progress, this, &TBaseView::AddProgress);
-    connect(adder, &TAddDataThread::failed, this, &TBaseView::AddFailed);
-    connect(adder, &TAddDataThread::finished, this, [this, adder](const AddResult& result) {
-        adder->deleteLater();
-        AddDone(result);
-    });
     setStatusProgress(0, 0);
-    adder->start();
     Q_EMIT commandsChanged();
+}
+
+void TBaseView::connectAdder()
+{
+    connect(m_adder.get(), &DatabaseAdder::progress, this, &TBaseView::AddProgress);
+    connect(m_adder.get(), &DatabaseAdder::rowRefused, this, &TBaseView::AddFailed);
+    connect(m_adder.get(), &DatabaseAdder::message, this, &TBaseView::AdderMessage);
+    connect(m_adder.get(), &DatabaseAdder::done, this, &TBaseView::AddDone);
+    m_adder->setBeforeReopen([this] { return AddEnded(); });
+}
+
+void TBaseView::AdderMessage(const QString& message, const QString& kind)
+{
+    // Only the refusal of a second add comes without a failure behind it.
+    if (kind.isEmpty())
+        ShowPlainMessage(this, message);
+    else
+        ShowErrorMessage(this, WindowText(withCause(message, kind, FileName)));
 }
 
 void TBaseView::AddProgress(AddStage stage, int done, int total)
@@ -215,46 +211,35 @@ QString TBaseView::addFailureText(const QString& message, const QString& kind, c
     return WindowText(text);
 }
 
-void TBaseView::AddDone(const AddResult&)
+bool TBaseView::Adding() const
 {
-    m_adding = false;
+    return m_adder->Adding();
+}
+
+bool TBaseView::AddEnded()
+{
     m_canClose = true;
     m_addSet = TRKRollSet();
     setStatusTexts(QString(), QString());
     setStatusProgress(0, -1);
-    // The first roll becomes current below: an edit made while the add ran is resolved
-    // as when the user moves to another roll. One the file refuses and the user keeps
-    // holds the reopen back until it is settled, since closing the tables would drop it.
+    // The first roll becomes current when the adder reopens the tables: an edit made
+    // while the add ran is resolved as when the user moves to another roll. One the file
+    // refuses and the user keeps holds the reopen back until it is settled, since
+    // closing the tables would drop it.
     m_reopenPending = !settleEdits(SettleFor::ListingAddedRows);
+    return !m_reopenPending;
+}
+
+void TBaseView::AddDone(const AddResult&)
+{
     if (!m_reopenPending)
-        reopenTables(false);
+        UpdateFrameListView();
     Q_EMIT commandsChanged();
 }
 
 void TBaseView::reopenTables(bool keepPosition)
 {
-    DbTable& rolls = m_database->rolls();
-    DbTable& frames = m_database->frames();
-    QVariant roll;
-    QVariant frame;
-    if (keepPosition && rolls.isOpen() && rolls.recNo() >= 0) {
-        roll = rolls.field(ColumnName(RollColumn::RollNumber)).value();
-        if (frames.isOpen() && frames.recNo() >= 0)
-            frame = frames.field(ColumnName(FrameColumn::FrameNumber)).value();
-    }
-    try {
-        frames.close();
-        rolls.close();
-        rolls.open();
-        frames.open();
-        if (roll.isValid() && rolls.locate(ColumnName(RollColumn::RollNumber), {roll}) && frame.isValid()) {
-            frames.locate(ColumnName(FrameColumn::RollNumber) + QLatin1Char(';')
-                              + ColumnName(FrameColumn::FrameNumber),
-                          {roll, frame});
-        }
-    } catch (const ERKError& error) {
-        ShowErrorMessage(this, databaseFailure(error, FileName));
-    }
+    m_adder->ReopenTables(keepPosition);
     UpdateFrameListView();
 }
 
@@ -282,12 +267,10 @@ void TBaseView::setStatusProgress(int done, int total)
 
 void TBaseView::stopBackgroundWork()
 {
-    // Destroying a camera or an adder stops it and waits for its end; neither calls the
-    // view again.
+    // Destroying a camera stops it and waits for its end; neither it nor a stopped adder
+    // calls the view again.
     delete DownloadThread.data();
-    if (m_adder)
-        m_adder->stopAndWait();
-    delete m_adder.data();
+    m_adder->stopAndWait();
 }
 
 // --- delete -------------------------------------------------------------------------
@@ -296,7 +279,7 @@ ChildCommandState TBaseView::deleteCommandState(ChildCommand command) const
 {
     const DbTable& rolls = m_database->rolls();
     const DbTable& frames = m_database->frames();
-    const bool possible = !m_adding && !m_downloading && !m_readOnly && rolls.isOpen()
+    const bool possible = !Adding() && !m_downloading && !m_readOnly && rolls.isOpen()
                           && !rolls.isEmpty()
                           && (command != ChildCommand::DeleteFrame || !frames.isEmpty());
     return possible ? ChildCommandState::Enabled : ChildCommandState::Disabled;

@@ -65,7 +65,7 @@ void TBaseView::reopenWhenSettled()
     QTimer::singleShot(0, this, [this] {
         const DbTable& rolls = m_database->rolls();
         const DbTable& frames = m_database->frames();
-        if (!m_reopenPending || m_adding || m_downloading || RollChanged || FrameChanged
+        if (!m_reopenPending || Adding() || m_downloading || RollChanged || FrameChanged
             || rolls.isQuiet() || rolls.controlsDisabled() || frames.isQuiet() || frames.controlsDisabled())
             return;
         m_reopenPending = false;

@@ -15,7 +15,7 @@
 
 void TBaseView::ImportFiles()
 {
-    if (m_adding || m_downloading) {
+    if (Adding() || m_downloading) {
         ShowInformation(this, tr("Please wait until current operation is complete"));
         return;
     }
