@@ -10,10 +10,12 @@
 //         break; fields quoted where needed (RFC 4180); UTF-8, CR LF.
 //   HTML  every page a sheet of its size, each object placed where it is drawn (texts as
 //         text, lines and rectangles as SVG, pictures embedded as PNG); UTF-8.
+//   RTF   every page a section of its size, each text and picture in a frame at its place
+//         (lines and rectangles left out), fonts, colours, bold and italic kept.
 //   PDF   every page at its size, texts as text (selectable, searchable) in their fonts,
 //         which are embedded, bold and italic kept; lines, frames, fills and pictures.
 //
-// The text, CSV and HTML bytes depend on the prepared report alone, so the same report over
+// The text, CSV, HTML and RTF bytes depend on the prepared report alone, so the same report over
 // the same data exports the same bytes. Writing replaces a file atomically; a failure
 // leaves the old file and throws EReportFileError. Run on the thread that prepared.
 
@@ -25,6 +27,7 @@
 QByteArray ExportText(const PreparedReport& report);
 QByteArray ExportCsv(const PreparedReport& report);
 QByteArray ExportHtml(const PreparedReport& report);
+QByteArray ExportRtf(const PreparedReport& report);
 QByteArray ExportPdf(const PreparedReport& report);
 
 // Writes an export's bytes to a file.

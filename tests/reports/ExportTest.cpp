@@ -70,8 +70,14 @@ TEST(ReportExports, HtmlIsTheGoldenHtml)
     expectGolden(ExportHtml(sampleReport()), "Rolls.html");
 }
 
+TEST(ReportExports, RtfIsTheGoldenRtf)
+{
+    expectGolden(ExportRtf(sampleReport()), "Rolls.rtf");
+}
+
 TEST(ReportExports, SameReportSameBytes)
 {
+    EXPECT_EQ(ExportRtf(sampleReport()), ExportRtf(sampleReport()));
     EXPECT_EQ(ExportHtml(sampleReport()), ExportHtml(sampleReport()));
     EXPECT_EQ(ExportText(sampleReport()), ExportText(sampleReport()));
     EXPECT_EQ(ExportCsv(sampleReport()), ExportCsv(sampleReport()));
