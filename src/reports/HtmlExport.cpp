@@ -2,8 +2,6 @@
 
 #include "reports/TextMeasure.h"
 
-#include <QBuffer>
-
 namespace {
 
 QString mm(double length)
@@ -89,10 +87,7 @@ QString picture(const PreparedObject& object)
         style += QLatin1String(";background:") + colour(object.fill);
     QString html = QStringLiteral("<div class=\"o\" style=\"%1\">").arg(style);
     if (!object.picture.isNull()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        object.picture.save(&buffer, "PNG");
+        const QByteArray png = PngBytes(object.picture);
         static const char* const fits[] = {"fill", "contain", "none"};
         html += QStringLiteral("<img style=\"width:100%;height:100%;object-fit:%1;object-position:%2\" "
                                "src=\"data:image/png;base64,%3\" alt=\"\">")

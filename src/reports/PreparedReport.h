@@ -59,6 +59,9 @@ struct PreparedReport
     bool operator==(const PreparedReport&) const = default;
 };
 
+// A picture as the PNG bytes that saved reports and exports embed.
+QByteArray PngBytes(const QImage& picture);
+
 QByteArray SerializePreparedReport(const PreparedReport& report);
 PreparedReport ParsePreparedReport(const QByteArray& bytes, const QString& fileName = {});
 void SavePreparedReport(const PreparedReport& report, const QString& fileName);

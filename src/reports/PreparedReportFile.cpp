@@ -15,15 +15,6 @@ namespace {
 constexpr char kFormat[] = "Rollkeeper prepared report";
 constexpr int kVersion = 1;
 
-QByteArray pngOf(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 JsonNode writeObject(const PreparedObject& object)
 {
     const PreparedObject defaults;
@@ -55,7 +46,7 @@ JsonNode writeObject(const PreparedObject& object)
     if (object.fill.isValid())
         node.add(QStringLiteral("fill"), ColourName(object.fill));
     if (!object.picture.isNull())
-        node.add(QStringLiteral("picture"), QString::fromLatin1(pngOf(object.picture).toBase64()));
+        node.add(QStringLiteral("picture"), QString::fromLatin1(PngBytes(object.picture).toBase64()));
     if (object.fit != defaults.fit)
         node.add(QStringLiteral("fit"), JsonNode(ChoiceName<PictureFit>(frf::kPictureFits, object.fit)));
     if (object.centre != defaults.centre)
@@ -98,6 +89,15 @@ PreparedObject readObject(const JsonScope& scope)
 }
 
 }  // namespace
+
+QByteArray PngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
 
 bool PreparedObject::operator==(const PreparedObject& other) const
 {

@@ -1,7 +1,5 @@
 #include "reports/ReportExports.h"
 
-#include <QBuffer>
-
 #include <cmath>
 
 namespace {
@@ -124,10 +122,7 @@ QString pictureOf(const PreparedObject& object, RtfTables& tables)
 {
     QString out = QLatin1Char('{') + frameOf(object, tables) + QLatin1Char(' ');
     if (!object.picture.isNull()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        object.picture.save(&buffer, "PNG");
+        const QByteArray png = PngBytes(object.picture);
         QSizeF shown = object.rect.size();
         if (object.fit == PictureFit::Fit)
             shown = QSizeF(object.picture.size()).scaled(object.rect.size(), Qt::KeepAspectRatio);
