@@ -207,4 +207,33 @@ inline constexpr const char* FrameTableHeadings[] = {
 // A frame of a multiple exposure, in the frame table.
 inline constexpr char Yes[] = QT_TRANSLATE_NOOP("Rollkeeper", "yes");
 
+// report
+inline constexpr char ReportDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Run a report on a database and save its pages to a file.");
+inline constexpr char ReportUsage[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Give --db DB, --report FILE.frf and --out FILE, or --list.");
+inline constexpr char ReportFileOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The report file (.frf).");
+inline constexpr char ReportOutOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The file to write.");
+// %1: the format names.
+inline constexpr char ReportFormatOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1; without it the extension of --out says.");
+inline constexpr char ReportRollsOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only these rolls, numbers separated by commas.");
+inline constexpr char ReportListOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "List the reports of the program's and your report folders.");
+// %1: the format given; %2: the format names.
+inline constexpr char UnknownReportFormat[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Unknown format \"%1\" (known: %2)");
+// %1: the file.
+inline constexpr char NoFormatOfFile[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Give --format: the extension of %1 names no format");
+inline constexpr char PreparingReport[] = QT_TRANSLATE_NOOP("Rollkeeper", "Preparing the report");
+// %1: the number of pages; %2: the format.
+inline constexpr char ExportingPages[] = QT_TRANSLATE_NOOP("Rollkeeper", "Writing %1 pages as %2");
+// %1: the number of pages; %2: the file.
+inline constexpr char ReportWritten[] = QT_TRANSLATE_NOOP("Rollkeeper", "Wrote %1 pages to %2");
+inline constexpr char NoReports[] = QT_TRANSLATE_NOOP("Rollkeeper", "No reports in the report folders:");
+inline constexpr char NeedsGraphics[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Reports need the graphics of the platform, which could not be started");
+
 }  // namespace cli::text

@@ -24,6 +24,19 @@ QString openDatabaseFile(Database& database, const QString& fileName, DbAccess a
     return openFailureText(fileName, reason);
 }
 
+std::optional<QList<int32_t>> parseRollNumbers(const QString& text)
+{
+    QList<int32_t> numbers;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        numbers << number;
+    }
+    return numbers;
+}
+
 QString databaseFailureText(const ERKError& error, const QString& fileName)
 {
     if (!dynamic_cast<const EDatabaseError*>(&error))

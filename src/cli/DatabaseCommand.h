@@ -13,7 +13,11 @@
 
 #include "db/Connection.h"
 
+#include <QList>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 class ERKError;
 class Database;
@@ -28,6 +32,9 @@ QString openDatabaseFile(Database& database, const QString& fileName, DbAccess a
 // of the file as a whole ("The database file is damaged (run ...)"), else "FILE: reason";
 // any other error in its own words (they name their file or value).
 QString databaseFailureText(const ERKError& error, const QString& fileName);
+
+// Roll numbers separated by commas ("3, 12"); nullopt when one is not a number.
+std::optional<QList<int32_t>> parseRollNumbers(const QString& text);
 
 class DatabaseCommand : public Command
 {

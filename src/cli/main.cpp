@@ -1,8 +1,10 @@
 #include "Command.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -16,7 +18,20 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Reports measure and draw their texts with the platform's fonts, which need a GUI
+    // application; the offscreen platform gives them without a display. The other
+    // commands keep to QtCore: a platform plugin says things on stderr that scripts read.
+    bool runsReport = false;
+    for (int i = 1; i < argc; ++i)
+        runsReport = runsReport || std::strcmp(argv[i], "report") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (runsReport) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Rollkeeper"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ROLLKEEPER_VERSION));
 

@@ -31,14 +31,7 @@ std::optional<QList<int32_t>> parseRolls(const QString& text, DbTable& rolls)
             numbers << rolls.field(ColumnName(RollColumn::RollNumber)).asInteger();
         return numbers;
     }
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int number = part.trimmed().toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-        numbers << number;
-    }
-    return numbers;
+    return parseRollNumbers(text);
 }
 
 QStringList nativeNames(const QStringList& files)
