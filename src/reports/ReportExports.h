@@ -12,6 +12,8 @@
 //         text, lines and rectangles as SVG, pictures embedded as PNG); UTF-8.
 //   RTF   every page a section of its size, each text and picture in a frame at its place
 //         (lines and rectangles left out), fonts, colours, bold and italic kept.
+//   Excel the CSV records as the rows of a workbook (.xlsx), a text that is a number as a
+//         number cell and a day ("2024-05-17") as a date cell, everything else as text.
 //   PDF   every page at its size, texts as text (selectable, searchable) in their fonts,
 //         which are embedded, bold and italic kept; lines, frames, fills and pictures.
 //
@@ -29,6 +31,7 @@ QByteArray ExportCsv(const PreparedReport& report);
 QByteArray ExportHtml(const PreparedReport& report);
 QByteArray ExportRtf(const PreparedReport& report);
 QByteArray ExportPdf(const PreparedReport& report);
+QByteArray ExportXlsx(const PreparedReport& report);
 
 // Writes an export's bytes to a file.
 void SaveExport(const QByteArray& bytes, const QString& fileName);

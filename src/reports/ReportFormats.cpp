@@ -10,6 +10,7 @@ const QList<ReportExportFormat>& ReportExportFormats()
         {QStringLiteral("pdf"), QStringLiteral("pdf"), &ExportPdf},
         {QStringLiteral("txt"), QStringLiteral("txt"), &ExportText},
         {QStringLiteral("csv"), QStringLiteral("csv"), &ExportCsv},
+        {QStringLiteral("xlsx"), QStringLiteral("xlsx"), &ExportXlsx},
     };
     return formats;
 }

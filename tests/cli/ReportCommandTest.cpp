@@ -25,7 +25,7 @@ using rktest::TempDir;
 
 QString sampleReport()
 {
-    return QStringLiteral(RK_RESOURCES_DIR "/reports/Roll sheet.frf");
+    return rktest::resourcePath(QStringLiteral("reports/Roll sheet.frf"));
 }
 
 // Rolls 1, 3 and 5 with 2, 0 and 3 frames.
@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReportFormats,
                          ::testing::Values(FormatCase{"rolls.pdf", "", "%PDF-"},
                                            FormatCase{"rolls.TXT", "", "          Roll 1"},
                                            FormatCase{"rolls.csv", "", "Roll 1,"},
+                                           FormatCase{"rolls.xlsx", "", "PK\x03\x04"},
                                            FormatCase{"rolls.out", "csv", "Roll 1,"},
                                            FormatCase{"rolls.pdf", "txt", "          Roll 1"}));
 
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownFormat",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.pdf"),
                    QStringLiteral("--format"), QStringLiteral("doc")},
-                  QStringLiteral("Unknown format \"doc\" (known: pdf|txt|csv)")},
+                  QStringLiteral("Unknown format \"doc\" (known: pdf|txt|csv|xlsx)")},
         UsageCase{"UnknownExtension",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.doc")},
                   QStringLiteral("Give --format: the extension of %1 names no format")

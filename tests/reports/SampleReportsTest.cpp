@@ -3,11 +3,13 @@
 // a reader expects.
 
 #include "reports/DatabaseReportSource.h"
+#include "reports/ExportRecords.h"
 #include "reports/FrfFile.h"
 #include "reports/ReportExports.h"
 #include "reports/ReportPreparer.h"
 
 #include "ReportBuilder.h"
+#include "XlsxReading.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,7 +22,7 @@ namespace {
 
 QString sampleReportPath(const char* name)
 {
-    return QStringLiteral(RK_RESOURCES_DIR "/reports/") + QLatin1String(name) + QStringLiteral(".frf");
+    return rktest::resourcePath(QStringLiteral("reports/") + QLatin1String(name) + QStringLiteral(".frf"));
 }
 
 // Rolls 1 and 3 with frames whose every column is filled, roll 2 without frames.
@@ -136,5 +138,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SampleCase>& info) {
         return QString::fromLatin1(info.param.name).remove(QLatin1Char(' ')).toStdString();
     });
+
+}  // namespace
+
+namespace {
+
+// Excel gets the records of the CSV as rows, numbers as number cells (with their decimals
+// and sign), days as date cells, everything else as text.
+TEST(SampleReportsXlsx, ArchiveSummaryRowsHoldNumbersDatesAndTexts)
+{
+    const QList<QList<rktest::XlsxCell>> rows = rktest::readXlsxCells(ExportXlsx(prepareSample("Archive summary")));
+    const QList<QStringList> csv = ExportRecords(prepareSample("Archive summary"));
+    ASSERT_EQ(rows.size(), csv.size());
+    // An empty text is a blank cell: roll 2 has no frames, so no first and last day.
+    EXPECT_EQ(rows[3].size(), 6);
+    // Roll 1: 1, 2024-05-17, Ann Keller, F100, 400, 3 frames, 2024-05-17, 2024-05-18.
+    const QList<rktest::XlsxCell>& roll = rows[2];
+    const qint64 day = QDate(1899, 12, 30).daysTo(QDate(2024, 5, 17));
+    const QStringList types{QString(), QString(), QStringLiteral("s"), QStringLiteral("s"), QString(), QString(),
+                            QString(), QString()};
+    const QStringList values{QStringLiteral("1"),   QString::number(day),   QStringLiteral("Ann Keller"),
+                             QStringLiteral("F100"), QStringLiteral("400"), QStringLiteral("3"),
+                             QString::number(day),   QString::number(day + 1)};
+    ASSERT_EQ(roll.size(), values.size());
+    for (qsizetype c = 0; c < roll.size(); ++c) {
+        EXPECT_EQ(roll[c].type, types[c]) << "column " << c;
+        EXPECT_EQ(roll[c].value, values[c]) << "column " << c;
+    }
+    EXPECT_NE(roll[1].style, roll[0].style);  // the date's format
+    EXPECT_EQ(rows[1][0].value, QStringLiteral("Roll"));
+}
+
+struct CellCase
+{
+    const char* text;
+    const char* type;   // "s" a text cell, "" a number
+    const char* value;
+};
+
+class XlsxCells : public ::testing::TestWithParam<CellCase>
+{
+};
+
+TEST_P(XlsxCells, NumbersAreNumbersAndOtherTextsStayTexts)
+{
+    PreparedReport report;
+    PreparedObject object;
+    object.lines = QStringList{QString::fromUtf8(GetParam().text)};
+    report.pages.append(PreparedPage{QSizeF(100, 100), {object}});
+    const QList<QList<rktest::XlsxCell>> rows = rktest::readXlsxCells(ExportXlsx(report));
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(rows[0].size(), 1);
+    EXPECT_EQ(rows[0][0].type, QLatin1String(GetParam().type));
+    EXPECT_EQ(rows[0][0].value, QString::fromUtf8(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XlsxCells,
+                         ::testing::Values(CellCase{"36", "", "36"}, CellCase{"-0.3", "", "-0.3"},
+                                           CellCase{"+0.7", "", "0.7"}, CellCase{"007", "s", "007"},
+                                           CellCase{"1/250", "s", "1/250"}, CellCase{"f8", "s", "f8"},
+                                           CellCase{"2024-02-30", "s", "2024-02-30"},
+                                           CellCase{"Käse, \"Brot\"", "s", "Käse, \"Brot\""}));
 
 }  // namespace
