@@ -14,6 +14,8 @@
 //         (lines and rectangles left out), fonts, colours, bold and italic kept.
 //   Excel the CSV records as the rows of a workbook (.xlsx), a text that is a number as a
 //         number cell and a day ("2024-05-17") as a date cell, everything else as text.
+//   ODT   an OpenDocument text: every page starting a new one, each printed band a
+//         paragraph of its texts (fonts and colours kept, parted by tabs) and pictures.
 //   PDF   every page at its size, texts as text (selectable, searchable) in their fonts,
 //         which are embedded, bold and italic kept; lines, frames, fills and pictures.
 //
@@ -32,6 +34,7 @@ QByteArray ExportHtml(const PreparedReport& report);
 QByteArray ExportRtf(const PreparedReport& report);
 QByteArray ExportPdf(const PreparedReport& report);
 QByteArray ExportXlsx(const PreparedReport& report);
+QByteArray ExportOdt(const PreparedReport& report);
 
 // Writes an export's bytes to a file.
 void SaveExport(const QByteArray& bytes, const QString& fileName);

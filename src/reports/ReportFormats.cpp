@@ -11,6 +11,9 @@ const QList<ReportExportFormat>& ReportExportFormats()
         {QStringLiteral("txt"), QStringLiteral("txt"), &ExportText},
         {QStringLiteral("csv"), QStringLiteral("csv"), &ExportCsv},
         {QStringLiteral("xlsx"), QStringLiteral("xlsx"), &ExportXlsx},
+        {QStringLiteral("html"), QStringLiteral("html"), &ExportHtml},
+        {QStringLiteral("rtf"), QStringLiteral("rtf"), &ExportRtf},
+        {QStringLiteral("odt"), QStringLiteral("odt"), &ExportOdt},
     };
     return formats;
 }

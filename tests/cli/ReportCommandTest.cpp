@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReportFormats,
                                            FormatCase{"rolls.TXT", "", "          Roll 1"},
                                            FormatCase{"rolls.csv", "", "Roll 1,"},
                                            FormatCase{"rolls.xlsx", "", "PK\x03\x04"},
+                                           FormatCase{"rolls.html", "", "<!DOCTYPE html>"},
+                                           FormatCase{"rolls.rtf", "", "{\\rtf1"},
+                                           FormatCase{"rolls.odt", "", "PK\x03\x04"},
                                            FormatCase{"rolls.out", "csv", "Roll 1,"},
                                            FormatCase{"rolls.pdf", "txt", "          Roll 1"}));
 
@@ -125,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownFormat",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.pdf"),
                    QStringLiteral("--format"), QStringLiteral("doc")},
-                  QStringLiteral("Unknown format \"doc\" (known: pdf|txt|csv|xlsx)")},
+                  QStringLiteral("Unknown format \"doc\" (known: pdf|txt|csv|xlsx|html|rtf|odt)")},
         UsageCase{"UnknownExtension",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.doc")},
                   QStringLiteral("Give --format: the extension of %1 names no format")

@@ -201,3 +201,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, XlsxCells,
                                            CellCase{"Käse, \"Brot\"", "s", "Käse, \"Brot\""}));
 
 }  // namespace
+
+namespace {
+
+// The OpenDocument text holds the texts, each page after the first starting a new page.
+TEST(SampleReportsOdt, RollSheetIsAnOpenDocumentTextOfItsTexts)
+{
+    const QByteArray odt = ExportOdt(prepareSample("Roll sheet"));
+    EXPECT_EQ(rktest::zipMember(odt, QStringLiteral("mimetype")),
+              QByteArrayLiteral("application/vnd.oasis.opendocument.text"));
+    const QString content = QString::fromUtf8(rktest::zipMember(odt, QStringLiteral("content.xml")));
+    for (const char* text : {"Roll 1", "Roll 3", "Fog lifting", "TTL SLOW -1.0", "Page 3 of 3"})
+        EXPECT_TRUE(content.contains(QLatin1String(text))) << text;
+    EXPECT_TRUE(content.contains(QLatin1String("fo:break-before=\"page\"")));
+}
+
+TEST(SampleReportsOdt, PicturesAreEmbedded)
+{
+    PreparedObject picture;
+    picture.kind = ObjectKind::Picture;
+    picture.rect = QRectF(10, 10, 36, 24);
+    picture.picture = QImage(36, 24, QImage::Format_RGB32);
+    picture.picture.fill(Qt::darkCyan);
+    PreparedReport report;
+    report.pages.append(PreparedPage{QSizeF(100, 100), {picture}});
+    const QByteArray odt = ExportOdt(report);
+    const QString content = QString::fromUtf8(rktest::zipMember(odt, QStringLiteral("content.xml")));
+    const QRegularExpression image(QStringLiteral("xlink:href=\"([^\"]+)\""));
+    const QRegularExpressionMatch match = image.match(content);
+    ASSERT_TRUE(match.hasMatch()) << content.toStdString();
+    const QImage stored = QImage::fromData(rktest::zipMember(odt, match.captured(1)));
+    EXPECT_EQ(stored.size(), QSize(36, 24));
+}
+
+}  // namespace
