@@ -1,12 +1,16 @@
 // Preparing and exporting a report over a large archive: 2,000 rolls of 36 frames, with
-// the sample report of the tests (rolls, their frames, a page footer "Page N of M" that
-// needs two passes).
+// the program's "Roll sheet" (a page for each roll with its frame table, a page footer
+// "Page N of M" that needs two passes), or the report file given as the argument.
 //   report_prepare_ms    opening the snapshot and preparing every page (both passes)
 //   report_pages         the pages prepared
 //   report_text_ms       the text export of those pages
 //   report_csv_ms        the CSV export
 //   report_pdf_ms        the PDF export
 //   report_render_page_ms  drawing one page at 300 dpi
+//   report_fill_larger_ms  (making the archive of 4,000 rolls, not a report figure)
+//   report_peak_mb       the most memory the program held up to here (resident, MB)
+//   report_scaling_ratio preparing 4,000 rolls against preparing 2,000 (processor time;
+//                        2 when the time grows with the rolls and no faster)
 // Each figure is wall time; the same with "_cpu" is the processor time this program
 // spent, which a machine busy with other work does not inflate.
 
@@ -26,12 +30,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int RollCount = 2000;
 constexpr int FramesPerRoll = 36;
 
-void fillArchive(const QString& fileName)
+void fillArchive(const QString& fileName, int rollCount)
 {
     CreateDatabaseFile(kNativeDatabaseFormat, fileName);
     DbConnection db;
@@ -42,9 +48,11 @@ void fillArchive(const QString& fileName)
         "INSERT INTO Rolls (RollNumber, Photographer, CameraType, ISO, Comment, Date) "
         "SELECT n, 'Ansel Adams', 'F100', '400', 'Roll ' || n || ', \"quoted\" words', date('2000-01-01', '+' || n || ' days') FROM r;"
         "WITH RECURSIVE f(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM f WHERE n < %2) "
-        "INSERT INTO Frames (RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, Comment) "
-        "SELECT RollNumber, n, '1/' || (125 * n), 'f' || (n % 16 + 1), '28-105mm f/3.5-4.5', (60 + n) || 'mm', 'Frame ' || n "
-        "FROM Rolls, f;").arg(RollCount).arg(FramesPerRoll));
+        "INSERT INTO Frames (RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, ExposureMode, MeterMode, "
+        "ExposureValueDiff, ExposureComp, FlashType, Date, Comment) "
+        "SELECT RollNumber, n, '1/' || (125 * n), 'f' || (n % 16 + 1), '28-105mm f/3.5-4.5', (60 + n) || 'mm', "
+        "'Aperture priority', 'Matrix', '-0.3', '+0.7', 'OFF', Date, 'Frame ' || n "
+        "FROM Rolls, f;").arg(rollCount).arg(FramesPerRoll));
     db.commit();
 }
 
@@ -53,18 +61,27 @@ class Stopwatch
 {
 public:
     Stopwatch() { m_wall.start(); }
-    void print(const char* name)
+    // Prints the step's figures and returns its processor time (ms).
+    double print(const char* name)
     {
         const double cpu = static_cast<double>(std::clock() - m_cpu) * 1000.0 / CLOCKS_PER_SEC;
         std::printf("%s_ms=%.1f\n%s_cpu_ms=%.1f\n", name, static_cast<double>(m_wall.nsecsElapsed()) / 1e6, name, cpu);
         m_wall.restart();
         m_cpu = std::clock();
+        return cpu;
     }
 
 private:
     QElapsedTimer m_wall;
     std::clock_t m_cpu = std::clock();
 };
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
 
 }  // namespace
 
@@ -74,24 +91,42 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    const QStringList arguments = QCoreApplication::arguments();
+    const Report report = LoadReport(arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT));
     const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
-    fillArchive(databaseFile);
-    const Report report = LoadReport(QStringLiteral(RK_SAMPLE_REPORT));
+    fillArchive(databaseFile, RollCount);
 
     Stopwatch watch;
-    DatabaseReportSource source(databaseFile);
-    ReportData data(source);
-    const PreparedReport prepared = PrepareReport(report, data);
-    watch.print("report_prepare");
-    std::printf("report_pages=%lld\n", static_cast<long long>(prepared.pages.size()));
-    const QByteArray text = ExportText(prepared);
-    watch.print("report_text");
-    const QByteArray csv = ExportCsv(prepared);
-    watch.print("report_csv");
-    const QByteArray pdf = ExportPdf(prepared);
-    watch.print("report_pdf");
-    std::printf("report_pdf_bytes=%lld\n", static_cast<long long>(pdf.size()));
-    const QImage page = RenderPageImage(prepared.pages.first(), 300);
-    watch.print("report_render_page");
-    return text.isEmpty() || csv.isEmpty() || page.isNull() ? 1 : 0;
+    double prepareCpu = 0;
+    {
+        DatabaseReportSource source(databaseFile);
+        ReportData data(source);
+        const PreparedReport prepared = PrepareReport(report, data);
+        prepareCpu = watch.print("report_prepare");
+        std::printf("report_pages=%lld\n", static_cast<long long>(prepared.pages.size()));
+        const QByteArray text = ExportText(prepared);
+        watch.print("report_text");
+        const QByteArray csv = ExportCsv(prepared);
+        watch.print("report_csv");
+        const QByteArray pdf = ExportPdf(prepared);
+        watch.print("report_pdf");
+        std::printf("report_pdf_bytes=%lld\n", static_cast<long long>(pdf.size()));
+        const QImage page = RenderPageImage(prepared.pages.first(), 300);
+        watch.print("report_render_page");
+        std::printf("report_peak_mb=%.1f\n", peakMegabytes());
+        if (text.isEmpty() || csv.isEmpty() || page.isNull())
+            return 1;
+    }
+
+    const QString largerFile = dir.filePath(QStringLiteral("larger.rkdb"));
+    fillArchive(largerFile, 2 * RollCount);
+    watch.print("report_fill_larger");
+    {
+        DatabaseReportSource source(largerFile);
+        ReportData data(source);
+        const PreparedReport prepared = PrepareReport(report, data);
+        const double largerCpu = watch.print("report_prepare_larger");
+        std::printf("report_scaling_ratio=%.2f\n", prepareCpu > 0 ? largerCpu / prepareCpu : 0.0);
+    }
+    return 0;
 }
