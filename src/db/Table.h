@@ -60,6 +60,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -301,4 +302,28 @@ public:
 
 private:
     DbTable& m_table;
+};
+
+// Disables a table's bound controls for a scope, so that neither they nor the handlers
+// that check controlsDisabled() follow the cursor; enabled again on every way out. A null
+// table, or one destroyed meanwhile, is left alone.
+class ControlsDisabledScope
+{
+public:
+    explicit ControlsDisabledScope(DbTable& table) : ControlsDisabledScope(&table) {}
+    explicit ControlsDisabledScope(DbTable* table) : m_table(table)
+    {
+        if (m_table)
+            m_table->disableControls();
+    }
+    ~ControlsDisabledScope()
+    {
+        if (m_table)
+            m_table->enableControls();
+    }
+    ControlsDisabledScope(const ControlsDisabledScope&) = delete;
+    ControlsDisabledScope& operator=(const ControlsDisabledScope&) = delete;
+
+private:
+    QPointer<DbTable> m_table;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -254,6 +256,31 @@ TEST_F(TableTest, EventsAreAlwaysSentAndControlUpdatesWaitWhileDisabled)
     db.rolls.open();
     EXPECT_EQ(opens.count, 1);
     EXPECT_EQ(db.rolls.recNo(), 0);
+}
+
+TEST_F(TableTest, ControlsDisabledScopeEnablesOnEveryWayOut)
+{
+    Counter controls(&db.rolls, &DbTable::controlsChanged);
+    try {
+        const ControlsDisabledScope outer(db.rolls);
+        {
+            const ControlsDisabledScope inner(&db.rolls);
+            db.rolls.next();
+        }
+        EXPECT_TRUE(db.rolls.controlsDisabled());
+        EXPECT_EQ(controls.count, 0);
+        throw std::runtime_error("leaves the scope");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(db.rolls.controlsDisabled());
+    EXPECT_EQ(controls.count, 1);
+
+    // A table that is not there, or goes while the scope lasts, is left alone.
+    const ControlsDisabledScope none(static_cast<DbTable*>(nullptr));
+    auto gone = std::make_unique<DbTable>();
+    const ControlsDisabledScope held(*gone);
+    EXPECT_TRUE(gone->controlsDisabled());
+    gone.reset();
 }
 
 TEST_F(TableTest, InsertOnlyTableLoadsNothingButFindsAndAddsRows)

@@ -19,28 +19,6 @@ namespace {
 constexpr int kRollNumberColumn = 0;
 constexpr int kCommentColumn = 1;
 
-// Holds a table's bound controls still for a scope, so that they do not follow the
-// cursor; released on every way out.
-class ControlsHeld
-{
-public:
-    explicit ControlsHeld(DbTable* table) : m_table(table)
-    {
-        if (m_table != nullptr)
-            m_table->disableControls();
-    }
-    ~ControlsHeld()
-    {
-        if (m_table != nullptr)
-            m_table->enableControls();
-    }
-    ControlsHeld(const ControlsHeld&) = delete;
-    ControlsHeld& operator=(const ControlsHeld&) = delete;
-
-private:
-    QPointer<DbTable> m_table;
-};
-
 // The position after the last directory separator of a file name; 0 without one.
 qsizetype fileNameStart(const QString& fileName)
 {
@@ -127,7 +105,7 @@ void TExportForm::setRollTable(DbTable* table)
 void TExportForm::fillRollList()
 {
     DbTable* rolls = m_rollTable;
-    const ControlsHeld held(rolls);
+    const ControlsDisabledScope held(rolls);
     QTreeWidget* list = m_ui->lvRolls;
     list->clear();
     if (rolls == nullptr || !rolls->isOpen())
@@ -206,8 +184,8 @@ void TExportForm::btnExportClick()
 
     bool exported = false;
     {
-        const ControlsHeld holdFrames(frames);
-        const ControlsHeld holdRolls(rolls);
+        const ControlsDisabledScope holdFrames(frames);
+        const ControlsDisabledScope holdRolls(rolls);
         try {
             exported = ExportRolls(m_ui->edtFileName->text(), format, rollNumbers, *frames, *rolls).Success;
         } catch (const EExportFailed& error) {

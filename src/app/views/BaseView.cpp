@@ -7,6 +7,7 @@
 #include "app/widgets/DbDateEdit.h"
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
+#include "app/widgets/DpiScaling.h"
 #include "app/Help.h"
 #include "app/ChildHost.h"
 #include "app/widgets/TextFit.h"
@@ -84,8 +85,8 @@ TBaseView::TBaseView(ChildHost* host)
     // 3. Column layouts and the roll panel's height.
     loadLayoutSettings();
     // 4. Design widths and the full column sets.
-    RollListWidth = scaled(kRollListDesignWidth);
-    FrameListWidth = scaled(kFrameListDesignWidth);
+    RollListWidth = DpiScaled(this, kRollListDesignWidth);
+    FrameListWidth = DpiScaled(this, kFrameListDesignWidth);
     setListWidth(lvRolls, RollListWidth);
     setListWidth(lvFrames, FrameListWidth);
     for (auto [list, columns] : {std::pair{lvRolls, &RollColumns}, std::pair{lvFrames, &FrameColumns}}) {
@@ -146,12 +147,12 @@ void TBaseView::loadLayoutSettings()
             if (width == designed.at(section).width)
                 list->header()->resizeSection(section, rule.at(section));
             else
-                list->header()->resizeSection(section, width >= 0 ? scaled(width)
+                list->header()->resizeSection(section, width >= 0 ? DpiScaled(this, width)
                                                                   : list->header()->sectionSizeHint(section));
         }
     }
     const int top = settings.readTopPanel();
-    m_pendingTopPanel = top > 0 ? scaled(top) : scaled(174);
+    m_pendingTopPanel = top > 0 ? DpiScaled(this, top) : DpiScaled(this, 174);
     Splitter->setSizes({m_pendingTopPanel, std::max(Splitter->sizes().value(1), BottomPanel->minimumHeight())});
 }
 
@@ -175,7 +176,7 @@ void TBaseView::placeWindow()
         const bool rolls = list == lvRolls;
         if (!(rolls ? RollDetailsVisible : FrameDetailsVisible))
             continue;
-        int width = stored > 0 ? scaled(stored) : (rolls ? RollListWidth : FrameListWidth);
+        int width = stored > 0 ? DpiScaled(this, stored) : (rolls ? RollListWidth : FrameListWidth);
         const int panel = detailPanelMinimumWidth(rolls);
         if (this->width() < width + panel + splitterWidth)
             width = std::max(this->width() - panel - splitterWidth, 0);
@@ -394,11 +395,11 @@ void TBaseView::FormClose()
     if (m_opened && settings.readStartupAction() == 1)
         settings.writeStartupFilename(FileName);
 
-    settings.writeTopPanel(unscaled(isVisible() ? TopPanel->height() : m_pendingTopPanel));
+    settings.writeTopPanel(DpiUnscaled(this, isVisible() ? TopPanel->height() : m_pendingTopPanel));
     if (RollDetailsVisible)
-        settings.writeLvRollsWidth(unscaled(listWidth(lvRolls)));
+        settings.writeLvRollsWidth(DpiUnscaled(this, listWidth(lvRolls)));
     if (FrameDetailsVisible)
-        settings.writeLvFramesWidth(unscaled(listWidth(lvFrames)));
+        settings.writeLvFramesWidth(DpiUnscaled(this, listWidth(lvFrames)));
 
     // The close query settled the edits; what is left is what a control still holds.
     leaveEditingControls();
@@ -440,7 +441,7 @@ void TBaseView::writeListLayouts()
             // again next time, for the font and language of then.
             const int width = list->header()->sectionSize(section);
             if (width != rule.value(section, -1))
-                columns[section].width = unscaled(width);
+                columns[section].width = DpiUnscaled(this, width);
         }
         settings.writeColumnLayout(name, columns);
     }
@@ -450,7 +451,7 @@ int TBaseView::columnRuleWidth(QTreeView* list, int section) const
 {
     const QAbstractItemModel* model = list->model();
     return FittedSectionWidth(list->header(), section,
-                              scaled(model->headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt()),
+                              DpiScaled(this, model->headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt()),
                               model->headerData(section, Qt::Horizontal, TableModel::TypicalTextsRole).toStringList());
 }
 

@@ -22,11 +22,13 @@
 // Threads: the user-interface thread only. The camera thread and the adder reach the
 // view through their signals, which arrive on this thread.
 //
-// The implementation is split by concern: BaseView.cpp (creation, layout, commands,
-// closing), BaseViewLists.cpp (lists, selection, posting, dates, details, filter),
-// BaseViewEditing.cpp (edits settled before a close or an add's reopen),
-// BaseViewDownload.cpp (download, add, delete), BaseViewPicture.cpp (picture, clipboard,
-// drag and drop), BaseViewExchange.cpp (import and export).
+// The implementation is split by concern: BaseView.cpp (creation, opening, the stored
+// layout, commands, activation, closing), BaseViewLayout.cpp (the widgets, the popup
+// menus, the captions), BaseViewLists.cpp (lists, selection, posting, dates, details,
+// column rules, filter), BaseViewEditing.cpp (edits settled before a close or an add's
+// reopen), BaseViewDownload.cpp (download, add, reopening the tables, delete),
+// BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewExchange.cpp (import
+// and export).
 
 #include "app/views/DatabaseWindow.h"
 #include "app/widgets/FileDialogRunner.h"
@@ -126,25 +128,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Creation and layout (BaseView.cpp).
+    // The widgets (BaseViewLayout.cpp).
     void buildLayout();
     void buildRollPanel();
     void buildFramePanel();
     void buildPopupMenus();
+    void retranslateUi();
+    void placeDownloadAnimation();
+
+    // Creation, the stored layout, activation and closing (BaseView.cpp).
     void loadLayoutSettings();
     void placeWindow();
     void connectTables();
     void FormActivate();
     void ApplyEditPermission();
-    void retranslateUi();
     void updateCaption();
-    void lvRollsResize();
-    void lvFramesResize();
     int detailPanelMinimumWidth(bool rolls) const;
-    // Pixels designed at 96 dots per inch, on this screen; and back, for the settings.
-    int scaled(int designPixels) const;
-    int unscaled(int pixels) const;
-    void placeDownloadAnimation();
     void writeListLayouts();
     // The width a column gets unless the user set one: its designed width, or what its
     // caption and typical values need in today's fonts when that is more.
@@ -152,7 +151,7 @@ private:
     // After a language switch: columns at their rule width take the new rule's width.
     void followColumnRule();
 
-    // Lists, selection, editing (BaseViewLists.cpp).
+    // Lists, selection, editing, details and column rules (BaseViewLists.cpp).
     void UpdateRollListView();
     void UpdateFrameListView();
     void lvRollsSelectItem();
@@ -178,6 +177,16 @@ private:
     // With `failure`, a refused post is not shown but handed back in it.
     bool resolveEdit(DbTable& table, DataSource& source, bool& changed, bool confirm,
                      const QString& question, QString* failure = nullptr);
+    void fitCommentColumn(QTreeView* list);
+    void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
+    void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
+    int listWidth(QTreeView* list) const;
+    void setListWidth(QTreeView* list, int width);
+    void setFrameDates(bool fromCurrent, const QDate& day);
+    void lvRollsResize();
+    void lvFramesResize();
+
+    // Edits settled before a close or an add's reopen (BaseViewEditing.cpp).
     // Settles the frame's edit, then the roll's, before the view closes or reopens its
     // tables. An edit the file refuses is shown with the question whether to discard it;
     // No (the default) keeps it, intact, to be corrected: false then. The tables are in
@@ -186,20 +195,11 @@ private:
     bool settleEdits(SettleFor purpose);
     // A control being edited writes its text to the table when it loses the focus.
     void leaveEditingControls();
-    // Closes and opens both tables, so that rows written by the adder's connection show.
-    // The first roll becomes current, or, with keepPosition, the roll and frame that were.
-    void reopenTables(bool keepPosition);
     // The reopen an add left undone while an edit could not be settled; it runs once no
     // edit is pending.
     void reopenWhenSettled();
-    void fitCommentColumn(QTreeView* list);
-    void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
-    void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
-    int listWidth(QTreeView* list) const;
-    void setListWidth(QTreeView* list, int width);
-    void setFrameDates(bool fromCurrent, const QDate& day);
 
-    // Download and add (BaseViewDownload.cpp).
+    // Download, add, reopening the tables, delete (BaseViewDownload.cpp).
     void StartDownload();
     void DownloadProgress(uint8_t percent);
     void CancelDownload();
@@ -212,6 +212,9 @@ private:
     // adding state and settles the edits; false holds the reopen back (reopenWhenSettled).
     bool AddEnded();
     void AddDone(const AddResult& result);
+    // Closes and opens both tables, so that rows written by the adder's connection show.
+    // The first roll becomes current, or, with keepPosition, the roll and frame that were.
+    void reopenTables(bool keepPosition);
     void DeleteRoll();
     void DeleteFrame();
     // States of the commands 12 and 13 (delete roll, delete frame).

@@ -7,6 +7,7 @@
 #include "app/widgets/DbDateEdit.h"
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
+#include "app/widgets/DpiScaling.h"
 #include "app/views/DownloadAnimation.h"
 #include "app/views/ListAccessibility.h"
 #include "app/widgets/PictureBox.h"
@@ -124,32 +125,22 @@ void setUpList(QTreeView* list)
 
 }  // namespace
 
-int TBaseView::scaled(int designPixels) const
-{
-    return qRound(designPixels * logicalDpiX() / 96.0);
-}
-
-int TBaseView::unscaled(int pixels) const
-{
-    return qRound(pixels * 96.0 / logicalDpiX());
-}
-
 void TBaseView::buildLayout()
 {
-    setMinimumSize(scaled(256), scaled(128));
+    setMinimumSize(DpiScaled(this, 256), DpiScaled(this, 128));
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
     m_statusActivity = new QLabel(StatusBar);
     m_statusActivity->setObjectName(QStringLiteral("StatusBarPanel0"));
-    m_statusActivity->setMinimumWidth(scaled(175));
+    m_statusActivity->setMinimumWidth(DpiScaled(this, 175));
     m_statusCount = new QLabel(StatusBar);
     m_statusCount->setObjectName(QStringLiteral("StatusBarPanel1"));
-    m_statusCount->setMinimumWidth(scaled(50));
+    m_statusCount->setMinimumWidth(DpiScaled(this, 50));
     m_statusProgress = new QProgressBar(StatusBar);
     m_statusProgress->setObjectName(QStringLiteral("StatusBarProgress"));
-    m_statusProgress->setMaximumWidth(scaled(160));
+    m_statusProgress->setMaximumWidth(DpiScaled(this, 160));
     m_statusProgress->hide();
     m_statusReadOnly = new QLabel(StatusBar);
     m_statusReadOnly->setObjectName(QStringLiteral("StatusBarReadOnly"));
@@ -163,7 +154,7 @@ void TBaseView::buildLayout()
     DataPanel->setObjectName(QStringLiteral("DataPanel"));
     Splitter = new QSplitter(Qt::Vertical, DataPanel);
     Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(scaled(3));
+    Splitter->setHandleWidth(DpiScaled(this, 3));
     Splitter->setChildrenCollapsible(false);
     auto* dataLayout = new QVBoxLayout(DataPanel);
     dataLayout->setContentsMargins(0, 0, 0, 0);
@@ -173,20 +164,20 @@ void TBaseView::buildLayout()
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     BottomPanel = new QWidget(Splitter);
     BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->setMinimumHeight(scaled(232));
+    BottomPanel->setMinimumHeight(DpiScaled(this, 232));
     Splitter->addWidget(TopPanel);
     Splitter->addWidget(BottomPanel);
     // A larger window gives its height to the frames; the roll panel keeps its own.
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({scaled(174), scaled(400)});
+    Splitter->setSizes({DpiScaled(this, 174), DpiScaled(this, 400)});
 
     RollSplitter = new QSplitter(Qt::Horizontal, TopPanel);
     RollSplitter->setObjectName(QStringLiteral("RollSplitter"));
     FrameSplitter = new QSplitter(Qt::Horizontal, BottomPanel);
     FrameSplitter->setObjectName(QStringLiteral("FrameSplitter"));
     for (auto [panel, splitter] : {std::pair{TopPanel, RollSplitter}, std::pair{BottomPanel, FrameSplitter}}) {
-        splitter->setHandleWidth(scaled(3));
+        splitter->setHandleWidth(DpiScaled(this, 3));
         splitter->setChildrenCollapsible(false);
         auto* layout = new QHBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -203,18 +194,18 @@ void TBaseView::buildLayout()
     InstallListAccessibility();
     lvRolls = new QTreeView(m_rollListPane);
     lvRolls->setObjectName(QStringLiteral("lvRolls"));
-    lvRolls->setMinimumHeight(scaled(94));
+    lvRolls->setMinimumHeight(DpiScaled(this, 94));
     setUpList(lvRolls);
     lvRolls->setModel(m_rollsFilter);
     auto* paneLayout = new QVBoxLayout(m_rollListPane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    paneLayout->setSpacing(scaled(2));
+    paneLayout->setSpacing(DpiScaled(this, 2));
     paneLayout->addWidget(edtRollFilter);
     paneLayout->addWidget(lvRolls);
 
     lvFrames = new QTreeView(FrameSplitter);
     lvFrames->setObjectName(QStringLiteral("lvFrames"));
-    lvFrames->setMinimumHeight(scaled(232));
+    lvFrames->setMinimumHeight(DpiScaled(this, 232));
     setUpList(lvFrames);
     lvFrames->setModel(m_framesModel);
 
@@ -223,7 +214,7 @@ void TBaseView::buildLayout()
         QHeaderView* header = list->header();
         QAbstractItemModel* model = list->model();
         connect(header, &QHeaderView::sectionResized, this, [this, header, model](int section, int, int size) {
-            const int minimum = scaled(model->headerData(section, Qt::Horizontal, TableModel::MinimumWidthRole).toInt());
+            const int minimum = DpiScaled(this, model->headerData(section, Qt::Horizontal, TableModel::MinimumWidthRole).toInt());
             if (size > 0 && size < minimum && !header->isSectionHidden(section))
                 header->resizeSection(section, minimum);
         });
@@ -272,7 +263,7 @@ void TBaseView::buildRollPanel()
 {
     pnlRoll = new QWidget(RollSplitter);
     pnlRoll->setObjectName(QStringLiteral("pnlRoll"));
-    pnlRoll->setMinimumSize(scaled(449), scaled(94));
+    pnlRoll->setMinimumSize(DpiScaled(this, 449), DpiScaled(this, 94));
     pnlRoll->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto label = [this](const char* name, QWidget* buddy) {
@@ -295,13 +286,13 @@ void TBaseView::buildRollPanel()
         {dbmRollComment, "dbmRollComment"}};
     for (auto [control, name] : controls)
         control->setObjectName(QLatin1StringView(name));
-    dbeISO->setMaximumWidth(scaled(64));
-    dbdtpRoll->setMaximumWidth(scaled(120));
+    dbeISO->setMaximumWidth(DpiScaled(this, 64));
+    dbdtpRoll->setMaximumWidth(DpiScaled(this, 120));
 
     auto* grid = new QGridLayout(pnlRoll);
-    grid->setContentsMargins(scaled(8), scaled(6), scaled(8), scaled(6));
-    grid->setHorizontalSpacing(scaled(8));
-    grid->setVerticalSpacing(scaled(4));
+    grid->setContentsMargins(DpiScaled(this, 8), DpiScaled(this, 6), DpiScaled(this, 8), DpiScaled(this, 6));
+    grid->setHorizontalSpacing(DpiScaled(this, 8));
+    grid->setVerticalSpacing(DpiScaled(this, 4));
     grid->addWidget(label("lblISO", dbeISO), 0, 0);
     grid->addWidget(dbeISO, 0, 1);
     grid->addWidget(label("lblPhotographer", dbePhotographer), 1, 0);
@@ -310,7 +301,7 @@ void TBaseView::buildRollPanel()
     grid->addWidget(dbdtpRoll, 2, 1);
     grid->addWidget(label("lblRollComment", dbmRollComment), 0, 2);
     grid->addWidget(dbmRollComment, 1, 2, 3, 1);
-    grid->setColumnMinimumWidth(1, scaled(140));
+    grid->setColumnMinimumWidth(1, DpiScaled(this, 140));
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(3, 1);
 }
@@ -320,7 +311,7 @@ void TBaseView::buildFramePanel()
     pnlFrame = new QWidget(FrameSplitter);
     pnlFrame->setObjectName(QStringLiteral("pnlFrame"));
     // At least as wide as its fields and the picture need (set with the captions).
-    pnlFrame->setMinimumSize(scaled(449), scaled(238));
+    pnlFrame->setMinimumSize(DpiScaled(this, 449), DpiScaled(this, 238));
     pnlFrame->setContextMenuPolicy(Qt::CustomContextMenu);
     pnlFrame->setAcceptDrops(true);
     pnlFrame->installEventFilter(this);
@@ -329,7 +320,7 @@ void TBaseView::buildFramePanel()
         control = new DbLineEdit(pnlFrame);
         control->setObjectName(QLatin1StringView(name));
         control->setDataSource(dsFrames, ColumnName(column));
-        control->setMaximumWidth(scaled(90));
+        control->setMaximumWidth(DpiScaled(this, 90));
     };
     auto combo = [this](DbComboBox*& control, const char* name, FrameColumn column,
                         const QStringList& items) {
@@ -364,8 +355,8 @@ void TBaseView::buildFramePanel()
     dbmFrameComment->setObjectName(QStringLiteral("dbmFrameComment"));
     dbmFrameComment->setDataSource(dsFrames, ColumnName(FrameColumn::Comment));
     dbmFrameComment->setMaxLength(kTextColumnLength);
-    dbmFrameComment->setMinimumWidth(scaled(120));
-    dbmFrameComment->setMaximumWidth(scaled(200));
+    dbmFrameComment->setMinimumWidth(DpiScaled(this, 120));
+    dbmFrameComment->setMaximumWidth(DpiScaled(this, 200));
     dbePicture = new DbLineEdit(pnlFrame);
     dbePicture->setObjectName(QStringLiteral("dbePicture"));
     dbePicture->setDataSource(dsFrames, ColumnName(FrameColumn::PictureFileName));
@@ -373,8 +364,8 @@ void TBaseView::buildFramePanel()
     btnSelectFile->setObjectName(QStringLiteral("btnSelectFile"));
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(scaled(6));
-    grid->setVerticalSpacing(scaled(3));
+    grid->setHorizontalSpacing(DpiScaled(this, 6));
+    grid->setVerticalSpacing(DpiScaled(this, 3));
     auto row = [this, grid](int line, int pair, const char* labelName, QWidget* control) {
         auto* label = new QLabel(pnlFrame);
         label->setObjectName(QLatin1StringView(labelName));
@@ -399,7 +390,7 @@ void TBaseView::buildFramePanel()
     // is told apart by its end, which the field keeps in view.
     dbePicture->setShowsEnd(true);
     auto* picture = new QHBoxLayout;
-    picture->setSpacing(scaled(2));
+    picture->setSpacing(DpiScaled(this, 2));
     picture->addWidget(dbePicture, 1);
     picture->addWidget(btnSelectFile);
     auto* pictureLabel = new QLabel(pnlFrame);
@@ -410,7 +401,7 @@ void TBaseView::buildFramePanel()
     grid->setRowStretch(8, 1);
 
     auto* comment = new QVBoxLayout;
-    comment->setSpacing(scaled(3));
+    comment->setSpacing(DpiScaled(this, 3));
     auto* commentLabel = new QLabel(pnlFrame);
     commentLabel->setObjectName(QStringLiteral("lblFrameComment"));
     commentLabel->setBuddy(dbmFrameComment);
@@ -418,14 +409,14 @@ void TBaseView::buildFramePanel()
     comment->addWidget(dbmFrameComment, 1);
 
     auto* panel = new QHBoxLayout(pnlFrame);
-    panel->setContentsMargins(scaled(8), scaled(6), scaled(8), scaled(8));
-    panel->setSpacing(scaled(8));
+    panel->setContentsMargins(DpiScaled(this, 8), DpiScaled(this, 6), DpiScaled(this, 8), DpiScaled(this, 8));
+    panel->setSpacing(DpiScaled(this, 8));
     panel->addLayout(grid);
     panel->addLayout(comment);
     // The rest, right of the comment, is the picture's (LayoutPicture places it). It
     // never gets narrower than a picture one can still make out: the panel's minimum
     // width includes it, so a narrower window takes the width from the frame list first.
-    panel->addSpacerItem(new QSpacerItem(scaled(kPictureMinimumWidth), 0, QSizePolicy::MinimumExpanding));
+    panel->addSpacerItem(new QSpacerItem(DpiScaled(this, kPictureMinimumWidth), 0, QSizePolicy::MinimumExpanding));
     panel->setStretch(panel->count() - 1, 1);
 
     Image = new PictureBox(pnlFrame);
@@ -538,7 +529,7 @@ void TBaseView::retranslateUi()
     if (QLayout* panel = pnlFrame->layout()) {
         for (QLayout* layout : pnlFrame->findChildren<QLayout*>())
             layout->invalidate();
-        pnlFrame->setMinimumWidth(std::max(scaled(449), panel->minimumSize().width()));
+        pnlFrame->setMinimumWidth(std::max(DpiScaled(this, 449), panel->minimumSize().width()));
     }
     if (m_opened)
         updateCaption();
@@ -553,6 +544,6 @@ void TBaseView::placeDownloadAnimation()
     taDownloadAnimation->move(clipAt);
     const QSize button = btnCancelShootingDataDownload->sizeHint();
     btnCancelShootingDataDownload->setGeometry((area.width() - button.width()) / 2,
-                                               clipAt.y() + clip.height() + scaled(8),
+                                               clipAt.y() + clip.height() + DpiScaled(this, 8),
                                                button.width(), button.height());
 }

@@ -12,6 +12,7 @@
 #include "app/widgets/DbDateEdit.h"
 #include "app/widgets/DbLineEdit.h"
 #include "app/ChildHost.h"
+#include "app/widgets/DpiScaling.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
@@ -165,14 +166,13 @@ void TBaseView::selectListRow(QTreeView* list, DbTable& table, const QModelIndex
     if (target == selection->currentIndex() && (!target.isValid() || selection->isRowSelected(target.row())))
         return;
     // The list's own selection event must not move the table back.
-    table.disableControls();
+    const ControlsDisabledScope held(table);
     if (target.isValid()) {
         selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list->scrollTo(target);
     } else {
         selection->clear();
     }
-    table.enableControls();
 }
 
 void TBaseView::lvRollsSelectItem()
@@ -353,15 +353,17 @@ void TBaseView::setFrameDates(bool fromCurrent, const QDate& day)
     const int first = fromCurrent ? std::max(frames.recNo(), 0) : 0;
     // Each frame is edited and posted on its own: one refused frame is cancelled and
     // named, the frames before it keep their new date.
-    frames.disableControls();
-    try {
-        SetFrameDates(frames, first, day);
-    } catch (const ERKError& error) {
-        frames.enableControls();
-        ShowErrorMessage(this, failureText(error));
-        frames.disableControls();
+    QString failure;
+    {
+        const ControlsDisabledScope held(frames);
+        try {
+            SetFrameDates(frames, first, day);
+        } catch (const ERKError& error) {
+            failure = failureText(error);
+        }
     }
-    frames.enableControls();
+    if (!failure.isEmpty())
+        ShowErrorMessage(this, failure);
     UpdateFrameListView();
     try {
         if (frames.bookmarkValid(mark))
@@ -427,7 +429,7 @@ void TBaseView::ToggleRollDetails()
     if (!RollDetailsVisible) {
         if (isVisible() && !pnlRoll->isHidden())
             RollListWidth = listWidth(lvRolls);
-        m_rollListPane->setMinimumWidth(scaled(500));
+        m_rollListPane->setMinimumWidth(DpiScaled(this, 500));
         // A control being edited writes its text to the table when it loses the focus.
         if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && pnlRoll->isAncestorOf(focused)) {
             lvRolls->setFocus();
@@ -437,7 +439,7 @@ void TBaseView::ToggleRollDetails()
         showAllColumns(lvRolls, RollColumns);
         UpdateRollListView();
     } else {
-        m_rollListPane->setMinimumWidth(scaled(48));
+        m_rollListPane->setMinimumWidth(DpiScaled(this, 48));
         keepFirstColumn(lvRolls, RollColumns);
         pnlRoll->show();
         setListWidth(lvRolls, RollListWidth);
@@ -455,7 +457,7 @@ void TBaseView::ToggleFrameDetails()
     if (!FrameDetailsVisible) {
         if (isVisible() && !pnlFrame->isHidden())
             FrameListWidth = listWidth(lvFrames);
-        lvFrames->setMinimumWidth(scaled(500));
+        lvFrames->setMinimumWidth(DpiScaled(this, 500));
         if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && pnlFrame->isAncestorOf(focused)) {
             lvFrames->setFocus();
             focused->setFocus();
@@ -465,7 +467,7 @@ void TBaseView::ToggleFrameDetails()
         UpdateFrameListView();
     } else {
         ShowPicture();
-        lvFrames->setMinimumWidth(scaled(48));
+        lvFrames->setMinimumWidth(DpiScaled(this, 48));
         keepFirstColumn(lvFrames, FrameColumns);
         pnlFrame->show();
         setListWidth(lvFrames, FrameListWidth);
@@ -498,7 +500,7 @@ void TBaseView::fitCommentColumn(QTreeView* list)
         header->resizeSection(0, client);
     } else if (comment >= 0) {
         const int minimum = std::max(model->headerData(comment, Qt::Horizontal, TableModel::MinimumWidthRole).toInt(), 50);
-        header->resizeSection(comment, std::max(client - others, scaled(minimum)));
+        header->resizeSection(comment, std::max(client - others, DpiScaled(this, minimum)));
     }
     list->horizontalScrollBar()->setValue(0);
 }
@@ -529,9 +531,10 @@ void TBaseView::applyRollFilter(const QString& text)
     DbTable& rolls = m_database->rolls();
     // Rows leaving or coming back move the list's selection; none of that is the user
     // picking a roll.
-    rolls.disableControls();
-    static_cast<RollFilter*>(m_rollsFilter)->setText(text);
-    rolls.enableControls();
+    {
+        const ControlsDisabledScope held(rolls);
+        static_cast<RollFilter*>(m_rollsFilter)->setText(text);
+    }
     // The current roll stays current while the filter hides it, and shows selected again
     // as soon as the filter lets it through.
     syncRollSelection();

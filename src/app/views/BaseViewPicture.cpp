@@ -8,6 +8,7 @@
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
 #include "app/ChildHost.h"
+#include "app/widgets/DpiScaling.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/PictureBox.h"
 #include "pictures/PictureFiles.h"
@@ -102,7 +103,7 @@ void TBaseView::LayoutPicture()
         QRect(QPoint(memo.right() + 1 + kPictureMargin, usable.top()), usable.bottomRight()));
     // When the window cuts that off, the room under the fields, left of the comment: the
     // picture stays in view instead of vanishing with the panel's right part.
-    if (placed.width() < scaled(kPictureMinimumWidth)) {
+    if (placed.width() < DpiScaled(this, kPictureMinimumWidth)) {
         const int fieldsBottom = dbePicture->mapTo(area, QPoint(0, dbePicture->height())).y();
         const QRect below = usable.intersected(QRect(QPoint(usable.left(), fieldsBottom + kPictureMargin),
                                                      QPoint(memo.left() - kPictureMargin - 1, usable.bottom())));
@@ -232,26 +233,27 @@ void TBaseView::AddPicturesInABatch()
     // so does the batch.
     if (!PostOrCancelFrame())
         return;
-    frames.disableControls();
-    DbBookmark bookmark = frames.bookmark();
     int linked = 0;
     QString failure;
-    try {
-        // A found file replaces the link a frame has; a frame without one keeps its own.
-        LinkFramePictures(
-            frames,
-            [&](int32_t frameNumber) {
-                return QDir::toNativeSeparators(FindFramePicture(directory, frameNumber, masks));
-            },
-            linked);
-    } catch (const ERKError& error) {
-        // The frames linked before the failure keep their new links.
-        failure = error.message();
+    {
+        const ControlsDisabledScope held(frames);
+        DbBookmark bookmark = frames.bookmark();
+        try {
+            // A found file replaces the link a frame has; a frame without one keeps its own.
+            LinkFramePictures(
+                frames,
+                [&](int32_t frameNumber) {
+                    return QDir::toNativeSeparators(FindFramePicture(directory, frameNumber, masks));
+                },
+                linked);
+        } catch (const ERKError& error) {
+            // The frames linked before the failure keep their new links.
+            failure = error.message();
+        }
+        if (frames.bookmarkValid(bookmark))
+            frames.gotoBookmark(bookmark);
+        DbTable::freeBookmark(bookmark);
     }
-    if (frames.bookmarkValid(bookmark))
-        frames.gotoBookmark(bookmark);
-    DbTable::freeBookmark(bookmark);
-    frames.enableControls();
     if (linked > 0)
         UpdateFrameListView();
     else

@@ -1,5 +1,7 @@
 #include "app/views/DownloadAnimation.h"
 
+#include "app/widgets/DpiScaling.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -155,7 +157,7 @@ qreal DownloadAnimation::scale() const
 {
     // Qt scales logical pixels with the screen already; a screen that reports a higher
     // logical resolution on top of that gets its share here.
-    return qMax<qreal>(1.0, logicalDpiX() / 96.0);
+    return qMax<qreal>(1.0, DpiScale(this));
 }
 
 QSize DownloadAnimation::sizeHint() const
