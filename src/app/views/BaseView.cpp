@@ -10,7 +10,6 @@
 #include "app/widgets/DpiScaling.h"
 #include "app/Help.h"
 #include "app/ChildHost.h"
-#include "app/widgets/TextFit.h"
 #include "app/WindowFrame.h"
 #include "db/DatabaseAdder.h"
 #include "db/Database.h"
@@ -39,21 +38,6 @@ namespace {
 // Design width of each list beside its detail panel, at 96 dots per inch.
 constexpr int kRollListDesignWidth = 320;
 constexpr int kFrameListDesignWidth = 320;
-
-// The columns of a list as the model designs them, for the stored layouts.
-QList<ListColumnLayout> designedColumns(const QAbstractItemModel& model)
-{
-    QList<ListColumnLayout> columns;
-    for (int section = 0; section < model.columnCount(); ++section) {
-        ListColumnLayout column;
-        column.caption = model.headerData(section, Qt::Horizontal).toString();
-        column.alignment = Qt::Alignment(
-            model.headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
-        column.width = model.headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt();
-        columns << column;
-    }
-    return columns;
-}
 
 }  // namespace
 
@@ -85,24 +69,12 @@ TBaseView::TBaseView(ChildHost* host)
     // 3. Column layouts and the roll panel's height.
     loadLayoutSettings();
     // 4. Design widths and the full column sets.
-    RollListWidth = DpiScaled(this, kRollListDesignWidth);
-    FrameListWidth = DpiScaled(this, kFrameListDesignWidth);
-    setListWidth(lvRolls, RollListWidth);
-    setListWidth(lvFrames, FrameListWidth);
-    for (auto [list, columns] : {std::pair{lvRolls, &RollColumns}, std::pair{lvFrames, &FrameColumns}}) {
-        for (int section = 0; section < list->model()->columnCount(); ++section) {
-            columns->append({Qt::Alignment(list->model()->headerData(section, Qt::Horizontal,
-                                                                       Qt::TextAlignmentRole).toInt()),
-                             list->model()->headerData(section, Qt::Horizontal).toString(),
-                             list->header()->sectionSize(section)});
-        }
-    }
+    m_rollPane->keepDesignedLayout(DpiScaled(this, kRollListDesignWidth));
+    m_framePane->keepDesignedLayout(DpiScaled(this, kFrameListDesignWidth));
     // 5. Toggling from the opposite brings each list to its setting.
     Settings& settings = host->settings();
-    RollDetailsVisible = !settings.readViewRollDetails();
-    ToggleRollDetails();
-    FrameDetailsVisible = !settings.readViewFrameDetails();
-    ToggleFrameDetails();
+    m_rollPane->initDetails(settings.readViewRollDetails());
+    m_framePane->initDetails(settings.readViewFrameDetails());
     // 6. and 7. List widths, window position and state.
     placeWindow();
     // 8. The picture area.
@@ -131,26 +103,8 @@ TBaseView::~TBaseView()
 void TBaseView::loadLayoutSettings()
 {
     const Settings& settings = host()->settings();
-    const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
-                                                    {lvFrames, QStringLiteral("lvFrames")}};
-    for (const auto& [list, name] : lists) {
-        const QList<ListColumnLayout> designed = designedColumns(*list->model());
-        QList<ListColumnLayout> columns = designed;
-        settings.readColumnLayout(name, columns);
-        QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
-        rule.clear();
-        for (int section = 0; section < columns.size(); ++section) {
-            rule << columnRuleWidth(list, section);
-            // A stored designed width is the one the program wrote for a column the user
-            // left alone: the rule decides it, in today's font and language.
-            const int width = columns.at(section).width;
-            if (width == designed.at(section).width)
-                list->header()->resizeSection(section, rule.at(section));
-            else
-                list->header()->resizeSection(section, width >= 0 ? DpiScaled(this, width)
-                                                                  : list->header()->sectionSizeHint(section));
-        }
-    }
+    m_rollPane->loadColumnLayout(settings);
+    m_framePane->loadColumnLayout(settings);
     const int top = settings.readTopPanel();
     m_pendingTopPanel = top > 0 ? DpiScaled(this, top) : DpiScaled(this, 174);
     Splitter->setSizes({m_pendingTopPanel, std::max(Splitter->sizes().value(1), BottomPanel->minimumHeight())});
@@ -159,7 +113,6 @@ void TBaseView::loadLayoutSettings()
 void TBaseView::placeWindow()
 {
     const Settings& settings = host()->settings();
-    const int splitterWidth = RollSplitter->handleWidth();
     if (const std::optional<WindowRect> rect = settings.readDatabaseRect()) {
         WindowFrame::Place(this, QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
     } else {
@@ -170,26 +123,10 @@ void TBaseView::placeWindow()
         const int top = WindowFrame::OuterRect(owner).bottom() + 1;
         WindowFrame::Place(this, QRect(work.left(), top, work.width(), work.bottom() + 1 - top));
     }
-    const std::pair<QTreeView*, int> lists[] = {{lvRolls, RollDetailsVisible ? settings.readLvRollsWidth() : 0},
-                                                {lvFrames, FrameDetailsVisible ? settings.readLvFramesWidth() : 0}};
-    for (auto [list, stored] : lists) {
-        const bool rolls = list == lvRolls;
-        if (!(rolls ? RollDetailsVisible : FrameDetailsVisible))
-            continue;
-        int width = stored > 0 ? DpiScaled(this, stored) : (rolls ? RollListWidth : FrameListWidth);
-        const int panel = detailPanelMinimumWidth(rolls);
-        if (this->width() < width + panel + splitterWidth)
-            width = std::max(this->width() - panel - splitterWidth, 0);
-        (rolls ? RollListWidth : FrameListWidth) = width;
-        setListWidth(list, width);
-    }
+    m_rollPane->placeList(settings.readLvRollsWidth());
+    m_framePane->placeList(settings.readLvFramesWidth());
     setWindowState(settings.readMaximized() ? (windowState() | Qt::WindowMaximized)
                                             : (windowState() & ~Qt::WindowMaximized));
-}
-
-int TBaseView::detailPanelMinimumWidth(bool rolls) const
-{
-    return (rolls ? pnlRoll : pnlFrame)->minimumWidth();
 }
 
 void TBaseView::connectTables()
@@ -209,9 +146,8 @@ void TBaseView::connectTables()
             &TBaseView::lvRollsSelectItem);
     connect(lvFrames->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TBaseView::lvFramesSelectItem);
-    // The viewports: a list's own resize comes before its viewport has the new width.
-    lvRolls->viewport()->installEventFilter(this);
-    lvFrames->viewport()->installEventFilter(this);
+    m_rollPane->watchListResizes();
+    m_framePane->watchListResizes();
     connect(edtRollFilter, &QLineEdit::textChanged, this, &TBaseView::applyRollFilter);
 
     for (DbLineEdit* edit : {dbeISO, dbePhotographer})
@@ -241,11 +177,11 @@ bool TBaseView::OpenDatabase()
         opened = m_database->OpenDatabase(DbAccess::ReadWrite);
     } catch (const EDatabaseReadOnly&) {
         // Set first, so that the tables' open events never start an edit.
-        m_readOnly = true;
+        setReadOnly(true);
         opened = m_database->OpenDatabase(DbAccess::ReadOnly);
     }
     if (!opened) {
-        m_readOnly = false;
+        setReadOnly(false);
         return false;
     }
     m_opened = true;
@@ -253,6 +189,13 @@ bool TBaseView::OpenDatabase()
     m_statusReadOnly->setVisible(m_readOnly);
     ApplyEditPermission();
     return true;
+}
+
+void TBaseView::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_rollPane->setReadOnly(readOnly);
+    m_framePane->setReadOnly(readOnly);
 }
 
 void TBaseView::updateCaption()
@@ -313,10 +256,10 @@ void TBaseView::ResumeDataSets()
     frames.endQuiet();
     // The walk may have left the tables elsewhere: the lists and the edit state follow.
     if (!rolls.isQuiet() && !frames.isQuiet() && rolls.isOpen()) {
-        syncRollSelection();
-        syncFrameSelection();
-        enterEditState(rolls, *dsRolls);
-        enterEditState(frames, *dsFrames);
+        m_rollPane->syncSelection();
+        m_framePane->syncSelection();
+        m_rollPane->enterEditState();
+        m_framePane->enterEditState();
     }
 }
 
@@ -337,9 +280,9 @@ ChildCommandState TBaseView::CommandState(ChildCommand command) const
     case ChildCommand::DownloadShootingData:
         return enabledUnless(busy || m_readOnly);
     case ChildCommand::ViewRollDetails:
-        return busy ? S::Disabled : RollDetailsVisible ? S::Checked : S::Enabled;
+        return busy ? S::Disabled : RollDetailsVisible() ? S::Checked : S::Enabled;
     case ChildCommand::ViewFrameDetails:
-        return busy ? S::Disabled : FrameDetailsVisible ? S::Checked : S::Enabled;
+        return busy ? S::Disabled : FrameDetailsVisible() ? S::Checked : S::Enabled;
     case ChildCommand::AddImageFile:
         return enabledUnless(frames == 0 || busy || m_readOnly);
     case ChildCommand::AddImageBatch:
@@ -396,10 +339,10 @@ void TBaseView::FormClose()
         settings.writeStartupFilename(FileName);
 
     settings.writeTopPanel(DpiUnscaled(this, isVisible() ? TopPanel->height() : m_pendingTopPanel));
-    if (RollDetailsVisible)
-        settings.writeLvRollsWidth(DpiUnscaled(this, listWidth(lvRolls)));
-    if (FrameDetailsVisible)
-        settings.writeLvFramesWidth(DpiUnscaled(this, listWidth(lvFrames)));
+    if (RollDetailsVisible())
+        settings.writeLvRollsWidth(DpiUnscaled(this, m_rollPane->listWidth()));
+    if (FrameDetailsVisible())
+        settings.writeLvFramesWidth(DpiUnscaled(this, m_framePane->listWidth()));
 
     // The close query settled the edits; what is left is what a control still holds.
     leaveEditingControls();
@@ -417,67 +360,16 @@ void TBaseView::FormClose()
             settings.writeMaximized(false);
         }
         // Each list holds all its columns again before its layout is stored.
-        if (RollDetailsVisible)
+        if (RollDetailsVisible())
             ToggleRollDetails();
-        if (FrameDetailsVisible)
+        if (FrameDetailsVisible())
             ToggleFrameDetails();
-        writeListLayouts();
+        m_rollPane->writeColumnLayout(settings);
+        m_framePane->writeColumnLayout(settings);
     }
 
     m_adder->stopAndWait();
     m_database->CloseDatabase();
-}
-
-void TBaseView::writeListLayouts()
-{
-    Settings& settings = host()->settings();
-    const std::pair<QTreeView*, QString> lists[] = {{lvRolls, QStringLiteral("lvRolls")},
-                                                    {lvFrames, QStringLiteral("lvFrames")}};
-    for (const auto& [list, name] : lists) {
-        QList<ListColumnLayout> columns = designedColumns(*list->model());
-        const QList<int>& rule = list == lvRolls ? m_rollRuleWidths : m_frameRuleWidths;
-        for (int section = 0; section < columns.size(); ++section) {
-            // A column at its rule width is stored as designed, so the rule sizes it
-            // again next time, for the font and language of then.
-            const int width = list->header()->sectionSize(section);
-            if (width != rule.value(section, -1))
-                columns[section].width = DpiUnscaled(this, width);
-        }
-        settings.writeColumnLayout(name, columns);
-    }
-}
-
-int TBaseView::columnRuleWidth(QTreeView* list, int section) const
-{
-    const QAbstractItemModel* model = list->model();
-    return FittedSectionWidth(list->header(), section,
-                              DpiScaled(this, model->headerData(section, Qt::Horizontal, TableModel::DesignWidthRole).toInt()),
-                              model->headerData(section, Qt::Horizontal, TableModel::TypicalTextsRole).toStringList());
-}
-
-void TBaseView::followColumnRule()
-{
-    for (QTreeView* list : {lvRolls, lvFrames}) {
-        const bool rolls = list == lvRolls;
-        QList<int>& rule = rolls ? m_rollRuleWidths : m_frameRuleWidths;
-        // While the details show, the list shows its first column alone and the widths
-        // of all columns wait in the column store.
-        QList<TListColumnStorage>& stored = rolls ? RollColumns : FrameColumns;
-        const bool collapsed = rolls ? RollDetailsVisible : FrameDetailsVisible;
-        QHeaderView* header = list->header();
-        for (int section = 0; section < header->count() && section < rule.size(); ++section) {
-            const int fresh = columnRuleWidth(list, section);
-            if (collapsed && section < stored.size()) {
-                if (stored.at(section).Width == rule.at(section))
-                    stored[section].Width = fresh;
-            } else if (header->sectionSize(section) == rule.at(section)) {
-                header->resizeSection(section, fresh);
-            }
-            rule[section] = fresh;
-        }
-        fitCommentColumn(list);
-        header->viewport()->update();
-    }
 }
 
 void TBaseView::changeEvent(QEvent* event)
@@ -487,7 +379,8 @@ void TBaseView::changeEvent(QEvent* event)
         FormActivate();
     else if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        followColumnRule();
+        m_rollPane->followColumnRule();
+        m_framePane->followColumnRule();
     }
 }
 
@@ -502,11 +395,7 @@ bool TBaseView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
-        if (watched == lvRolls->viewport())
-            lvRollsResize();
-        else if (watched == lvFrames->viewport())
-            lvFramesResize();
-        else if (watched == pnlFrame)
+        if (watched == pnlFrame)
             LayoutPicture();
         else if (watched == pnlDownloadAnimation)
             placeDownloadAnimation();

@@ -22,21 +22,24 @@
 // Threads: the user-interface thread only. The camera thread and the adder reach the
 // view through their signals, which arrive on this thread.
 //
+// The roll half and the frame half of the view (a list, its detail panel, the splitter
+// between them, the column store, selection and editing state) are two RecordPanes
+// (RecordPane.h); the view adds what only one half does.
+//
 // The implementation is split by concern: BaseView.cpp (creation, opening, the stored
 // layout, commands, activation, closing), BaseViewLayout.cpp (the widgets, the popup
-// menus, the captions), BaseViewLists.cpp (lists, selection, posting, dates, details,
-// column rules, filter), BaseViewEditing.cpp (edits settled before a close or an add's
+// menus, the captions), BaseViewLists.cpp (the two halves joined, posting, dates set in
+// bulk, the roll filter), BaseViewEditing.cpp (edits settled before a close or an add's
 // reopen), BaseViewDownload.cpp (download, add, reopening the tables, delete),
 // BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewExchange.cpp (import
 // and export).
 
 #include "app/views/DatabaseWindow.h"
+#include "app/views/RecordPane.h"
 #include "app/widgets/FileDialogRunner.h"
 #include "db/Table.h"
 #include "model/DataStructures.h"
 
-#include <QDateTime>
-#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -51,7 +54,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMimeData;
-class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -72,14 +74,6 @@ struct AddedRows;
 struct CameraOutput;
 enum class AddCommit;
 enum class AddStage;
-
-// One column of a list as kept while the list shows only its first column.
-struct TListColumnStorage
-{
-    Qt::Alignment Alignment = Qt::AlignLeft;
-    QString Caption;
-    int Width = 0;
-};
 
 class TBaseView : public DatabaseWindow
 {
@@ -140,25 +134,21 @@ private:
     void loadLayoutSettings();
     void placeWindow();
     void connectTables();
+    void setReadOnly(bool readOnly);
     void FormActivate();
     void ApplyEditPermission();
     void updateCaption();
-    int detailPanelMinimumWidth(bool rolls) const;
-    void writeListLayouts();
-    // The width a column gets unless the user set one: its designed width, or what its
-    // caption and typical values need in today's fonts when that is more.
-    int columnRuleWidth(QTreeView* list, int section) const;
-    // After a language switch: columns at their rule width take the new rule's width.
-    void followColumnRule();
 
-    // Lists, selection, editing, details and column rules (BaseViewLists.cpp).
-    void UpdateRollListView();
-    void UpdateFrameListView();
-    void lvRollsSelectItem();
-    void lvFramesSelectItem();
-    void RollTableAfterScroll();
-    void FrameTableAfterScroll();
-    void RollDataChanged(QObject* sender);
+    // The two halves, their lists, selection, editing and details (BaseViewLists.cpp).
+    // What both halves do is RecordPane's; the names below are the documented ones.
+    void createPanes();
+    void UpdateRollListView() { m_rollPane->updateList(); }
+    void UpdateFrameListView() { m_framePane->updateList(); }
+    void lvRollsSelectItem() { m_rollPane->listPicked(); }
+    void lvFramesSelectItem() { m_framePane->listPicked(); }
+    void RollTableAfterScroll() { m_rollPane->tableScrolled(); }
+    void FrameTableAfterScroll() { m_framePane->tableScrolled(); }
+    void RollDataChanged(QObject*) { m_rollPane->markChanged(); }
     void FrameDataChanged(QObject* sender);
     // False when posting failed (already told, or handed back in `failure`); the table
     // then keeps the edit.
@@ -166,25 +156,18 @@ private:
     bool PostOrCancelRoll(QString* failure = nullptr);
     void dbdtpRollCloseUp();
     void dbdtpFrameCloseUp();
-    void ToggleRollDetails();
-    void ToggleFrameDetails();
+    // Offers to set the dates of the roll's frames (all, or from the current one) to the
+    // day a picker was closed on, when it differs from the row's date.
+    void datePicked(RecordPane& pane, const QDate& day, bool fromCurrent, const QString& question);
+    void setFrameDates(bool fromCurrent, const QDate& day);
+    void ToggleRollDetails() { m_rollPane->toggleDetails(); }
+    void ToggleFrameDetails() { m_framePane->toggleDetails(); }
+    bool RollDetailsVisible() const { return m_rollPane->detailsVisible(); }
+    bool FrameDetailsVisible() const { return m_framePane->detailsVisible(); }
+    bool RollChanged() const { return m_rollPane->changed(); }
+    bool FrameChanged() const { return m_framePane->changed(); }
     void createRollFilter();
     void applyRollFilter(const QString& text);
-    void enterEditState(DbTable& table, DataSource& source);
-    void syncRollSelection();
-    void syncFrameSelection();
-    void selectListRow(QTreeView* list, DbTable& table, const QModelIndex& target);
-    // With `failure`, a refused post is not shown but handed back in it.
-    bool resolveEdit(DbTable& table, DataSource& source, bool& changed, bool confirm,
-                     const QString& question, QString* failure = nullptr);
-    void fitCommentColumn(QTreeView* list);
-    void showAllColumns(QTreeView* list, const QList<TListColumnStorage>& columns);
-    void keepFirstColumn(QTreeView* list, QList<TListColumnStorage>& columns);
-    int listWidth(QTreeView* list) const;
-    void setListWidth(QTreeView* list, int width);
-    void setFrameDates(bool fromCurrent, const QDate& day);
-    void lvRollsResize();
-    void lvFramesResize();
 
     // Edits settled before a close or an add's reopen (BaseViewEditing.cpp).
     // Settles the frame's edit, then the roll's, before the view closes or reopens its
@@ -258,16 +241,18 @@ private:
     DataSource* dsRolls = nullptr;
     DataSource* dsFrames = nullptr;
 
+    // The roll half and the frame half.
+    RecordPane* m_rollPane = nullptr;
+    RecordPane* m_framePane = nullptr;
+
     // Controls, by their documented names.
     QStatusBar* StatusBar = nullptr;
     QLabel* m_statusActivity = nullptr;  // panel 0
     QLabel* m_statusCount = nullptr;     // panel 1
     QLabel* m_statusReadOnly = nullptr;
     QWidget* m_rollListPane = nullptr;  // edtRollFilter above lvRolls
-    // Sizes given while the window was not shown: a hidden splitter reports no
+    // The height given while the window was not shown: a hidden splitter reports no
     // meaningful sizes of its own (-1: none).
-    int m_pendingRollListWidth = -1;
-    int m_pendingFrameListWidth = -1;
     int m_pendingTopPanel = -1;
     QProgressBar* m_statusProgress = nullptr;
     QWidget* DataPanel = nullptr;
@@ -324,21 +309,5 @@ private:
     bool m_addAllOrNothing = false;
     bool m_reopenPending = false;
     bool EditAllFields = false;
-    bool RollDetailsVisible = false;
-    bool FrameDetailsVisible = false;
-    bool RollChanged = false;
-    bool FrameChanged = false;
-    QDateTime RollDate;
-    QDateTime FrameDate;
     QString LastPicture;
-    QList<TListColumnStorage> RollColumns;
-    QList<TListColumnStorage> FrameColumns;
-    int RollListWidth = 0;
-    int FrameListWidth = 0;
-    // Per column of each list, the rule width it was last given (columnRuleWidth).
-    QList<int> m_rollRuleWidths;
-    QList<int> m_frameRuleWidths;
-    bool m_togglingRolls = false;
-    bool m_togglingFrames = false;
-    bool m_fitFramesOnResize = false;  // a toggle's column rule, once the list has its width
 };

@@ -317,8 +317,8 @@ void TBaseView::DeleteRoll()
         ShowErrorMessage(this, tr("Roll %1 was not deleted; nothing was changed.").arg(roll)
                                    + QStringLiteral("\r\n") + databaseFailure(error, FileName));
     }
-    RollChanged = false;
-    FrameChanged = false;
+    m_rollPane->setChanged(false);
+    m_framePane->setChanged(false);
     RollTableAfterScroll();
     UpdateFrameListView();
     Q_EMIT commandsChanged();
@@ -326,12 +326,11 @@ void TBaseView::DeleteRoll()
 
 void TBaseView::DeleteFrame()
 {
-    DbTable& rolls = m_database->rolls();
-    DbTable& frames = m_database->frames();
     if (deleteCommandState(ChildCommand::DeleteFrame) != ChildCommandState::Enabled)
         return;
-    const int32_t roll = rolls.field(ColumnName(RollColumn::RollNumber)).asInteger();
+    DbTable& frames = m_database->frames();
     const int32_t frame = frames.field(ColumnName(FrameColumn::FrameNumber)).asInteger();
+    const int32_t roll = m_database->rolls().field(ColumnName(RollColumn::RollNumber)).asInteger();
     const QString question = tr("Delete frame %1 of roll %2?").arg(frame).arg(roll) + QStringLiteral("\n\n")
                              + tr("The next download from the camera will not bring it back.");
     if (!AskQuestion(this, question, MessageIcon::Warning))
@@ -344,7 +343,7 @@ void TBaseView::DeleteFrame()
         ShowErrorMessage(this, tr("Frame %1 of roll %2 was not deleted; nothing was changed.").arg(frame).arg(roll)
                                    + QStringLiteral("\r\n") + databaseFailure(error, FileName));
     }
-    FrameChanged = false;
+    m_framePane->setChanged(false);
     UpdateFrameListView();
     Q_EMIT commandsChanged();
 }

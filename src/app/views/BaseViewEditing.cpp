@@ -37,13 +37,14 @@ bool TBaseView::settleEdits(SettleFor purpose)
             kept = true;
             break;
         }
-        (frame ? m_database->frames() : m_database->rolls()).cancel();
-        (frame ? FrameChanged : RollChanged) = false;
+        RecordPane& pane = frame ? *m_framePane : *m_rollPane;
+        pane.table().cancel();
+        pane.setChanged(false);
     }
     // A settled table takes edits again: the window may stay open after all (another
     // window refuses the program's end, or an edit here was kept).
-    enterEditState(m_database->rolls(), *dsRolls);
-    enterEditState(m_database->frames(), *dsFrames);
+    m_rollPane->enterEditState();
+    m_framePane->enterEditState();
     if (kept && focused)
         focused->setFocus();
     return !kept;
@@ -65,7 +66,7 @@ void TBaseView::reopenWhenSettled()
     QTimer::singleShot(0, this, [this] {
         const DbTable& rolls = m_database->rolls();
         const DbTable& frames = m_database->frames();
-        if (!m_reopenPending || Adding() || m_downloading || RollChanged || FrameChanged
+        if (!m_reopenPending || Adding() || m_downloading || RollChanged() || FrameChanged()
             || rolls.isQuiet() || rolls.controlsDisabled() || frames.isQuiet() || frames.controlsDisabled())
             return;
         m_reopenPending = false;

@@ -255,6 +255,7 @@ void TBaseView::buildLayout()
     layout->addWidget(pnlDownloadAnimation, 1);
     layout->addWidget(StatusBar);
 
+    createPanes();
     buildPopupMenus();
     retranslateUi();
 }
@@ -466,18 +467,18 @@ void TBaseView::buildPopupMenus()
     wia->setVisible(false);
 
     connect(pmRollListView, &QMenu::aboutToShow, this, [=, this] {
-        hideRolls->setVisible(RollDetailsVisible);
-        showRolls->setVisible(!RollDetailsVisible);
+        hideRolls->setVisible(RollDetailsVisible());
+        showRolls->setVisible(!RollDetailsVisible());
         deleteRoll->setEnabled(deleteCommandState(ChildCommand::DeleteRoll) == ChildCommandState::Enabled);
     });
     connect(pmFrameListView, &QMenu::aboutToShow, this, [=, this] {
-        hideFrames->setVisible(FrameDetailsVisible);
-        showFrames->setVisible(!FrameDetailsVisible);
+        hideFrames->setVisible(FrameDetailsVisible());
+        showFrames->setVisible(!FrameDetailsVisible());
         deleteFrame->setEnabled(deleteCommandState(ChildCommand::DeleteFrame) == ChildCommandState::Enabled);
     });
     connect(pmAcquirePicture, &QMenu::aboutToShow, this, [=, this] {
-        hideAcquire->setVisible(FrameDetailsVisible);
-        showAcquire->setVisible(!FrameDetailsVisible);
+        hideAcquire->setVisible(FrameDetailsVisible());
+        showAcquire->setVisible(!FrameDetailsVisible());
         clear->setVisible(!dbePicture->text().isEmpty());
         const bool editable = !m_readOnly && !m_database->frames().isEmpty();
         chooseFile->setEnabled(editable);

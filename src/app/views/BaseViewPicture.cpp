@@ -126,7 +126,7 @@ void TBaseView::showPictureError(const QString& text)
 
 void TBaseView::ShowPicture()
 {
-    if (!FrameDetailsVisible || dsFrames == nullptr || dsFrames->table() == nullptr)
+    if (!FrameDetailsVisible() || dsFrames == nullptr || dsFrames->table() == nullptr)
         return;
     const QString name = dbePicture->text();
     if (name.isEmpty()) {
@@ -197,8 +197,8 @@ void TBaseView::SetPictureFileName(const QString& path)
     DbTable& frames = m_database->frames();
     try {
         if (frames.state() != DbState::Edit && frames.state() != DbState::Insert)
-            enterEditState(frames, *dsFrames);
-        FrameChanged = true;
+            m_framePane->enterEditState();
+        m_framePane->setChanged(true);
         frames.field(QStringLiteral("PictureFileName")).setString(path);
     } catch (const ERKError& error) {
         ShowErrorMessage(this, error.message());
@@ -257,8 +257,8 @@ void TBaseView::AddPicturesInABatch()
     if (linked > 0)
         UpdateFrameListView();
     else
-        enterEditState(frames, *dsFrames);
-    FrameChanged = false;
+        m_framePane->enterEditState();
+    m_framePane->setChanged(false);
     ShowPicture();
     if (!failure.isEmpty())
         ShowErrorMessage(this, failure);
@@ -290,20 +290,21 @@ void TBaseView::commentDropped(DbPlainTextEdit* memo, const QString& text)
     const bool roll = memo == dbmRollComment;
     if (m_readOnly || !m_database)
         return;
-    DbTable& table = roll ? m_database->rolls() : m_database->frames();
+    RecordPane& pane = roll ? *m_rollPane : *m_framePane;
+    DbTable& table = pane.table();
     if (!table.isOpen() || table.isEmpty() || (!roll && !currentRollHasFrames()))
         return;
     // The memo's limit holds, as when the text is pasted.
     const QString comment = memo->maxLength() > 0 ? text.left(memo->maxLength()) : text;
     try {
         if (table.state() != DbState::Edit && table.state() != DbState::Insert)
-            enterEditState(table, roll ? *dsRolls : *dsFrames);
+            pane.enterEditState();
         table.field(QStringLiteral("Comment")).setString(comment);
     } catch (const ERKError& error) {
         ShowErrorMessage(this, error.message());
         return;
     }
-    (roll ? RollChanged : FrameChanged) = true;
+    pane.setChanged(true);
     // Shown as typed text is, and written back by the memo in the line breaks the
     // comment had.
     QString shown = comment;
