@@ -50,6 +50,7 @@ ReportData::ReportData(ReportDataSource& source, QStringList disabledDataSets)
 
 void ReportData::openQueries(const Report& report)
 {
+    m_foundFields.clear();
     m_queries.clear();
     for (const ReportQuery& query : report.queries) {
         try {
@@ -103,12 +104,15 @@ bool ReportData::field(const QStringList& path, QVariant& value)
 {
     if (path.size() < 2)
         return false;
-    ReportDataSet* set = dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.')));
-    if (!set)
+    auto found = m_foundFields.constFind(path);
+    if (found == m_foundFields.cend()) {
+        FoundField field;
+        field.set = dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.')));
+        field.index = field.set ? field.set->fieldIndex(path.last()) : -1;
+        found = m_foundFields.insert(path, field);
+    }
+    if (!found->set || found->index < 0)
         return false;
-    const int index = set->fieldIndex(path.last());
-    if (index < 0)
-        return false;
-    value = set->value(index);
+    value = found->set->value(found->index);
     return true;
 }

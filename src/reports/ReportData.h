@@ -12,6 +12,7 @@
 // Data sets and sources belong to the thread that runs the report. Failures throw
 // EReportDataError (EQueryRefused for a query that would change the database).
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -94,4 +95,13 @@ private:
     ReportDataSource& m_source;
     QStringList m_disabled;
     QList<QPair<QString, std::shared_ptr<ReportDataSet>>> m_queries;
+    // Where each field path was found: a report reads the same few fields on every row,
+    // and finding one by its names each time cost a tenth of preparing a long report.
+    // The sets and their fields stay until the queries are opened again.
+    struct FoundField
+    {
+        ReportDataSet* set = nullptr;
+        int index = -1;
+    };
+    QHash<QStringList, FoundField> m_foundFields;
 };

@@ -272,3 +272,22 @@ TEST(TableReportSource, WalksTheViewsTablesAndQueriesItsFile)
     EXPECT_THROW(source.runQuery(QStringLiteral("DB.DB"), QStringLiteral("DELETE FROM Frames")), EQueryRefused);
     EXPECT_EQ(rktest::queryInteger(db.file(), QStringLiteral("SELECT count(*) FROM Frames")), 5);
 }
+
+// A field is read from the query of the report that runs now, also when an earlier run
+// read a field of the same name from its own query, or found no such query.
+TEST(ReportData, FieldsFollowTheQueriesOpenedLast)
+{
+    const rktest::DbFixture db({roll(1, {1})});
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
+    const QStringList path{QStringLiteral("Answer"), QStringLiteral("Value")};
+    QVariant value;
+    EXPECT_FALSE(data.field(path, value));
+    for (const char* sql : {"SELECT 41 AS Value", "SELECT 42 AS Value"}) {
+        Report report;
+        report.queries.append({QStringLiteral("Answer"), QStringLiteral("DB.DB"), QLatin1String(sql)});
+        data.openQueries(report);
+        ASSERT_TRUE(data.dataSet(QStringLiteral("Answer"))->first());
+        EXPECT_EQ(fieldOf(data, path), QLatin1String(sql).mid(7, 2));
+    }
+}
