@@ -36,7 +36,18 @@ public:
         return std::move(m_out);
     }
 
-    bool field(const QStringList& path, QVariant& value) override { return m_data.field(path, value); }
+    bool field(const QStringList& path, QVariant& value) override
+    {
+        if (m_frozenSet && path.size() >= 2 &&
+            m_data.dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.'))) == m_frozenSet) {
+            const int index = m_frozenSet->fieldIndex(path.last());
+            if (index < 0)
+                return false;
+            value = m_frozenRow.value(index);
+            return true;
+        }
+        return m_data.field(path, value);
+    }
 
     bool variable(const QString& name, QVariant& value) override
     {
@@ -319,6 +330,7 @@ private:
             openHeader(m_compiled.masterHeader);
         const QList<const CompiledBand*>& headers = m_compiled.groupHeaders;
         QVariantList previous;
+        QVariantList lastRow;
         bool firstRow = true;
         m_line = 0;
         while (has) {
@@ -333,8 +345,10 @@ private:
                     break;
                 }
             }
-            if (!firstRow)
+            if (!firstRow) {
+                const FrozenRow frozen(*this, set, lastRow);
                 closeGroups(changed);
+            }
             for (qsizetype i = changed; i < headers.size(); ++i) {
                 resetBy(headers[i]);
                 openHeader(headers[i]);
@@ -342,14 +356,43 @@ private:
             previous = values;
             firstRow = false;
             printMasterRow(master);
+            lastRow = rowOf(set);
             has = set ? set->next() : false;
         }
+        const FrozenRow frozen(*this, firstRow ? nullptr : set, lastRow);
         if (!firstRow)
             closeGroups(0);
         closeHeader(m_compiled.masterHeader);
         if (!hidden(master, m_compiled.masterFooter, has || !firstRow))
             printBand(m_compiled.masterFooter);
     }
+
+    static QVariantList rowOf(const ReportDataSet* set)
+    {
+        QVariantList row;
+        for (int field = 0; set && field < set->fieldNames().size(); ++field)
+            row.append(set->value(field));
+        return row;
+    }
+
+    // The footers that close a group (and the master footer) are printed once the data
+    // set has moved on to the row that opens the next group, or past the last; while they
+    // are printed, the master's fields show the last row of the group they close.
+    class FrozenRow
+    {
+    public:
+        FrozenRow(Preparer& preparer, ReportDataSet* set, const QVariantList& row) : m_preparer(preparer)
+        {
+            m_preparer.m_frozenSet = set;
+            m_preparer.m_frozenRow = row;
+        }
+        ~FrozenRow() { m_preparer.m_frozenSet = nullptr; }
+        FrozenRow(const FrozenRow&) = delete;
+        FrozenRow& operator=(const FrozenRow&) = delete;
+
+    private:
+        Preparer& m_preparer;
+    };
 
     // Prints the footers of the groups from the innermost out to `outermost`.
     void closeGroups(qsizetype outermost)
@@ -446,6 +489,8 @@ private:
     bool m_newPageRequested = false;
     int m_variableDepth = 0;
     qsizetype m_childDepth = 0;
+    ReportDataSet* m_frozenSet = nullptr;
+    QVariantList m_frozenRow;
     QList<const CompiledBand*> m_repeating;
 };
 

@@ -95,7 +95,8 @@ TEST(PrepareReport, HeaderAndFooterLeaveOutTheFirstOrLastPageWhenAsked)
 }
 
 // Group headers open and footers close each run of rows with the same photographer; the
-// footer's aggregates count that run, the master footer's the whole report.
+// footer's aggregates count that run, the master footer's the whole report, and both
+// show the fields of the last row they close.
 TEST(PrepareReport, GroupsWithTheirSumsAndCounts)
 {
     Report report = reportOfHeight(500);
@@ -105,11 +106,11 @@ TEST(PrepareReport, GroupsWithTheirSumsAndCounts)
                  << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QStringLiteral("R[frDBRolls.RollNumber]"),
                              QStringLiteral("frDBRolls"))
                  << textBand(BandKind::GroupFooter, QStringLiteral("GroupFooter1"), 5,
-                             QStringLiteral("S[SUM(frDBRolls.RollNumber)] C[COUNT(MasterData1)] M[MAX(frDBRolls.RollNumber)] A[AVG(frDBRolls.RollNumber)]"))
+                             QStringLiteral("S[SUM(frDBRolls.RollNumber)] C[COUNT(MasterData1)] M[MAX(frDBRolls.RollNumber)] A[AVG(frDBRolls.RollNumber)] E[frDBRolls.Photographer][frDBRolls.RollNumber]"))
                  << textBand(BandKind::MasterFooter, QStringLiteral("MasterFooter1"), 5,
-                             QStringLiteral("T[SUM(frDBRolls.RollNumber)] L[MIN(frDBRolls.RollNumber)]"));
+                             QStringLiteral("T[SUM(frDBRolls.RollNumber)] L[MIN(frDBRolls.RollNumber)] [frDBRolls.RollNumber]"));
     EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)),
-              QStringLiteral("GA R1 R2 R3 S6 C3 M3 A2 GB R4 R5 S9 C2 M5 A4.5 GC R6 R7 S13 C2 M7 A6.5 T28 L1"));
+              QStringLiteral("GA R1 R2 R3 S6 C3 M3 A2 EA3 GB R4 R5 S9 C2 M5 A4.5 EB5 GC R6 R7 S13 C2 M7 A6.5 EC7 T28 L1 7"));
 }
 
 TEST(PrepareReport, EachGroupOnANewPage)
