@@ -2,6 +2,7 @@
 // activation and closing.
 
 #include "app/views/BaseView.h"
+#include "ui_BaseView.h"
 
 #include "app/widgets/DbComboBox.h"
 #include "app/widgets/DbDateEdit.h"

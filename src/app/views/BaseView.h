@@ -27,10 +27,12 @@
 // (RecordPane.h); the view adds what only one half does.
 //
 // The implementation is split by concern: BaseView.cpp (creation, opening, the stored
-// layout, commands, activation, closing), BaseViewLayout.cpp (the widgets, the popup
-// menus, the captions), BaseViewLists.cpp (the two halves joined, posting, dates set in
-// bulk, the roll filter), BaseViewEditing.cpp (edits settled before a close or an add's
-// reopen), BaseViewDownload.cpp (download, add, reopening the tables, delete),
+// layout, commands, activation, closing), BaseView.ui (the fixed panels: splitters,
+// lists, detail controls), BaseViewLayout.cpp (the form joined to the models and data
+// sources, the picture area, the download panel, the status bar, the popup menus, the
+// captions), BaseViewLists.cpp (the two halves joined, posting, dates set in bulk, the
+// roll filter), BaseViewEditing.cpp (edits settled before a close or an add's reopen),
+// BaseViewDownload.cpp (download, add, reopening the tables, delete),
 // BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewExchange.cpp (import
 // and export).
 
@@ -74,6 +76,9 @@ struct AddedRows;
 struct CameraOutput;
 enum class AddCommit;
 enum class AddStage;
+namespace Ui {
+class TBaseView;
+}
 
 class TBaseView : public DatabaseWindow
 {
@@ -122,10 +127,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The widgets (BaseViewLayout.cpp).
+    // The widgets (BaseViewLayout.cpp): the fixed panels come from the form BaseView.ui,
+    // the rest is built here.
     void buildLayout();
-    void buildRollPanel();
-    void buildFramePanel();
+    void bindRollPanel();
+    void bindFramePanel();
     void buildPopupMenus();
     void retranslateUi();
     void placeDownloadAnimation();
@@ -245,7 +251,8 @@ private:
     RecordPane* m_rollPane = nullptr;
     RecordPane* m_framePane = nullptr;
 
-    // Controls, by their documented names.
+    // Controls, by their documented names; those of the form point into m_ui.
+    std::unique_ptr<Ui::TBaseView> m_ui;
     QStatusBar* StatusBar = nullptr;
     QLabel* m_statusActivity = nullptr;  // panel 0
     QLabel* m_statusCount = nullptr;     // panel 1

@@ -1,7 +1,9 @@
-// The database view's widgets: the panels, splitters and lists, the detail controls
-// bound to the tables, the picture area, the download panel and the popup menus.
+// The database view's widgets: the fixed panels of the form (BaseView.ui) joined to the
+// models and data sources, the picture area, the download panel, the status bar and the
+// popup menus.
 
 #include "app/views/BaseView.h"
+#include "ui_BaseView.h"
 
 #include "app/widgets/DbComboBox.h"
 #include "app/widgets/DbDateEdit.h"
@@ -35,8 +37,9 @@
 
 namespace {
 
-// The caption of every label and control, by object name; set again on a language
-// switch. Each control's accessible name is its caption.
+// The caption of every control and menu item the form does not hold, by object name;
+// set again on a language switch. Each control's accessible name is its caption, as in
+// the form.
 struct Caption
 {
     const char* objectName;
@@ -44,50 +47,8 @@ struct Caption
 };
 
 constexpr Caption kCaptions[] = {
-    {"lblISO", QT_TRANSLATE_NOOP("TBaseView", "ISO")},
-    {"lblPhotographer", QT_TRANSLATE_NOOP("TBaseView", "Photographer")},
-    {"lblRollDate", QT_TRANSLATE_NOOP("TBaseView", "Date")},
-    {"lblRollComment", QT_TRANSLATE_NOOP("TBaseView", "Comment")},
-    {"lblShutterSpeed", QT_TRANSLATE_NOOP("TBaseView", "Shutter Speed")},
-    {"lblAperture", QT_TRANSLATE_NOOP("TBaseView", "Aperture")},
-    {"lblLens", QT_TRANSLATE_NOOP("TBaseView", "Lens")},
-    {"lblFocal", QT_TRANSLATE_NOOP("TBaseView", "Focal")},
-    {"lblMaxAperture", QT_TRANSLATE_NOOP("TBaseView", "Max Aperture")},
-    {"lblExposureMode", QT_TRANSLATE_NOOP("TBaseView", "Exposure Mode")},
-    {"lblMeterMode", QT_TRANSLATE_NOOP("TBaseView", "Meter Mode")},
-    {"lblExposureValueDiff", QT_TRANSLATE_NOOP("TBaseView", "Exposure Value Diff")},
-    {"lblExposureComp", QT_TRANSLATE_NOOP("TBaseView", "Exposure Comp")},
-    {"lblFlashType", QT_TRANSLATE_NOOP("TBaseView", "Flash Type")},
-    {"lblFlashMode", QT_TRANSLATE_NOOP("TBaseView", "Flash Mode")},
-    {"lblFlashComp", QT_TRANSLATE_NOOP("TBaseView", "Flash Comp")},
-    {"lblFrameDate", QT_TRANSLATE_NOOP("TBaseView", "Date")},
-    {"lblFrameComment", QT_TRANSLATE_NOOP("TBaseView", "Comment")},
-    {"lblPicture", QT_TRANSLATE_NOOP("TBaseView", "Picture")},
-    {"dbeISO", QT_TRANSLATE_NOOP("TBaseView", "ISO")},
-    {"dbePhotographer", QT_TRANSLATE_NOOP("TBaseView", "Photographer")},
-    {"dbdtpRoll", QT_TRANSLATE_NOOP("TBaseView", "Date")},
-    {"dbmRollComment", QT_TRANSLATE_NOOP("TBaseView", "Comment")},
-    {"dbeShutterSpeed", QT_TRANSLATE_NOOP("TBaseView", "Shutter Speed")},
-    {"dbeAperture", QT_TRANSLATE_NOOP("TBaseView", "Aperture")},
-    {"dbeLens", QT_TRANSLATE_NOOP("TBaseView", "Lens")},
-    {"dbeFocal", QT_TRANSLATE_NOOP("TBaseView", "Focal")},
-    {"dbeMaxAperture", QT_TRANSLATE_NOOP("TBaseView", "Max Aperture")},
-    {"dbcbExposureMode", QT_TRANSLATE_NOOP("TBaseView", "Exposure Mode")},
-    {"dbcbMeterMode", QT_TRANSLATE_NOOP("TBaseView", "Meter Mode")},
-    {"dbeExposureValueDiff", QT_TRANSLATE_NOOP("TBaseView", "Exposure Value Diff")},
-    {"dbeExposureComp", QT_TRANSLATE_NOOP("TBaseView", "Exposure Comp")},
-    {"dbcbFlashType", QT_TRANSLATE_NOOP("TBaseView", "Flash Type")},
-    {"dbcbFlashMode", QT_TRANSLATE_NOOP("TBaseView", "Flash Mode")},
-    {"dbeFlashComp", QT_TRANSLATE_NOOP("TBaseView", "Flash Comp")},
-    {"dbdtpFrame", QT_TRANSLATE_NOOP("TBaseView", "Date")},
-    {"dbmFrameComment", QT_TRANSLATE_NOOP("TBaseView", "Comment")},
-    {"dbePicture", QT_TRANSLATE_NOOP("TBaseView", "Picture")},
-    {"btnSelectFile", "..."},
     {"lblErrorPicture", QT_TRANSLATE_NOOP("TBaseView", "Error opening picture")},
     {"btnCancelShootingDataDownload", QT_TRANSLATE_NOOP("TBaseView", "Cancel")},
-    {"edtRollFilter", QT_TRANSLATE_NOOP("TBaseView", "Filter rolls")},
-    {"lvRolls", QT_TRANSLATE_NOOP("TBaseView", "Rolls")},
-    {"lvFrames", QT_TRANSLATE_NOOP("TBaseView", "Frames")},
     {"miHideRollDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
     {"miShowRollDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
     {"miHideFrameDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
@@ -151,61 +112,49 @@ void TBaseView::buildLayout()
     StatusBar->addPermanentWidget(m_statusReadOnly);
 
     DataPanel = new QWidget(this);
-    DataPanel->setObjectName(QStringLiteral("DataPanel"));
-    Splitter = new QSplitter(Qt::Vertical, DataPanel);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->setHandleWidth(DpiScaled(this, 3));
-    Splitter->setChildrenCollapsible(false);
-    auto* dataLayout = new QVBoxLayout(DataPanel);
-    dataLayout->setContentsMargins(0, 0, 0, 0);
-    dataLayout->addWidget(Splitter);
-
-    TopPanel = new QWidget(Splitter);
-    TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    BottomPanel = new QWidget(Splitter);
-    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    BottomPanel->setMinimumHeight(DpiScaled(this, 232));
-    Splitter->addWidget(TopPanel);
-    Splitter->addWidget(BottomPanel);
+    m_ui = std::make_unique<Ui::TBaseView>();
+    // Before the lists exist: an accessibility client that asked for a list once keeps
+    // the interface it got.
+    InstallListAccessibility();
+    m_ui->setupUi(DataPanel);
+    DpiScaleForm(DataPanel);
+    Splitter = m_ui->Splitter;
+    TopPanel = m_ui->TopPanel;
+    BottomPanel = m_ui->BottomPanel;
+    RollSplitter = m_ui->RollSplitter;
+    FrameSplitter = m_ui->FrameSplitter;
+    m_rollListPane = m_ui->RollListPane;
+    edtRollFilter = m_ui->edtRollFilter;
+    lvRolls = m_ui->lvRolls;
+    lvFrames = m_ui->lvFrames;
+    pnlRoll = m_ui->pnlRoll;
+    pnlFrame = m_ui->pnlFrame;
+    dbeISO = m_ui->dbeISO;
+    dbePhotographer = m_ui->dbePhotographer;
+    dbdtpRoll = m_ui->dbdtpRoll;
+    dbmRollComment = m_ui->dbmRollComment;
+    dbeShutterSpeed = m_ui->dbeShutterSpeed;
+    dbeAperture = m_ui->dbeAperture;
+    dbeLens = m_ui->dbeLens;
+    dbeFocal = m_ui->dbeFocal;
+    dbeMaxAperture = m_ui->dbeMaxAperture;
+    dbeExposureValueDiff = m_ui->dbeExposureValueDiff;
+    dbeExposureComp = m_ui->dbeExposureComp;
+    dbeFlashComp = m_ui->dbeFlashComp;
+    dbcbExposureMode = m_ui->dbcbExposureMode;
+    dbcbMeterMode = m_ui->dbcbMeterMode;
+    dbcbFlashType = m_ui->dbcbFlashType;
+    dbcbFlashMode = m_ui->dbcbFlashMode;
+    dbdtpFrame = m_ui->dbdtpFrame;
+    dbmFrameComment = m_ui->dbmFrameComment;
+    dbePicture = m_ui->dbePicture;
+    btnSelectFile = m_ui->btnSelectFile;
     // A larger window gives its height to the frames; the roll panel keeps its own.
     Splitter->setStretchFactor(0, 0);
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({DpiScaled(this, 174), DpiScaled(this, 400)});
-
-    RollSplitter = new QSplitter(Qt::Horizontal, TopPanel);
-    RollSplitter->setObjectName(QStringLiteral("RollSplitter"));
-    FrameSplitter = new QSplitter(Qt::Horizontal, BottomPanel);
-    FrameSplitter->setObjectName(QStringLiteral("FrameSplitter"));
-    for (auto [panel, splitter] : {std::pair{TopPanel, RollSplitter}, std::pair{BottomPanel, FrameSplitter}}) {
-        splitter->setHandleWidth(DpiScaled(this, 3));
-        splitter->setChildrenCollapsible(false);
-        auto* layout = new QHBoxLayout(panel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(splitter);
-    }
-
-    m_rollListPane = new QWidget(RollSplitter);
-    m_rollListPane->setObjectName(QStringLiteral("RollListPane"));
-    edtRollFilter = new QLineEdit(m_rollListPane);
-    edtRollFilter->setObjectName(QStringLiteral("edtRollFilter"));
-    edtRollFilter->setClearButtonEnabled(true);
-    // Before the lists exist: an accessibility client that asked for a list once keeps
-    // the interface it got.
-    InstallListAccessibility();
-    lvRolls = new QTreeView(m_rollListPane);
-    lvRolls->setObjectName(QStringLiteral("lvRolls"));
-    lvRolls->setMinimumHeight(DpiScaled(this, 94));
     setUpList(lvRolls);
     lvRolls->setModel(m_rollsFilter);
-    auto* paneLayout = new QVBoxLayout(m_rollListPane);
-    paneLayout->setContentsMargins(0, 0, 0, 0);
-    paneLayout->setSpacing(DpiScaled(this, 2));
-    paneLayout->addWidget(edtRollFilter);
-    paneLayout->addWidget(lvRolls);
-
-    lvFrames = new QTreeView(FrameSplitter);
-    lvFrames->setObjectName(QStringLiteral("lvFrames"));
-    lvFrames->setMinimumHeight(DpiScaled(this, 232));
     setUpList(lvFrames);
     lvFrames->setModel(m_framesModel);
 
@@ -220,12 +169,8 @@ void TBaseView::buildLayout()
         });
     }
 
-    buildRollPanel();
-    buildFramePanel();
-    RollSplitter->addWidget(m_rollListPane);
-    RollSplitter->addWidget(pnlRoll);
-    FrameSplitter->addWidget(lvFrames);
-    FrameSplitter->addWidget(pnlFrame);
+    bindRollPanel();
+    bindFramePanel();
     // A wider window widens the detail panels; the lists keep their widths.
     for (QSplitter* splitter : {RollSplitter, FrameSplitter}) {
         splitter->setStretchFactor(0, 0);
@@ -260,166 +205,48 @@ void TBaseView::buildLayout()
     retranslateUi();
 }
 
-void TBaseView::buildRollPanel()
+void TBaseView::bindRollPanel()
 {
-    pnlRoll = new QWidget(RollSplitter);
-    pnlRoll->setObjectName(QStringLiteral("pnlRoll"));
-    pnlRoll->setMinimumSize(DpiScaled(this, 449), DpiScaled(this, 94));
-    pnlRoll->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    auto label = [this](const char* name, QWidget* buddy) {
-        auto* result = new QLabel(pnlRoll);
-        result->setObjectName(QLatin1StringView(name));
-        result->setBuddy(buddy);
-        return result;
-    };
-    dbeISO = new DbLineEdit(pnlRoll);
     dbeISO->setDataSource(dsRolls, ColumnName(RollColumn::ISO));
-    dbePhotographer = new DbLineEdit(pnlRoll);
     dbePhotographer->setDataSource(dsRolls, ColumnName(RollColumn::Photographer));
-    dbdtpRoll = new DbDateEdit(pnlRoll);
     dbdtpRoll->setDataSource(dsRolls, ColumnName(RollColumn::Date));
-    dbmRollComment = new DbPlainTextEdit(pnlRoll);
     dbmRollComment->setDataSource(dsRolls, ColumnName(RollColumn::Comment));
     dbmRollComment->setMaxLength(kTextColumnLength);
-    const std::pair<QWidget*, const char*> controls[] = {
-        {dbeISO, "dbeISO"}, {dbePhotographer, "dbePhotographer"}, {dbdtpRoll, "dbdtpRoll"},
-        {dbmRollComment, "dbmRollComment"}};
-    for (auto [control, name] : controls)
-        control->setObjectName(QLatin1StringView(name));
-    dbeISO->setMaximumWidth(DpiScaled(this, 64));
-    dbdtpRoll->setMaximumWidth(DpiScaled(this, 120));
-
-    auto* grid = new QGridLayout(pnlRoll);
-    grid->setContentsMargins(DpiScaled(this, 8), DpiScaled(this, 6), DpiScaled(this, 8), DpiScaled(this, 6));
-    grid->setHorizontalSpacing(DpiScaled(this, 8));
-    grid->setVerticalSpacing(DpiScaled(this, 4));
-    grid->addWidget(label("lblISO", dbeISO), 0, 0);
-    grid->addWidget(dbeISO, 0, 1);
-    grid->addWidget(label("lblPhotographer", dbePhotographer), 1, 0);
-    grid->addWidget(dbePhotographer, 1, 1);
-    grid->addWidget(label("lblRollDate", dbdtpRoll), 2, 0);
-    grid->addWidget(dbdtpRoll, 2, 1);
-    grid->addWidget(label("lblRollComment", dbmRollComment), 0, 2);
-    grid->addWidget(dbmRollComment, 1, 2, 3, 1);
-    grid->setColumnMinimumWidth(1, DpiScaled(this, 140));
-    grid->setColumnStretch(2, 1);
-    grid->setRowStretch(3, 1);
 }
 
-void TBaseView::buildFramePanel()
+void TBaseView::bindFramePanel()
 {
-    pnlFrame = new QWidget(FrameSplitter);
-    pnlFrame->setObjectName(QStringLiteral("pnlFrame"));
-    // At least as wide as its fields and the picture need (set with the captions).
-    pnlFrame->setMinimumSize(DpiScaled(this, 449), DpiScaled(this, 238));
-    pnlFrame->setContextMenuPolicy(Qt::CustomContextMenu);
-    pnlFrame->setAcceptDrops(true);
     pnlFrame->installEventFilter(this);
-
-    auto edit = [this](DbLineEdit*& control, const char* name, FrameColumn column) {
-        control = new DbLineEdit(pnlFrame);
-        control->setObjectName(QLatin1StringView(name));
-        control->setDataSource(dsFrames, ColumnName(column));
-        control->setMaximumWidth(DpiScaled(this, 90));
-    };
-    auto combo = [this](DbComboBox*& control, const char* name, FrameColumn column,
-                        const QStringList& items) {
-        control = new DbComboBox(pnlFrame);
-        control->setObjectName(QLatin1StringView(name));
-        control->setDataSource(dsFrames, ColumnName(column));
-        // The stored texts themselves: what the camera's codes are written as.
-        control->setFixedItems(items);
-    };
-    edit(dbeShutterSpeed, "dbeShutterSpeed", FrameColumn::ShutterSpeed);
-    edit(dbeAperture, "dbeAperture", FrameColumn::Aperture);
-    edit(dbeLens, "dbeLens", FrameColumn::Lens);
-    edit(dbeFocal, "dbeFocal", FrameColumn::Focal);
-    edit(dbeMaxAperture, "dbeMaxAperture", FrameColumn::MaxAperture);
-    edit(dbeExposureValueDiff, "dbeExposureValueDiff", FrameColumn::ExposureValueDiff);
-    edit(dbeExposureComp, "dbeExposureComp", FrameColumn::ExposureComp);
-    edit(dbeFlashComp, "dbeFlashComp", FrameColumn::FlashComp);
-    combo(dbcbExposureMode, "dbcbExposureMode", FrameColumn::ExposureMode,
-          {QString(), QStringLiteral("Aperture priority"), QStringLiteral("Manual"),
-           QStringLiteral("Program"), QStringLiteral("Shutter priority")});
-    combo(dbcbMeterMode, "dbcbMeterMode", FrameColumn::MeterMode,
-          {QStringLiteral("Centre"), QStringLiteral("Matrix"), QStringLiteral("Spot")});
-    combo(dbcbFlashType, "dbcbFlashType", FrameColumn::FlashType,
-          {QStringLiteral("Non-TTL"), QStringLiteral("OFF"), QStringLiteral("TTL"), QStringLiteral("UNKNOWN")});
-    combo(dbcbFlashMode, "dbcbFlashMode", FrameColumn::FlashMode,
-          {QStringLiteral("NORMAL"), QStringLiteral("REAR"), QStringLiteral("RED-EYE"),
-           QStringLiteral("RED-EYE+SLOW"), QStringLiteral("SLOW")});
-    dbdtpFrame = new DbDateEdit(pnlFrame);
-    dbdtpFrame->setObjectName(QStringLiteral("dbdtpFrame"));
+    const std::pair<DbLineEdit*, FrameColumn> fields[] = {
+        {dbeShutterSpeed, FrameColumn::ShutterSpeed}, {dbeAperture, FrameColumn::Aperture},
+        {dbeLens, FrameColumn::Lens}, {dbeFocal, FrameColumn::Focal}, {dbeMaxAperture, FrameColumn::MaxAperture},
+        {dbeExposureValueDiff, FrameColumn::ExposureValueDiff}, {dbeExposureComp, FrameColumn::ExposureComp},
+        {dbeFlashComp, FrameColumn::FlashComp}};
+    for (auto [edit, column] : fields)
+        edit->setDataSource(dsFrames, ColumnName(column));
+    // The stored texts themselves, as the form lists them: what the camera's codes are
+    // written as. In the form, so that the combo boxes are sized by them from the start.
+    const std::pair<DbComboBox*, FrameColumn> combos[] = {
+        {dbcbExposureMode, FrameColumn::ExposureMode}, {dbcbMeterMode, FrameColumn::MeterMode},
+        {dbcbFlashType, FrameColumn::FlashType}, {dbcbFlashMode, FrameColumn::FlashMode}};
+    for (auto [combo, column] : combos) {
+        QStringList items;
+        for (int index = 0; index < combo->count(); ++index)
+            items << combo->itemText(index);
+        combo->setDataSource(dsFrames, ColumnName(column));
+        combo->setFixedItems(items);
+    }
     dbdtpFrame->setDataSource(dsFrames, ColumnName(FrameColumn::Date));
-    dbmFrameComment = new DbPlainTextEdit(pnlFrame);
-    dbmFrameComment->setObjectName(QStringLiteral("dbmFrameComment"));
     dbmFrameComment->setDataSource(dsFrames, ColumnName(FrameColumn::Comment));
     dbmFrameComment->setMaxLength(kTextColumnLength);
-    dbmFrameComment->setMinimumWidth(DpiScaled(this, 120));
-    dbmFrameComment->setMaximumWidth(DpiScaled(this, 200));
-    dbePicture = new DbLineEdit(pnlFrame);
-    dbePicture->setObjectName(QStringLiteral("dbePicture"));
     dbePicture->setDataSource(dsFrames, ColumnName(FrameColumn::PictureFileName));
-    btnSelectFile = new QToolButton(pnlFrame);
-    btnSelectFile->setObjectName(QStringLiteral("btnSelectFile"));
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(DpiScaled(this, 6));
-    grid->setVerticalSpacing(DpiScaled(this, 3));
-    auto row = [this, grid](int line, int pair, const char* labelName, QWidget* control) {
-        auto* label = new QLabel(pnlFrame);
-        label->setObjectName(QLatin1StringView(labelName));
-        label->setBuddy(control);
-        grid->addWidget(label, line, pair * 2);
-        grid->addWidget(control, line, pair * 2 + 1);
-    };
-    row(0, 0, "lblShutterSpeed", dbeShutterSpeed);
-    row(1, 0, "lblAperture", dbeAperture);
-    row(2, 0, "lblLens", dbeLens);
-    row(3, 0, "lblFocal", dbeFocal);
-    row(4, 0, "lblMaxAperture", dbeMaxAperture);
-    row(5, 0, "lblExposureMode", dbcbExposureMode);
-    row(6, 0, "lblMeterMode", dbcbMeterMode);
-    row(0, 1, "lblExposureValueDiff", dbeExposureValueDiff);
-    row(1, 1, "lblExposureComp", dbeExposureComp);
-    row(2, 1, "lblFlashType", dbcbFlashType);
-    row(3, 1, "lblFlashMode", dbcbFlashMode);
-    row(4, 1, "lblFlashComp", dbeFlashComp);
-    row(5, 1, "lblFrameDate", dbdtpFrame);
     // The picture's path across the whole width of the fields: a path is long, and it
     // is told apart by its end, which the field keeps in view.
     dbePicture->setShowsEnd(true);
-    auto* picture = new QHBoxLayout;
-    picture->setSpacing(DpiScaled(this, 2));
-    picture->addWidget(dbePicture, 1);
-    picture->addWidget(btnSelectFile);
-    auto* pictureLabel = new QLabel(pnlFrame);
-    pictureLabel->setObjectName(QStringLiteral("lblPicture"));
-    pictureLabel->setBuddy(dbePicture);
-    grid->addWidget(pictureLabel, 7, 0);
-    grid->addLayout(picture, 7, 1, 1, 3);
-    grid->setRowStretch(8, 1);
 
-    auto* comment = new QVBoxLayout;
-    comment->setSpacing(DpiScaled(this, 3));
-    auto* commentLabel = new QLabel(pnlFrame);
-    commentLabel->setObjectName(QStringLiteral("lblFrameComment"));
-    commentLabel->setBuddy(dbmFrameComment);
-    comment->addWidget(commentLabel);
-    comment->addWidget(dbmFrameComment, 1);
-
-    auto* panel = new QHBoxLayout(pnlFrame);
-    panel->setContentsMargins(DpiScaled(this, 8), DpiScaled(this, 6), DpiScaled(this, 8), DpiScaled(this, 8));
-    panel->setSpacing(DpiScaled(this, 8));
-    panel->addLayout(grid);
-    panel->addLayout(comment);
-    // The rest, right of the comment, is the picture's (LayoutPicture places it). It
-    // never gets narrower than a picture one can still make out: the panel's minimum
-    // width includes it, so a narrower window takes the width from the frame list first.
-    panel->addSpacerItem(new QSpacerItem(DpiScaled(this, kPictureMinimumWidth), 0, QSizePolicy::MinimumExpanding));
-    panel->setStretch(panel->count() - 1, 1);
-
+    // The room right of the comment is the picture's (LayoutPicture places it). It never
+    // gets narrower than a picture one can still make out: the panel's minimum width
+    // includes it, so a narrower window takes the width from the frame list first.
     Image = new PictureBox(pnlFrame);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -507,6 +334,7 @@ void TBaseView::buildPopupMenus()
 
 void TBaseView::retranslateUi()
 {
+    m_ui->retranslateUi(DataPanel);
     for (const Caption& caption : kCaptions) {
         const QString text = tr(caption.text);
         const QString name = QLatin1StringView(caption.objectName);
@@ -521,8 +349,6 @@ void TBaseView::retranslateUi()
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(text);
-        else if (auto* line = qobject_cast<QLineEdit*>(widget); line == edtRollFilter)
-            line->setPlaceholderText(tr("Filter: roll, photographer, comment, camera, year"));
         widget->setAccessibleName(text);
     }
     // The captions decide the width the frame's fields need, and with it the panel's.

@@ -14,3 +14,10 @@ double DpiScale(const QWidget* widget);
 // the settings store them).
 int DpiScaled(const QWidget* widget, int designPixels);
 int DpiUnscaled(const QWidget* widget, int pixels);
+// Scales what a Designer form gives in designed pixels, once, after setupUi: the minimum
+// and maximum sizes of its widgets, the margins and spacings of their layouts, a grid's
+// column and row minimums, the sizes of spacers and the handles of splitters. Only the
+// form's own widgets count (named, not Qt's inner "qt_" parts). Every spacing is taken
+// as designed, so a form scaled here states the spacing of each of its layouts (one left
+// to the style would be scaled twice).
+void DpiScaleForm(QWidget* form);

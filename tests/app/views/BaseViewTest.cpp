@@ -212,6 +212,7 @@ private Q_SLOTS:
     void windowOpensBelowTheMainWindowFrame_data();
     void windowOpensBelowTheMainWindowFrame();
     void f1OpensThePageOfTheView();
+    void detailControlsKeepTheirCaptionsAndTabOrder();
 };
 
 void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
@@ -227,6 +228,39 @@ void BaseViewTest::emptyDatabaseOffersNothingToCopyOrPrint()
                                  ChildCommand::Export})
         QCOMPARE(view->CommandState(command), ChildCommandState::Disabled);
     QCOMPARE(view->CommandState(ChildCommand::DownloadShootingData), ChildCommandState::Enabled);
+}
+
+void BaseViewTest::detailControlsKeepTheirCaptionsAndTabOrder()
+{
+    TBaseView* view = open(newFile({}));
+    QVERIFY(view != nullptr);
+    // Each field is named by its label, for the eye and for a screen reader alike.
+    QStringList labelled;
+    for (const QLabel* label : view->findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr)
+            continue;
+        QVERIFY(!label->text().isEmpty());
+        QCOMPARE(label->accessibleName(), label->text());
+        QCOMPARE(label->buddy()->accessibleName(), label->text());
+        labelled << label->buddy()->objectName();
+    }
+    const QStringList tabOrder = {
+        "edtRollFilter", "lvRolls", "lvFrames", "dbeISO", "dbePhotographer", "dbdtpRoll", "dbmRollComment",
+        "dbeShutterSpeed", "dbeAperture", "dbeLens", "dbeFocal", "dbeMaxAperture", "dbeExposureValueDiff",
+        "dbeExposureComp", "dbeFlashComp", "dbcbExposureMode", "dbcbMeterMode", "dbcbFlashType", "dbcbFlashMode",
+        "dbdtpFrame", "dbmFrameComment", "dbePicture", "btnSelectFile"};
+    for (const QString& name : tabOrder.mid(3, tabOrder.size() - 4))
+        QVERIFY2(labelled.contains(name), qPrintable(name));
+    QCOMPARE(child<QWidget>(view, "btnSelectFile")->accessibleName(), QStringLiteral("..."));
+    QStringList order;
+    QWidget* first = child<QWidget>(view, "edtRollFilter");
+    for (QWidget* widget = first; order.size() < tabOrder.size(); widget = widget->nextInFocusChain()) {
+        if (tabOrder.contains(widget->objectName()) && !order.contains(widget->objectName()))
+            order << widget->objectName();
+        if (widget->nextInFocusChain() == first)
+            break;
+    }
+    QCOMPARE(order, tabOrder);
 }
 
 void BaseViewTest::listsShowTheTablesAndFollowTheSelection()
