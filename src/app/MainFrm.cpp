@@ -8,6 +8,7 @@
 #include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
 #include "app/WindowFrame.h"
+#include "reports/ReportFolders.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -70,6 +71,8 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
     applyShowHint();
     RecentFiles = CanonicalRecentFiles(m_settings.readRecentFiles());
     placeWindow();
+    m_reportFolders = ReportFolders();
+    BuildReportMenu();
     UpdateCommands();
 }
 

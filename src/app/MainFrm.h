@@ -19,7 +19,10 @@
 #include "app/ChildHost.h"
 #include "app/ChildWindowList.h"
 #include "app/Template.h"
+#include "app/reports/ReportPreviewFrm.h"
+#include "app/widgets/FileDialogRunner.h"
 #include "camera/CameraRequest.h"
+#include "reports/ReportModel.h"
 
 #include <QHash>
 #include <QPointer>
@@ -34,6 +37,7 @@ class QMenuBar;
 class QTimer;
 class QToolBar;
 class Settings;
+class TRecentMenuItem;
 class TSplashForm;
 
 class TMainForm : public QWidget, public ChildHost
@@ -119,6 +123,24 @@ public:
     // The bounds rectangle stored as the main window position, and the one read back.
     QRect boundsRect() const;
 
+    // Reports (MainFrmReports.cpp). A run on the active database view: preview, print, or
+    // design (not offered while the program has no designer: nothing happens).
+    enum class ReportRun { Preview = 0, Print = 1, Design = 2 };
+    void RunReport(ReportRun kind);
+    // The current report file, or empty.
+    QString reportFileName() const { return ReportFileName; }
+    // The folders whose *.frf files the Reports menu lists (the program's report folder
+    // and the user's, by default); setting them builds the menu again.
+    void setReportFolders(const QStringList& folders);
+    // The report entries of the Reports menu, in their order.
+    QList<TRecentMenuItem*> reportEntries() const;
+    // Runs the report open dialog; tests answer it through this.
+    FileDialogRunner runReportDialog = RunFileDialog;
+    // Runs the print dialog of Print; tests answer it through this.
+    PrintDialogRunner runPrintDialog = RunPrintDialog;
+    // The preview windows open now.
+    QList<TReportPreviewForm*> reportPreviews() const;
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -153,7 +175,15 @@ private:
     void About();
     void mmiWindowClick();
     void pmToolBarClick(QToolBar* toolBar, QAction* item);
-    void ReportsNotBuilt();
+
+    // Reports (MainFrmReports.cpp).
+    void BuildReportMenu();
+    void ReportClick(TRecentMenuItem* entry);
+    void mmiLoadReportClick();
+    TRecentMenuItem* addReportEntry(const QString& path);
+    void uncheckReportEntries();
+    // Loads a report file into frReport; an existing file that cannot be read is shown.
+    void loadReport(const QString& path);
 
     // Settings, language and help (MainFrmSettings.cpp).
     void ProgramSettings();
@@ -191,6 +221,12 @@ private:
     bool CameraBusy = false;
     QStringList RecentFiles;
     QString ReportFileName;
+    // The report in memory, the file it came from, and whether it changed since (only a
+    // designer changes it).
+    Report frReport;
+    QString m_reportLoadedFrom;
+    bool m_reportModified = false;
+    QStringList m_reportFolders;
     QPointer<TSplashForm> SplashForm;
     bool FirstActivation = true;
     bool FocusFirstChild = false;

@@ -85,17 +85,12 @@ void TMainForm::RunCommand(ChildCommand command)
 
 void TMainForm::Print()
 {
-    ReportsNotBuilt();
+    RunReport(ReportRun::Print);
 }
 
 void TMainForm::PrintPreview()
 {
-    ReportsNotBuilt();
-}
-
-void TMainForm::ReportsNotBuilt()
-{
-    ShowInformation(this, tr("Reports are not built yet."));
+    RunReport(ReportRun::Preview);
 }
 
 void TMainForm::About()

@@ -186,8 +186,9 @@ void TMainForm::createActions()
         connectTo(name, [this] { Print(); });
     for (const char* name : {"mmiPrintPreview", "tbPrintPreview"})
         connectTo(name, [this] { PrintPreview(); });
-    for (const char* name : {"mmiLoadReport", "mmiDesignReport"})
-        connectTo(name, [this] { ReportsNotBuilt(); });
+    connectTo("mmiLoadReport", [this] { mmiLoadReportClick(); });
+    // The program has no report designer yet: the item is shown, never enabled.
+    action(QStringLiteral("mmiDesignReport"))->setEnabled(false);
     for (const char* name : {"mmiCS", "tbCS"})
         connectTo(name, [this] { ShowCameraWindow(0); });
     for (const char* name : {"mmiDS", "tbDS"})

@@ -234,13 +234,23 @@ void TBaseView::ApplyEditPermission()
 
 void TBaseView::FormActivate()
 {
-    // Reports bind the main window's report data sets to the active view's tables here,
-    // once the report engine exists.
+    // A report run takes the active view's tables when it starts, so the report data
+    // follow the activation without a binding of their own.
     const bool canEdit = host()->settings().readCanEditAllFields();
     if (canEdit != EditAllFields) {
         EditAllFields = canEdit;
         ApplyEditPermission();
     }
+}
+
+DbTable* TBaseView::rollTable() const
+{
+    return m_opened && m_database->rolls().isOpen() ? &m_database->rolls() : nullptr;
+}
+
+DbTable* TBaseView::frameTable() const
+{
+    return m_opened && m_database->frames().isOpen() ? &m_database->frames() : nullptr;
 }
 
 void TBaseView::SuspendDataSets()

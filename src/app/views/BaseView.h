@@ -102,8 +102,10 @@ public:
 
     // The report run brackets its walk over the tables with these, so that neither the
     // lists nor the view's handlers follow the cursor it moves.
-    void SuspendDataSets();
-    void ResumeDataSets();
+    void SuspendDataSets() override;
+    void ResumeDataSets() override;
+    DbTable* rollTable() const override;
+    DbTable* frameTable() const override;
 
     // The adder's entry, also the import's (with -1, -1). A download's add commits as it
     // goes; an import may ask for all or nothing.

@@ -1,0 +1,245 @@
+// The main window's reports: the Reports menu with one entry per report file, the
+// current report, and a report run on the active database view (preview or print).
+
+#include "app/MainFrm.h"
+#include "app/RecentMenuItem.h"
+#include "app/reports/ReportPreviewFrm.h"
+#include "app/views/DatabaseWindow.h"
+#include "app/widgets/MessageBox.h"
+#include "db/Table.h"
+#include "model/Errors.h"
+#include "reports/FrfFile.h"
+#include "reports/ReportFolders.h"
+#include "reports/ReportPreparer.h"
+#include "reports/TableReportSource.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+// The window name a report reaches the active view by ("DB.Rolls", "DB.DB"), and the
+// pattern that hides the other views' data sets: their windows' names begin with "B".
+const QString kActiveViewName = QStringLiteral("DB");
+const QString kOtherViewsPattern = QStringLiteral("B*");
+
+// Holds the active view for one run: its tables quiet, its name "DB"; gives back its
+// name, its lists and its rows on every way out.
+class ReportRunScope
+{
+public:
+    explicit ReportRunScope(DatabaseWindow& view)
+        : m_view(&view)
+        , m_ownName(view.objectName())
+        , m_rolls(*view.rollTable())
+        , m_frames(*view.frameTable())
+    {
+        view.setObjectName(kActiveViewName);
+        m_frameMark = m_frames.bookmark();
+        m_rollMark = m_rolls.bookmark();
+        view.SuspendDataSets();
+    }
+    ~ReportRunScope()
+    {
+        if (m_view.isNull())
+            return;
+        try {
+            m_view->ResumeDataSets();
+            if (m_rolls.isOpen() && m_rolls.bookmarkValid(m_rollMark))
+                m_rolls.gotoBookmark(m_rollMark);
+            if (m_frames.isOpen() && m_frames.bookmarkValid(m_frameMark))
+                m_frames.gotoBookmark(m_frameMark);
+        } catch (const std::exception&) {
+            // A row deleted meanwhile: the tables stay where the resume left them.
+        }
+        DbTable::freeBookmark(m_rollMark);
+        DbTable::freeBookmark(m_frameMark);
+        m_view->setObjectName(m_ownName);
+    }
+    ReportRunScope(const ReportRunScope&) = delete;
+    ReportRunScope& operator=(const ReportRunScope&) = delete;
+
+private:
+    QPointer<DatabaseWindow> m_view;
+    QString m_ownName;
+    DbTable& m_rolls;
+    DbTable& m_frames;
+    DbBookmark m_rollMark;
+    DbBookmark m_frameMark;
+};
+
+QString reportCaption(int number, const QString& path)
+{
+    return QStringLiteral("%1 %2").arg(number).arg(MenuCaptionText(QFileInfo(path).completeBaseName()));
+}
+
+}  // namespace
+
+QList<TRecentMenuItem*> TMainForm::reportEntries() const
+{
+    QList<TRecentMenuItem*> entries;
+    for (QAction* item : menu(QStringLiteral("mmiReports"))->actions())
+        if (auto* entry = qobject_cast<TRecentMenuItem*>(item))
+            entries << entry;
+    return entries;
+}
+
+QList<TReportPreviewForm*> TMainForm::reportPreviews() const
+{
+    return findChildren<TReportPreviewForm*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::setReportFolders(const QStringList& folders)
+{
+    m_reportFolders = folders;
+    for (TRecentMenuItem* entry : reportEntries()) {
+        menu(QStringLiteral("mmiReports"))->removeAction(entry);
+        delete entry;
+    }
+    ReportFileName.clear();
+    BuildReportMenu();
+}
+
+TRecentMenuItem* TMainForm::addReportEntry(const QString& path)
+{
+    QMenu* reports = menu(QStringLiteral("mmiReports"));
+    auto* entry = new TRecentMenuItem(path, reportCaption(int(reportEntries().count()) + 1, path), reports);
+    entry->setObjectName(QStringLiteral("miReport%1").arg(reportEntries().count() + 1));
+    entry->setCheckable(true);
+    entry->setProperty("accessibleName", entry->text());
+    connect(entry, &QAction::triggered, this, [this, entry] { ReportClick(entry); });
+    reports->addAction(entry);
+    return entry;
+}
+
+void TMainForm::uncheckReportEntries()
+{
+    for (TRecentMenuItem* entry : reportEntries())
+        entry->setChecked(false);
+}
+
+void TMainForm::BuildReportMenu()
+{
+    const QString last = m_settings.readLastActiveReport();
+    TRecentMenuItem* selected = nullptr;
+    for (const ReportFileEntry& file : ListReportFiles(m_reportFolders)) {
+        TRecentMenuItem* entry = addReportEntry(file.path);
+        if (selected == nullptr || (!last.isEmpty() && file.path == last && selected->FileName != last))
+            selected = entry;
+    }
+    const bool lastListed = selected != nullptr && selected->FileName == last;
+    if (!lastListed && !last.isEmpty() && QFileInfo(last).isFile())
+        selected = addReportEntry(last);
+    if (selected != nullptr) {
+        selected->setChecked(true);
+        ReportFileName = selected->FileName;
+    }
+}
+
+void TMainForm::loadReport(const QString& path)
+{
+    // A file that is not there leaves the report as it was, as the engine does.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    try {
+        frReport = LoadReport(path);
+        m_reportLoadedFrom = path;
+        m_reportModified = false;
+    } catch (const ERKError& error) {
+        ShowErrorMessage(this, tr("Failed to open file %1: ").arg(path) + QStringLiteral("\r\n") + error.describe());
+    }
+}
+
+void TMainForm::ReportClick(TRecentMenuItem* entry)
+{
+    loadReport(entry->FileName);
+    ReportFileName = entry->FileName;
+    uncheckReportEntries();
+    entry->setChecked(true);
+    m_settings.writeLastActiveReport(entry->FileName);
+}
+
+void TMainForm::mmiLoadReportClick()
+{
+    if (qobject_cast<DatabaseWindow*>(ActiveChild) == nullptr)
+        return;
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgOpenReport"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(tr("Rollkeeper report (*.frf)"));
+    if (!m_reportFolders.isEmpty())
+        dialog.setDirectory(m_reportFolders.constFirst());
+    const FileDialogChoice choice = runReportDialog(dialog);
+    if (choice.Files.isEmpty())
+        return;
+    const QString path = QFileInfo(choice.Files.constFirst()).absoluteFilePath();
+
+    uncheckReportEntries();
+    const QString name = QFileInfo(path).completeBaseName();
+    for (TRecentMenuItem* entry : reportEntries()) {
+        const QString caption = entry->text().section(QLatin1Char(' '), 1).replace(QLatin1String("&&"),
+                                                                                  QLatin1String("&"));
+        if (caption.compare(name, Qt::CaseInsensitive) == 0) {
+            // The entry's own file, even when the chosen one lies elsewhere.
+            ReportClick(entry);
+            return;
+        }
+    }
+    TRecentMenuItem* entry = addReportEntry(path);
+    loadReport(path);
+    ReportFileName = path;
+    entry->setChecked(true);
+}
+
+void TMainForm::RunReport(ReportRun kind)
+{
+    auto* view = qobject_cast<DatabaseWindow*>(ActiveChild);
+    if (view == nullptr || view->rollTable() == nullptr || view->frameTable() == nullptr)
+        return;
+    // The program has no report designer yet.
+    if (kind == ReportRun::Design)
+        return;
+
+    if (!m_reportModified) {
+        frReport = Report();
+        m_reportLoadedFrom.clear();
+        loadReport(ReportFileName);
+    }
+    // The report's title is the view's caption, the file's name.
+    frReport.title = QFileInfo(view->FileName).completeBaseName();
+    // The report's own queries read the active view's file.
+    for (ReportQuery& query : frReport.queries)
+        query.database = kActiveViewName + QStringLiteral(".DB");
+
+    PreparedReport prepared;
+    {
+        ReportRunScope scope(*view);
+        try {
+            TableReportSource source(*view->rollTable(), *view->frameTable(), view->FileName);
+            ReportData data(source, {kOtherViewsPattern});
+            prepared = PrepareReport(frReport, data);
+        } catch (const ERKError& error) {
+            ShowErrorMessage(this, tr("Failed to prepare the report: ") + error.describe());
+            return;
+        } catch (const std::exception& error) {
+            ShowErrorMessage(this, tr("Failed to prepare the report: ") + QString::fromLocal8Bit(error.what()));
+            return;
+        }
+    }
+
+    if (kind == ReportRun::Print) {
+        if (!IsEmptyReport(prepared))
+            PrintPreparedReport(this, prepared, runPrintDialog);
+        return;
+    }
+    auto* preview = new TReportPreviewForm(std::move(prepared), this);
+    preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
+    preview->show();
+}

@@ -1,0 +1,550 @@
+#include "app/reports/ReportPreviewFrm.h"
+
+#include "app/Help.h"
+#include "app/widgets/MessageBox.h"
+#include "model/Errors.h"
+#include "reports/ReportExports.h"
+#include "reports/ReportFormats.h"
+#include "reports/ReportRenderer.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kZoomStep = 1.25;
+
+QString preparedFilter()
+{
+    return TReportPreviewForm::tr("Rollkeeper prepared report (*.frp)");
+}
+
+// The file type of an export filter as the save dialog lists it.
+QString exportFilter(const ReportExportFormat& format)
+{
+    const QString pattern = QStringLiteral(" (*.%1)").arg(format.extension);
+    if (format.name == QLatin1String("pdf"))
+        return TReportPreviewForm::tr("PDF document") + pattern;
+    if (format.name == QLatin1String("txt"))
+        return TReportPreviewForm::tr("Text file") + pattern;
+    if (format.name == QLatin1String("csv"))
+        return TReportPreviewForm::tr("CSV file") + pattern;
+    if (format.name == QLatin1String("html"))
+        return TReportPreviewForm::tr("HTML page") + pattern;
+    if (format.name == QLatin1String("rtf"))
+        return TReportPreviewForm::tr("Rich text document") + pattern;
+    if (format.name == QLatin1String("xlsx"))
+        return TReportPreviewForm::tr("Excel workbook") + pattern;
+    return TReportPreviewForm::tr("%1 file").arg(format.name.toUpper()) + pattern;
+}
+
+// The text an object shows, its lines joined, for finding.
+QString objectText(const PreparedObject& object)
+{
+    return object.lines.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies
+                      | QAbstractPrintDialog::PrintToFile);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool IsEmptyReport(const PreparedReport& report)
+{
+    for (const PreparedPage& page : report.pages)
+        if (!page.objects.isEmpty())
+            return false;
+    return true;
+}
+
+bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
+                         const QPageLayout& layout)
+{
+    if (IsEmptyReport(report))
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.title);
+    printer.setFullPage(true);
+    if (layout.isValid())
+        printer.setPageLayout(layout);
+    printer.setFromTo(1, int(report.pages.count()));
+    if (!runDialog(printer, parent))
+        return false;
+
+    int first = 1;
+    int last = int(report.pages.count());
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(1, printer.fromPage());
+        last = std::min(last, std::max(first, printer.toPage()));
+    }
+    // A printer that cannot make the copies itself gets each page as often as asked.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+
+    const auto setPaper = [&](const PreparedPage& page) {
+        if (!layout.isValid())
+            printer.setPageLayout(QPageLayout(QPageSize(page.size, QPageSize::Millimeter), QPageLayout::Portrait,
+                                              QMarginsF()));
+    };
+    setPaper(report.pages.at(first - 1));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowErrorMessage(parent, TReportPreviewForm::tr("The printer could not be started."));
+        return false;
+    }
+    bool firstSheet = true;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int number = first; number <= last; ++number) {
+            const PreparedPage& page = report.pages.at(number - 1);
+            if (!firstSheet) {
+                setPaper(page);
+                printer.newPage();
+            }
+            firstSheet = false;
+            painter.save();
+            if (layout.isValid()) {
+                // Paper chosen in the page setup: the page scaled to fit it.
+                const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+                const QSizeF drawn = page.size * (printer.logicalDpiX() / 25.4);
+                const double scale = std::min(paper.width() / drawn.width(), paper.height() / drawn.height());
+                painter.scale(scale, scale);
+            }
+            RenderPage(painter, page);
+            painter.restore();
+        }
+    }
+    painter.end();
+    return true;
+}
+
+TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_report(std::move(report))
+{
+    setObjectName(QStringLiteral("ReportPreviewForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 700);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setAccessibleName(tr("Preview"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(bar);
+
+    addTool(bar, QStringLiteral("tbFitPage"), tr("Whole page"), QStringLiteral("zoom-fit-best"));
+    addTool(bar, QStringLiteral("tbFitWidth"), tr("Page width"), QStringLiteral("zoom-fit-width"));
+    addTool(bar, QStringLiteral("tbZoom100"), tr("100 %"), QStringLiteral("zoom-original"));
+    addTool(bar, QStringLiteral("tbZoomIn"), tr("Zoom in"), QStringLiteral("zoom-in"));
+    addTool(bar, QStringLiteral("tbZoomOut"), tr("Zoom out"), QStringLiteral("zoom-out"));
+    bar->addSeparator();
+    addTool(bar, QStringLiteral("tbFirstPage"), tr("First page"), QStringLiteral("go-first"));
+    addTool(bar, QStringLiteral("tbPriorPage"), tr("Previous page"), QStringLiteral("go-previous"));
+    edtPage = new QSpinBox(bar);
+    edtPage->setObjectName(QStringLiteral("edtPage"));
+    edtPage->setAccessibleName(tr("Page"));
+    edtPage->setToolTip(tr("Page"));
+    bar->addWidget(edtPage);
+    addTool(bar, QStringLiteral("tbNextPage"), tr("Next page"), QStringLiteral("go-next"));
+    addTool(bar, QStringLiteral("tbLastPage"), tr("Last page"), QStringLiteral("go-last"));
+    bar->addSeparator();
+    edtFind = new QLineEdit(bar);
+    edtFind->setObjectName(QStringLiteral("edtFind"));
+    edtFind->setAccessibleName(tr("Find"));
+    edtFind->setPlaceholderText(tr("Find"));
+    edtFind->setClearButtonEnabled(true);
+    edtFind->setMaximumWidth(180);
+    bar->addWidget(edtFind);
+    addTool(bar, QStringLiteral("tbFindNext"), tr("Find next"), QStringLiteral("go-down"));
+    addTool(bar, QStringLiteral("tbFindPrevious"), tr("Find previous"), QStringLiteral("go-up"));
+    bar->addSeparator();
+    addTool(bar, QStringLiteral("tbLoad"), tr("Open..."), QStringLiteral("document-open"));
+    addTool(bar, QStringLiteral("tbSave"), tr("Save..."), QStringLiteral("document-save-as"));
+    addTool(bar, QStringLiteral("tbPageSetup"), tr("Page setup..."), QStringLiteral("document-page-setup"));
+    addTool(bar, QStringLiteral("tbPrint"), tr("Print..."), QStringLiteral("document-print"));
+    addTool(bar, QStringLiteral("tbHelp"), tr("Help"), QStringLiteral("help-contents"));
+    addTool(bar, QStringLiteral("tbClose"), tr("Close"), QStringLiteral("window-close"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splThumbnails"));
+    layout->addWidget(splitter, 1);
+    lstThumbnails = new QListView(splitter);
+    lstThumbnails->setObjectName(QStringLiteral("lstThumbnails"));
+    lstThumbnails->setAccessibleName(tr("Pages"));
+    lstThumbnails->setViewMode(QListView::IconMode);
+    lstThumbnails->setFlow(QListView::TopToBottom);
+    lstThumbnails->setWrapping(false);
+    lstThumbnails->setMovement(QListView::Static);
+    lstThumbnails->setUniformItemSizes(true);
+    lstThumbnails->setIconSize(QSize(ReportThumbnailModel::kThumbnailWidth, ReportThumbnailModel::kThumbnailWidth * 3 / 2));
+    lstThumbnails->setSpacing(6);
+    m_thumbnails = new ReportThumbnailModel(m_report, this);
+    lstThumbnails->setModel(m_thumbnails);
+    m_scroll = new QScrollArea(splitter);
+    m_scroll->setObjectName(QStringLiteral("sbPages"));
+    m_scroll->setAccessibleName(tr("Page"));
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_view = new ReportPageView(m_report, m_scroll);
+    m_scroll->setWidget(m_view);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ReportThumbnailModel::kThumbnailWidth + 40, 760});
+
+    const auto on = [this](const char* name, auto handler) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, handler);
+    };
+    on("tbFitPage", [this] { zoomFitPage(); });
+    on("tbFitWidth", [this] { zoomFitWidth(); });
+    on("tbZoom100", [this] { setZoom(1.0); });
+    on("tbZoomIn", [this] { zoomBy(1); });
+    on("tbZoomOut", [this] { zoomBy(-1); });
+    on("tbFirstPage", [this] { setCurrentPage(0); });
+    on("tbPriorPage", [this] { setCurrentPage(currentPage() - 1); });
+    on("tbNextPage", [this] { setCurrentPage(currentPage() + 1); });
+    on("tbLastPage", [this] { setCurrentPage(pageCount() - 1); });
+    on("tbFindNext", [this] {
+        if (edtFind->text() != m_findText)
+            findText(edtFind->text());
+        else
+            findNext();
+    });
+    on("tbFindPrevious", [this] { findPrevious(); });
+    on("tbLoad", [this] { LoadClick(); });
+    on("tbSave", [this] { SaveClick(); });
+    on("tbPageSetup", [this] { PageSetupClick(); });
+    on("tbPrint", [this] { PrintClick(); });
+    on("tbHelp", [this] {
+        if (helpOpener)
+            helpOpener(this, helpcontext::Contents);
+    });
+    on("tbClose", [this] { close(); });
+    connect(edtFind, &QLineEdit::returnPressed, action(QStringLiteral("tbFindNext")), &QAction::trigger);
+    connect(edtPage, &QSpinBox::valueChanged, this, [this](int value) { setCurrentPage(value - 1); });
+    connect(lstThumbnails->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid())
+                    setCurrentPage(index.row());
+            });
+    connect(m_view, &ReportPageView::zoomStep, this, &TReportPreviewForm::zoomBy);
+    helpOpener = ShowHelp;
+    // The page keys turn pages wherever the focus is but in the two edits.
+    for (QWidget* widget : {static_cast<QWidget*>(m_view), static_cast<QWidget*>(m_scroll),
+                            static_cast<QWidget*>(lstThumbnails)})
+        widget->installEventFilter(this);
+
+    reportChanged();
+}
+
+QAction* TReportPreviewForm::addTool(QToolBar* bar, const QString& name, const QString& caption,
+                                     const QString& icon)
+{
+    QAction* item = bar->addAction(QIcon::fromTheme(icon), caption);
+    item->setObjectName(name);
+    item->setToolTip(caption);
+    bar->widgetForAction(item)->setObjectName(name);
+    bar->widgetForAction(item)->setAccessibleName(caption);
+    m_actions << item;
+    return item;
+}
+
+QAction* TReportPreviewForm::action(const QString& objectName) const
+{
+    for (QAction* item : m_actions)
+        if (item->objectName() == objectName)
+            return item;
+    return nullptr;
+}
+
+void TReportPreviewForm::reportChanged()
+{
+    setWindowTitle(m_report.title.isEmpty() ? tr("Preview") : tr("Preview - %1").arg(m_report.title));
+    setAccessibleName(windowTitle());
+    m_hits.clear();
+    m_currentHit = -1;
+    m_findText.clear();
+    m_view->setHits({}, -1);
+    m_thumbnails->reset();
+    {
+        const QSignalBlocker blocker(edtPage);
+        edtPage->setRange(pageCount() > 0 ? 1 : 0, std::max(1, pageCount()));
+        edtPage->setSuffix(tr(" of %1").arg(pageCount()));
+    }
+    m_view->setPage(-1);
+    setCurrentPage(0);
+}
+
+void TReportPreviewForm::updateStates()
+{
+    const int page = currentPage();
+    action(QStringLiteral("tbFirstPage"))->setEnabled(page > 0);
+    action(QStringLiteral("tbPriorPage"))->setEnabled(page > 0);
+    action(QStringLiteral("tbNextPage"))->setEnabled(page + 1 < pageCount());
+    action(QStringLiteral("tbLastPage"))->setEnabled(page + 1 < pageCount());
+    // An empty report is not printed.
+    action(QStringLiteral("tbPrint"))->setEnabled(!IsEmptyReport(m_report));
+    action(QStringLiteral("tbSave"))->setEnabled(pageCount() > 0);
+    const bool found = !m_hits.isEmpty();
+    action(QStringLiteral("tbFindPrevious"))->setEnabled(found);
+}
+
+void TReportPreviewForm::setCurrentPage(int page)
+{
+    if (pageCount() == 0) {
+        updateStates();
+        return;
+    }
+    page = std::clamp(page, 0, pageCount() - 1);
+    m_view->setPage(page);
+    {
+        const QSignalBlocker blocker(edtPage);
+        edtPage->setValue(page + 1);
+    }
+    const QModelIndex index = m_thumbnails->index(page);
+    if (lstThumbnails->currentIndex() != index) {
+        const QSignalBlocker blocker(lstThumbnails->selectionModel());
+        lstThumbnails->setCurrentIndex(index);
+    }
+    lstThumbnails->scrollTo(index);
+    m_scroll->verticalScrollBar()->setValue(0);
+    updateStates();
+}
+
+void TReportPreviewForm::setZoom(double zoom)
+{
+    m_view->setZoom(zoom);
+}
+
+void TReportPreviewForm::zoomBy(int steps)
+{
+    setZoom(zoom() * std::pow(kZoomStep, steps));
+}
+
+void TReportPreviewForm::zoomFitPage()
+{
+    setZoom(m_view->zoomToFit(m_scroll->viewport()->size(), true));
+}
+
+void TReportPreviewForm::zoomFitWidth()
+{
+    // Room for the vertical scroll bar the wider page will need.
+    QSize viewport = m_scroll->viewport()->size();
+    viewport.rwidth() -= m_scroll->verticalScrollBar()->sizeHint().width();
+    setZoom(m_view->zoomToFit(viewport, false));
+}
+
+int TReportPreviewForm::findText(const QString& text)
+{
+    m_findText = text;
+    m_hits.clear();
+    m_currentHit = -1;
+    if (!text.isEmpty()) {
+        for (int page = 0; page < pageCount(); ++page) {
+            const QList<PreparedObject>& objects = m_report.pages.at(page).objects;
+            for (int object = 0; object < objects.count(); ++object)
+                if (objectText(objects.at(object)).contains(text, Qt::CaseInsensitive))
+                    m_hits.append({page, object});
+        }
+    }
+    if (!m_hits.isEmpty())
+        m_currentHit = 0;
+    showHit();
+    return int(m_hits.count());
+}
+
+void TReportPreviewForm::findNext()
+{
+    if (m_hits.isEmpty())
+        return;
+    m_currentHit = (m_currentHit + 1) % int(m_hits.count());
+    showHit();
+}
+
+void TReportPreviewForm::findPrevious()
+{
+    if (m_hits.isEmpty())
+        return;
+    m_currentHit = (m_currentHit + int(m_hits.count()) - 1) % int(m_hits.count());
+    showHit();
+}
+
+void TReportPreviewForm::showHit()
+{
+    m_view->setHits(m_hits, m_currentHit);
+    if (m_currentHit >= 0)
+        setCurrentPage(m_hits.at(m_currentHit).page);
+    else
+        updateStates();
+    edtFind->setToolTip(m_findText.isEmpty() || !m_hits.isEmpty() ? QString() : tr("Not found"));
+}
+
+QStringList TReportPreviewForm::saveFilters()
+{
+    QStringList filters{preparedFilter()};
+    for (const ReportExportFormat& format : ReportExportFormats())
+        filters << exportFilter(format);
+    return filters;
+}
+
+bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilter)
+{
+    const ReportExportFormat* format = nullptr;
+    for (const ReportExportFormat& candidate : ReportExportFormats())
+        if (exportFilter(candidate) == nameFilter)
+            format = &candidate;
+    const QString extension = format != nullptr ? format->extension : QStringLiteral("frp");
+    QString path = fileName;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + extension;
+    try {
+        if (format != nullptr)
+            SaveExport(format->write(m_report), path);
+        else
+            SavePreparedReport(m_report, path);
+        return true;
+    } catch (const ERKError& error) {
+        ShowErrorMessage(this, tr("Couldn't create \"%1\": ").arg(path) + error.describe());
+        return false;
+    }
+}
+
+bool TReportPreviewForm::loadFrom(const QString& fileName)
+{
+    try {
+        m_report = LoadPreparedReport(fileName);
+    } catch (const ERKError& error) {
+        ShowErrorMessage(this, tr("Failed to open file %1: ").arg(fileName) + QStringLiteral("\r\n") + error.describe());
+        return false;
+    }
+    reportChanged();
+    return true;
+}
+
+void TReportPreviewForm::SaveClick()
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgSaveReport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(saveFilters());
+    if (!m_report.title.isEmpty())
+        dialog.selectFile(m_report.title);
+    const FileDialogChoice choice = runFileDialog(dialog);
+    if (!choice.Files.isEmpty())
+        saveTo(choice.Files.constFirst(), choice.NameFilter);
+}
+
+void TReportPreviewForm::LoadClick()
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgOpenPrepared"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(preparedFilter());
+    const FileDialogChoice choice = runFileDialog(dialog);
+    if (!choice.Files.isEmpty())
+        loadFrom(choice.Files.constFirst());
+}
+
+void TReportPreviewForm::PrintClick()
+{
+    PrintPreparedReport(this, m_report, runPrintDialog, m_pageLayout);
+}
+
+void TReportPreviewForm::PageSetupClick()
+{
+    QPageLayout layout = m_pageLayout;
+    if (!layout.isValid() && pageCount() > 0)
+        layout = QPageLayout(QPageSize(m_report.pages.constFirst().size, QPageSize::Millimeter),
+                             QPageLayout::Portrait, QMarginsF());
+    bool accepted = false;
+    if (runPageSetupDialog) {
+        accepted = runPageSetupDialog(layout, this);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(layout);
+        QPageSetupDialog dialog(&printer, this);
+        dialog.setObjectName(QStringLiteral("dlgPageSetup"));
+        accepted = dialog.exec() == QDialog::Accepted;
+        layout = printer.pageLayout();
+    }
+    if (accepted)
+        m_pageLayout = layout;
+}
+
+bool TReportPreviewForm::event(QEvent* event)
+{
+    // Ctrl+P prints the preview, not the active database view through the main window's
+    // menu, which holds the same key for the whole program.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Print) || key->matches(QKeySequence::Find)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool TReportPreviewForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TReportPreviewForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Print)) {
+        PrintClick();
+    } else if (event->matches(QKeySequence::Find)) {
+        edtFind->setFocus(Qt::ShortcutFocusReason);
+        edtFind->selectAll();
+    } else if (event->key() == Qt::Key_Escape) {
+        close();
+    } else if (event->key() == Qt::Key_PageDown) {
+        setCurrentPage(currentPage() + 1);
+    } else if (event->key() == Qt::Key_PageUp) {
+        setCurrentPage(currentPage() - 1);
+    } else if (event->key() == Qt::Key_Home) {
+        setCurrentPage(0);
+    } else if (event->key() == Qt::Key_End) {
+        setCurrentPage(pageCount() - 1);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// TReportPreviewForm: the preview of a prepared report, a window of its own. The page
+// shown at a zoom (fit page, fit width, 100 %, in and out, Ctrl+wheel), a panel of page
+// thumbnails, going to a page, finding a text with every hit marked, saving the prepared
+// report or exporting it through any of the engine's export filters (the save dialog's
+// file types), loading a saved one, printing through the print dialog (page range,
+// copies) after an optional page setup, help and closing. An empty report (no page holds
+// anything) is never printed.
+//
+// Keys: PgUp, PgDn, Home, End turn the pages; Ctrl+F finds; Ctrl+P prints; Escape closes.
+//
+// The window owns its prepared report; it is deleted when it closes. Threads: the
+// user-interface thread only. Failures of saving, loading and printing are shown to the
+// user and leave the preview as it was.
+
+#include "app/ChildHost.h"
+#include "app/widgets/FileDialogRunner.h"
+#include "reports/PreparedReport.h"
+#include "app/reports/ReportPreviewPages.h"
+
+#include <QPageLayout>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QListView;
+class QPrinter;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
+
+// Runs a print dialog on the printer; false when the user cancelled. Tests put in one
+// that sets the printer up (a PDF file, a page range, copies) and answers at once.
+using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+
+// True when no page of the report holds anything to print.
+bool IsEmptyReport(const PreparedReport& report);
+
+// Prints a prepared report after the print dialog: the dialog's page range and copies,
+// each page on paper of its own size unless a page layout was chosen (the page is then
+// scaled to fit it). False when nothing was printed (cancelled, empty, or failed: told).
+bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
+                         const QPageLayout& layout = {});
+
+class TReportPreviewForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // owner: the window the preview belongs to (it goes with it).
+    TReportPreviewForm(PreparedReport report, QWidget* owner);
+
+    const PreparedReport& report() const { return m_report; }
+    int pageCount() const { return int(m_report.pages.count()); }
+    int currentPage() const { return m_view->page(); }
+    void setCurrentPage(int page);
+    double zoom() const { return m_view->zoom(); }
+    void setZoom(double zoom);
+    void zoomFitPage();
+    void zoomFitWidth();
+
+    // Finds a text (ignoring case) in every page; the first hit becomes current and its
+    // page is shown. Returns the number of hits.
+    int findText(const QString& text);
+    void findNext();
+    void findPrevious();
+    const QList<PreviewHit>& hits() const { return m_hits; }
+    int currentHit() const { return m_currentHit; }
+
+    // The save dialog's file types: a prepared report first, then every export filter.
+    static QStringList saveFilters();
+    // Saves to a file as the filter chosen says; the filter's extension is added to a
+    // name without one. False after telling why when it cannot.
+    bool saveTo(const QString& fileName, const QString& nameFilter);
+    // Shows a saved prepared report instead of this one.
+    bool loadFrom(const QString& fileName);
+
+    QAction* action(const QString& objectName) const;
+
+    // The dialogs the window runs; tests answer them through these.
+    FileDialogRunner runFileDialog = RunFileDialog;
+    PrintDialogRunner runPrintDialog = RunPrintDialog;
+    std::function<bool(QPageLayout& layout, QWidget* parent)> runPageSetupDialog;
+    ChildHost::HelpOpener helpOpener;
+
+    void SaveClick();
+    void LoadClick();
+    void PrintClick();
+    void PageSetupClick();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QAction* addTool(QToolBar* bar, const QString& name, const QString& caption, const QString& icon);
+    void reportChanged();
+    void updateStates();
+    void showHit();
+    void zoomBy(int steps);
+
+    PreparedReport m_report;
+    ReportPageView* m_view = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QListView* lstThumbnails = nullptr;
+    ReportThumbnailModel* m_thumbnails = nullptr;
+    QSpinBox* edtPage = nullptr;
+    QLineEdit* edtFind = nullptr;
+    QList<QAction*> m_actions;
+    QList<PreviewHit> m_hits;
+    int m_currentHit = -1;
+    QString m_findText;
+    QPageLayout m_pageLayout;
+};

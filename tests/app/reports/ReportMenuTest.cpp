@@ -1,0 +1,300 @@
+// The Reports menu and a report run on the active database view: the entries of the
+// report folders and of the last active report, Load... of a name already listed, and
+// preview and print runs that reach only the active view and leave it as it was, also
+// when the report fails.
+
+#include "AppTestSupport.h"
+#include "ReportTestFiles.h"
+#include "TestSupport.h"
+
+#include "DbFixture.h"
+
+#include "app/MainFrm.h"
+#include "app/RecentMenuItem.h"
+#include "app/reports/ReportPreviewFrm.h"
+#include "app/views/BaseView.h"
+#include "app/WindowFrame.h"
+#include "db/Database.h"
+#include "settings/Settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QPrinter>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QList<rktest::RollRows> rolls(int first, int count, int frames)
+{
+    QList<rktest::RollRows> rows;
+    for (int roll = first; roll < first + count; ++roll) {
+        rktest::RollRows entry;
+        entry.roll.RollNumber = roll;
+        entry.roll.Photographer = QStringLiteral("P%1").arg(roll);
+        for (int frame = 1; frame <= frames; ++frame) {
+            StoredFrame stored;
+            stored.RollNumber = roll;
+            stored.FrameNumber = frame;
+            stored.ShutterSpeed = QStringLiteral("1/%1").arg(frame * 10);
+            entry.frames << stored;
+        }
+        rows << entry;
+    }
+    return rows;
+}
+
+QStringList pageTexts(const PreparedReport& report)
+{
+    QStringList texts;
+    for (const PreparedPage& page : report.pages)
+        for (const PreparedObject& object : page.objects)
+            texts << object.lines.join(QLatin1Char(' '));
+    return texts;
+}
+
+}  // namespace
+
+class ReportMenuTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempSettings> m_store;
+    std::unique_ptr<TMainForm> m_form;
+    QString m_folder;   // the program's report folder of the test
+    QString m_other;    // a folder the menu does not list
+
+    QString report(const QString& folder, const QString& name, const QByteArray& bytes = rktest::rollsReport())
+    {
+        const QString path = QDir(folder).filePath(name + QStringLiteral(".frf"));
+        rktest::writeFile(path, bytes);
+        return path;
+    }
+
+    void newForm()
+    {
+        m_form = std::make_unique<TMainForm>(m_store->settings());
+        m_form->setReportFolders({m_folder});
+    }
+
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (TRecentMenuItem* entry : m_form->reportEntries())
+            texts << entry->text() + (entry->isChecked() ? QStringLiteral(" *") : QString());
+        return texts;
+    }
+
+    TBaseView* open(const QString& name, int first)
+    {
+        const QString file = m_store->path(name);
+        rktest::createDatabase(file, rolls(first, 3, 4));
+        if (!m_form->OpenDatabaseFile(file))
+            return nullptr;
+        auto* view = qobject_cast<TBaseView*>(m_form->childWindows().windows().last());
+        if (view == nullptr || !QTest::qWaitForWindowExposed(view))
+            return nullptr;
+        m_form->SetActiveChild(view);
+        return view;
+    }
+
+    static void select(TBaseView* view, const char* list, int row)
+    {
+        auto* tree = view->findChild<QTreeView*>(QLatin1String(list));
+        tree->setCurrentIndex(tree->model()->index(row, 0));
+    }
+
+    static QPair<int, int> current(TBaseView* view)
+    {
+        return {view->database().rolls().field(QStringLiteral("RollNumber")).asInteger(),
+                view->database().frames().field(QStringLiteral("FrameNumber")).asInteger()};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store = std::make_unique<TempSettings>();
+        m_folder = m_store->path(QStringLiteral("reports"));
+        m_other = m_store->path(QStringLiteral("elsewhere"));
+        QDir().mkpath(m_folder);
+        QDir().mkpath(m_other);
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_store.reset();
+        WindowFrame::SetMarginsSource({});
+    }
+
+    void entriesOfTheFolderAndTheLastReport_data()
+    {
+        QTest::addColumn<QString>("last");  // "": none; "B", "elsewhere", "missing"
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("none") << QString() << QStringList{"1 A *", "2 B"} << "A";
+        QTest::newRow("listed") << "B" << QStringList{"1 A", "2 B *"} << "B";
+        QTest::newRow("elsewhere") << "elsewhere" << QStringList{"1 A", "2 B", "3 C *"} << "C";
+        QTest::newRow("missing") << "missing" << QStringList{"1 A *", "2 B"} << "A";
+    }
+    void entriesOfTheFolderAndTheLastReport()
+    {
+        QFETCH(QString, last);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, current);
+        report(m_folder, QStringLiteral("A"));
+        report(m_folder, QStringLiteral("B"));
+        const QString elsewhere = report(m_other, QStringLiteral("C"));
+        if (last == QLatin1String("B"))
+            m_store->settings().writeLastActiveReport(QDir(m_folder).filePath(QStringLiteral("B.frf")));
+        else if (last == QLatin1String("elsewhere"))
+            m_store->settings().writeLastActiveReport(elsewhere);
+        else if (last == QLatin1String("missing"))
+            m_store->settings().writeLastActiveReport(QDir(m_other).filePath(QStringLiteral("gone.frf")));
+        newForm();
+        QCOMPARE(captions(), entries);
+        QCOMPARE(QFileInfo(m_form->reportFileName()).completeBaseName(), current);
+    }
+
+    void noReportLeavesTheFixedItems()
+    {
+        newForm();
+        QMenu* reports = m_form->menu(QStringLiteral("mmiReports"));
+        QCOMPARE(reports->actions().count(), 3);
+        QVERIFY(m_form->reportFileName().isEmpty());
+        // Without a designer the item is never enabled.
+        QVERIFY(!m_form->action(QStringLiteral("mmiDesignReport"))->isEnabled());
+    }
+
+    void clickingAnEntryMakesItCurrent()
+    {
+        const QString a = report(m_folder, QStringLiteral("A"));
+        const QString b = report(m_folder, QStringLiteral("B"));
+        newForm();
+        m_form->reportEntries().at(1)->trigger();
+        QCOMPARE(captions(), (QStringList{"1 A", "2 B *"}));
+        QCOMPARE(m_form->reportFileName(), b);
+        QCOMPARE(m_store->settings().readLastActiveReport(), b);
+        Q_UNUSED(a);
+    }
+
+    void loadOfAListedNameTakesTheEntry_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("lastWritten");
+        QTest::newRow("same name elsewhere") << "b" << QStringList{"1 A", "2 B *"} << true;
+        QTest::newRow("new name") << "D" << QStringList{"1 A", "2 B", "3 D *"} << false;
+    }
+    void loadOfAListedNameTakesTheEntry()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, lastWritten);
+        report(m_folder, QStringLiteral("A"));
+        const QString b = report(m_folder, QStringLiteral("B"));
+        const QString file = report(m_other, chosen);
+        newForm();
+        QVERIFY(open(QStringLiteral("one.rkdb"), 1));
+        QStringList filters;
+        m_form->runReportDialog = [&](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            return FileDialogChoice{{file}, filters.value(0)};
+        };
+        m_form->action(QStringLiteral("mmiLoadReport"))->trigger();
+        QCOMPARE(filters, QStringList{QStringLiteral("Rollkeeper report (*.frf)")});
+        QCOMPARE(captions(), entries);
+        // A listed name loads the entry's own file and remembers it; a new one is current
+        // but not remembered.
+        QCOMPARE(m_form->reportFileName(), lastWritten ? b : file);
+        QCOMPARE(m_store->settings().readLastActiveReport(), lastWritten ? b : QString());
+    }
+
+    void previewReachesOnlyTheActiveViewAndKeepsIts()
+    {
+        report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        TBaseView* first = open(QStringLiteral("first.rkdb"), 1);
+        TBaseView* second = open(QStringLiteral("second.rkdb"), 11);
+        QVERIFY(first != nullptr && second != nullptr);
+        select(second, "lvRolls", 1);
+        select(second, "lvFrames", 2);
+        QCOMPARE(current(second), qMakePair(12, 3));
+
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportPreviews().count(), 1);
+        TReportPreviewForm* preview = m_form->reportPreviews().constFirst();
+        const QStringList texts = pageTexts(preview->report());
+        QCOMPARE(preview->report().title, QStringLiteral("second"));
+        QVERIFY(texts.contains(QStringLiteral("Roll 11 P11")));
+        QVERIFY(texts.contains(QStringLiteral("Roll 13 P13")));
+        QVERIFY(texts.contains(QStringLiteral("Frame 4 1/40")));
+        QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("Roll 1 ")));
+        // The title's page, then a page for each roll.
+        QCOMPARE(preview->pageCount(), 4);
+
+        // The view is as it was: its name, its roll and frame, its lists following again.
+        QCOMPARE(second->objectName(), QStringLiteral("BaseView"));
+        QCOMPARE(current(second), qMakePair(12, 3));
+        QVERIFY(!second->database().rolls().isQuiet());
+        QVERIFY(!second->database().frames().isQuiet());
+        select(second, "lvRolls", 2);
+        QCOMPARE(current(second).first, 13);
+    }
+
+    void failingReportLeavesTheViewWorking()
+    {
+        report(m_folder, QStringLiteral("Broken"), rktest::failingReport());
+        newForm();
+        TBaseView* view = open(QStringLiteral("one.rkdb"), 1);
+        QVERIFY(view != nullptr);
+        select(view, "lvRolls", 1);
+        CaughtMessages messages;
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(messages.texts.count(), 1);
+        QVERIFY2(messages.texts.constFirst().contains(QStringLiteral("NoSuchColumn")), qPrintable(messages.texts.constFirst()));
+        QVERIFY(m_form->reportPreviews().isEmpty());
+        QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
+        QVERIFY(!view->database().rolls().isQuiet());
+        QCOMPARE(current(view).first, 2);
+        select(view, "lvRolls", 2);
+        QCOMPARE(current(view).first, 3);
+    }
+
+    void printRunsThePrintDialog()
+    {
+        report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        QVERIFY(open(QStringLiteral("one.rkdb"), 1));
+        const QString pdf = m_store->path(QStringLiteral("printed.pdf"));
+        int dialogs = 0;
+        m_form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+            ++dialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        m_form->RunReport(TMainForm::ReportRun::Print);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(m_form->reportPreviews().isEmpty());
+    }
+
+    void noViewNoRun()
+    {
+        report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        int dialogs = 0;
+        m_form->runPrintDialog = [&](QPrinter&, QWidget*) { return ++dialogs > 0; };
+        m_form->RunReport(TMainForm::ReportRun::Print);
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(m_form->reportPreviews().isEmpty());
+    }
+};
+
+QTEST_MAIN(ReportMenuTest)
+#include "ReportMenuTest.moc"

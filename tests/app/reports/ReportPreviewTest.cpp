@@ -1,0 +1,251 @@
+// The preview window of a prepared report: its pages and thumbnails, turning pages by
+// keys, zoom, finding texts, saving and exporting through every filter the engine offers,
+// loading a saved report, printing (never an empty report) and the names of its controls.
+
+#include "AppTestSupport.h"
+#include "ReportTestFiles.h"
+#include "TestSupport.h"
+
+#include "app/reports/ReportPreviewFrm.h"
+#include "reports/ReportFormats.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Pages of text lines: page p holds "Roll p" and "Frame p.1" .. "Frame p.3".
+PreparedReport sampleReport(int pages)
+{
+    PreparedReport report;
+    report.title = QStringLiteral("Sample");
+    for (int p = 1; p <= pages; ++p) {
+        PreparedPage page;
+        const QStringList lines{QStringLiteral("Roll %1").arg(p), QStringLiteral("Frame %1.1").arg(p),
+                                QStringLiteral("Frame %1.2").arg(p), QStringLiteral("Frame %1.3").arg(p)};
+        for (int i = 0; i < lines.count(); ++i) {
+            PreparedObject object;
+            object.name = QStringLiteral("Text%1").arg(i);
+            object.band = p * 10 + i;
+            object.rect = QRectF(10, 10 + 8 * i, 100, 6);
+            object.lines = {lines.at(i)};
+            object.lineHeight = 5;
+            page.objects << object;
+        }
+        report.pages << page;
+    }
+    return report;
+}
+
+}  // namespace
+
+class ReportPreviewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_owner;
+    QTemporaryDir m_dir;
+
+    TReportPreviewForm* preview(const PreparedReport& report)
+    {
+        auto* form = new TReportPreviewForm(report, m_owner.get());
+        form->helpOpener = [](QWidget*, int) { return true; };
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            qFatal("preview not shown");
+        return form;
+    }
+
+private Q_SLOTS:
+    void init() { m_owner = std::make_unique<QWidget>(); }
+    void cleanup() { m_owner.reset(); }
+
+    void pagesThumbnailsAndKeys()
+    {
+        TReportPreviewForm* form = preview(sampleReport(4));
+        QCOMPARE(form->pageCount(), 4);
+        auto* thumbnails = form->findChild<QListView*>(QStringLiteral("lstThumbnails"));
+        QCOMPARE(thumbnails->model()->rowCount(), 4);
+        QVERIFY(!thumbnails->model()->index(2, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(form->currentPage(), 0);
+
+        QWidget* page = form->findChild<QWidget*>(QStringLiteral("pnlPage"));
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_PageDown);
+        QCOMPARE(form->currentPage(), 1);
+        QTest::keyClick(page, Qt::Key_End);
+        QCOMPARE(form->currentPage(), 3);
+        QTest::keyClick(page, Qt::Key_PageDown);
+        QCOMPARE(form->currentPage(), 3);
+        QTest::keyClick(page, Qt::Key_PageUp);
+        QCOMPARE(form->currentPage(), 2);
+        QTest::keyClick(page, Qt::Key_Home);
+        QCOMPARE(form->currentPage(), 0);
+
+        // Going to a page by its number, and by its thumbnail.
+        form->findChild<QSpinBox*>(QStringLiteral("edtPage"))->setValue(3);
+        QCOMPARE(form->currentPage(), 2);
+        thumbnails->setCurrentIndex(thumbnails->model()->index(1, 0));
+        QCOMPARE(form->currentPage(), 1);
+    }
+
+    void zoomSteps()
+    {
+        TReportPreviewForm* form = preview(sampleReport(1));
+        form->action(QStringLiteral("tbZoom100"))->trigger();
+        QCOMPARE(form->zoom(), 1.0);
+        form->action(QStringLiteral("tbZoomIn"))->trigger();
+        QVERIFY(form->zoom() > 1.0);
+        form->action(QStringLiteral("tbZoomOut"))->trigger();
+        form->action(QStringLiteral("tbZoomOut"))->trigger();
+        QVERIFY(form->zoom() < 1.0);
+        form->action(QStringLiteral("tbFitWidth"))->trigger();
+        const double width = form->zoom();
+        form->action(QStringLiteral("tbFitPage"))->trigger();
+        // An A4 page in a wide window: fitting the whole page is smaller than the width.
+        QVERIFY(form->zoom() <= width);
+        QWidget* page = form->findChild<QWidget*>(QStringLiteral("pnlPage"));
+        const double before = form->zoom();
+        QWheelEvent wheel(QPointF(20, 20), page->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &wheel);
+        QVERIFY(form->zoom() > before);
+    }
+
+    void findMarksEveryHit()
+    {
+        TReportPreviewForm* form = preview(sampleReport(3));
+        QCOMPARE(form->findText(QStringLiteral("frame 2.")), 3);
+        QCOMPARE(form->currentPage(), 1);
+        form->findNext();
+        form->findNext();
+        form->findNext();
+        QCOMPARE(form->currentHit(), 0);  // past the last, back to the first
+        form->findPrevious();
+        QCOMPARE(form->currentHit(), 2);
+        QCOMPARE(form->findText(QStringLiteral("roll 3")), 1);
+        QCOMPARE(form->currentPage(), 2);
+        QCOMPARE(form->findText(QStringLiteral("nothing")), 0);
+
+        // Ctrl+F puts the focus into the find box; Return there finds.
+        QTest::keyClick(form, Qt::Key_F, Qt::ControlModifier);
+        auto* find = form->findChild<QLineEdit*>(QStringLiteral("edtFind"));
+        QTRY_VERIFY(find->hasFocus());
+        QTest::keyClicks(find, QStringLiteral("Roll 2"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(form->hits().count(), 1);
+        QCOMPARE(form->currentPage(), 1);
+    }
+
+    void savesThroughEveryFilter()
+    {
+        TReportPreviewForm* form = preview(sampleReport(2));
+        const QStringList filters = TReportPreviewForm::saveFilters();
+        QCOMPARE(filters.count(), ReportExportFormats().count() + 1);
+        for (int i = 0; i < filters.count(); ++i) {
+            const QString base = m_dir.filePath(QStringLiteral("saved%1").arg(i));
+            form->runFileDialog = [&](QFileDialog& dialog) {
+                if (dialog.nameFilters() != filters)
+                    qWarning("unexpected filters");
+                return FileDialogChoice{{base}, filters.at(i)};
+            };
+            form->SaveClick();
+            const QString extension = i == 0 ? QStringLiteral("frp") : ReportExportFormats().at(i - 1).extension;
+            const QFileInfo written(base + QLatin1Char('.') + extension);
+            QVERIFY2(written.size() > 0, qPrintable(filters.at(i)));
+            if (i > 0) {
+                const ReportExportFormat& format = ReportExportFormats().at(i - 1);
+                if (format.name != QLatin1String("pdf") && format.name != QLatin1String("xlsx")) {
+                    QFile file(written.filePath());
+                    QVERIFY(file.open(QIODevice::ReadOnly));
+                    QCOMPARE(file.readAll(), format.write(form->report()));
+                }
+            }
+        }
+
+        // The saved prepared report shows again as it was.
+        TReportPreviewForm* other = preview(sampleReport(1));
+        other->runFileDialog = [&](QFileDialog&) {
+            return FileDialogChoice{{m_dir.filePath(QStringLiteral("saved0.frp"))}, {}};
+        };
+        other->LoadClick();
+        QCOMPARE(other->pageCount(), 2);
+        QCOMPARE(other->report(), form->report());
+    }
+
+    void damagedSavedReportIsRefused()
+    {
+        TReportPreviewForm* form = preview(sampleReport(2));
+        const QString bad = m_dir.filePath(QStringLiteral("bad.frp"));
+        rktest::writeFile(bad, "{ not a report");
+        CaughtMessages messages;
+        QVERIFY(!form->loadFrom(bad));
+        QCOMPARE(messages.texts.count(), 1);
+        QCOMPARE(form->pageCount(), 2);
+    }
+
+    void printsTheRangeAndNeverAnEmptyReport()
+    {
+        TReportPreviewForm* form = preview(sampleReport(3));
+        const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+        int dialogs = 0;
+        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+            ++dialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(2, 3);
+            return true;
+        };
+        QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogs, 1);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Pages 2 and 3 of three.
+        const QByteArray printed = file.readAll();
+        QCOMPARE(printed.count("/Type /Page") - printed.count("/Type /Pages"), 2);
+
+        PreparedReport empty;
+        empty.pages << PreparedPage();
+        TReportPreviewForm* blank = preview(empty);
+        blank->runPrintDialog = form->runPrintDialog;
+        QVERIFY(!blank->action(QStringLiteral("tbPrint"))->isEnabled());
+        blank->PrintClick();
+        QCOMPARE(dialogs, 1);
+    }
+
+    void escapeCloses()
+    {
+        QPointer<TReportPreviewForm> form = preview(sampleReport(1));
+        QTest::keyClick(form.data(), Qt::Key_Escape);
+        QTRY_VERIFY(form.isNull());
+    }
+
+    void everyControlIsNamed()
+    {
+        TReportPreviewForm* form = preview(sampleReport(1));
+        const QStringList names{"tbFitPage", "tbFitWidth", "tbZoom100", "tbZoomIn", "tbZoomOut",
+                                "tbFirstPage", "tbPriorPage", "tbNextPage", "tbLastPage", "tbFindNext",
+                                "tbFindPrevious", "tbLoad", "tbSave", "tbPageSetup", "tbPrint", "tbHelp",
+                                "tbClose"};
+        for (const QString& name : names) {
+            auto* button = form->findChild<QToolButton*>(name);
+            QVERIFY2(button != nullptr, qPrintable(name));
+            QCOMPARE(button->accessibleName(), form->action(name)->text());
+        }
+        for (const char* name : {"edtPage", "edtFind", "lstThumbnails", "pnlPage"})
+            QVERIFY2(!form->findChild<QWidget*>(QLatin1String(name))->accessibleName().isEmpty(), name);
+    }
+};
+
+QTEST_MAIN(ReportPreviewTest)
+#include "ReportPreviewTest.moc"
