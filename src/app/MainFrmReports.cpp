@@ -206,6 +206,12 @@ void TMainForm::RunReport(ReportRun kind)
     // The program has no report designer yet.
     if (kind == ReportRun::Design)
         return;
+    // Print and Print preview only as the view offers them (not while it adds or
+    // downloads, nor without rolls), also when the run comes other than from the menu.
+    const ChildCommandState state =
+        view->CommandState(kind == ReportRun::Print ? ChildCommand::Print : ChildCommand::PrintPreview);
+    if (state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
+        return;
 
     if (!m_reportModified) {
         frReport = Report();

@@ -283,10 +283,22 @@ private Q_SLOTS:
         QVERIFY(m_form->reportPreviews().isEmpty());
     }
 
-    void noViewNoRun()
+    void noReadyViewNoRun_data()
     {
+        QTest::addColumn<bool>("withView");
+        QTest::newRow("no view") << false;
+        QTest::newRow("view without rolls") << true;
+    }
+    void noReadyViewNoRun()
+    {
+        QFETCH(bool, withView);
         report(m_folder, QStringLiteral("Rolls"));
         newForm();
+        if (withView) {
+            QVERIFY(m_form->OpenDatabaseFile(m_store->newDatabase(QStringLiteral("empty.rkdb"))));
+            m_form->SetActiveChild(m_form->childWindows().windows().last());
+            QVERIFY(!m_form->action(QStringLiteral("mmiPrintPreview"))->isEnabled());
+        }
         int dialogs = 0;
         m_form->runPrintDialog = [&](QPrinter&, QWidget*) { return ++dialogs > 0; };
         m_form->RunReport(TMainForm::ReportRun::Print);
