@@ -8,6 +8,8 @@
 #include "app/views/BaseView.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
+#include "app/RecentMenuItem.h"
+#include "app/reports/ReportPreviewFrm.h"
 #include "app/Startup.h"
 #include "camera/ShootingData.h"
 #include "db/DatabaseAdder.h"
@@ -155,6 +157,34 @@ int main(int argc, char** argv)
     view->ExecuteCommand(ChildCommand::ViewFrameDetails);
     QTest::qWait(300);
     ok = save(view->grab(), output.filePath(QStringLiteral("database-view-details-hidden.png"))) && ok;
+
+    // The Reports menu, and the preview of the roll sheet with its thumbnails and a hit
+    // of a find.
+    form->SetActiveChild(view);
+    // The reports that come with the program lie beside it, not beside this tool.
+    form->setReportFolders({QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../src/app/reports"))});
+    QMenu* reports = form->menu(QStringLiteral("mmiReports"));
+    reports->popup(form->mapToGlobal(QPoint(90, 24)));
+    QTest::qWait(500);
+    ok = save(screenOf({form, reports}), output.filePath(QStringLiteral("reports-menu.png"))) && ok;
+    reports->close();
+    for (TRecentMenuItem* entry : form->reportEntries())
+        if (entry->FileName.endsWith(QLatin1String("Roll sheet.frf")))
+            entry->trigger();
+    form->RunReport(TMainForm::ReportRun::Preview);
+    if (form->reportPreviews().isEmpty())
+        return 1;
+    TReportPreviewForm* preview = form->reportPreviews().constFirst();
+    preview->setGeometry(form->frameGeometry().left() + 40, form->frameGeometry().bottom() + 40, 1100, 760);
+    if (!QTest::qWaitForWindowExposed(preview))
+        return 1;
+    QTest::qWait(300);
+    preview->zoomFitWidth();
+    if (preview->findText(QStringLiteral("1/125")) == 0)
+        preview->findText(QStringLiteral("Roll"));
+    QTest::qWait(300);
+    ok = save(preview->grab(), output.filePath(QStringLiteral("report-preview.png"))) && ok;
+    preview->close();
 
     // A download from the demo camera, caught while its memory comes in; the answer
     // that it holds nothing new goes to no box.

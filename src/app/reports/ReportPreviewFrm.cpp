@@ -153,7 +153,9 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setAccessibleName(tr("Preview"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Icons where the theme has them (the caption is the tooltip), the caption where not,
+    // so that every command fits the window's width.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(bar);
 
     addTool(bar, QStringLiteral("tbFitPage"), tr("Whole page"), QStringLiteral("zoom-fit-best"));
@@ -171,7 +173,13 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     bar->addWidget(edtPage);
     addTool(bar, QStringLiteral("tbNextPage"), tr("Next page"), QStringLiteral("go-next"));
     addTool(bar, QStringLiteral("tbLastPage"), tr("Last page"), QStringLiteral("go-last"));
-    bar->addSeparator();
+    // Finding, the files, printing and closing in a second row: with captions in place
+    // of missing icons one row would cut them off.
+    bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBarFile"));
+    bar->setAccessibleName(tr("Preview"));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout->addWidget(bar);
     edtFind = new QLineEdit(bar);
     edtFind->setObjectName(QStringLiteral("edtFind"));
     edtFind->setAccessibleName(tr("Find"));
