@@ -230,8 +230,10 @@ inline constexpr char NoFormatOfFile[] =
 inline constexpr char PreparingReport[] = QT_TRANSLATE_NOOP("Rollkeeper", "Preparing the report");
 // %1: the number of pages; %2: the format.
 inline constexpr char ExportingPages[] = QT_TRANSLATE_NOOP("Rollkeeper", "Writing %1 pages as %2");
+inline constexpr char ExportingOnePage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Writing %1 page as %2");
 // %1: the number of pages; %2: the file.
 inline constexpr char ReportWritten[] = QT_TRANSLATE_NOOP("Rollkeeper", "Wrote %1 pages to %2");
+inline constexpr char ReportWrittenOnePage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Wrote %1 page to %2");
 inline constexpr char NoReports[] = QT_TRANSLATE_NOOP("Rollkeeper", "No reports in the report folders:");
 inline constexpr char NeedsGraphics[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Reports need the graphics of the platform, which could not be started");

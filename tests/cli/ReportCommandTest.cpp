@@ -90,6 +90,15 @@ TEST_F(ReportCommand, RollsLimitTheReportToThoseRolls)
     EXPECT_TRUE(text.contains(QStringLiteral("3 frames")));
 }
 
+TEST_F(ReportCommand, OneRollIsOnePage)
+{
+    const QString file = out.path(QStringLiteral("roll.txt"));
+    const CliRun run = report({QStringLiteral("--report"), sampleReport(), QStringLiteral("--out"), file,
+                               QStringLiteral("--rolls"), QStringLiteral("3")});
+    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Wrote 1 page to %1\n").arg(QDir::toNativeSeparators(file)));
+}
+
 TEST_F(ReportCommand, ARollTheDatabaseDoesNotHoldWritesNothing)
 {
     const QString file = out.path(QStringLiteral("rolls.pdf"));

@@ -220,7 +220,9 @@ private:
             ReportData data(chosen ? static_cast<ReportDataSource&>(*chosen) : *database);
             const PreparedReport prepared = PrepareReport(report, data);
             outcome.pages = prepared.pages.size();
-            progress.show(RKText(text::ExportingPages).arg(outcome.pages).arg(format.name.toUpper()));
+            progress.show(RKText(outcome.pages == 1 ? text::ExportingOnePage : text::ExportingPages)
+                              .arg(outcome.pages)
+                              .arg(format.name.toUpper()));
             SaveExport(format.write(prepared), outcome.file);
         } catch (const ERKError& error) {
             progress.end();
@@ -230,7 +232,9 @@ private:
         if (context.json)
             printJson(outcome, context);
         else
-            context.out << RKText(text::ReportWritten).arg(outcome.pages).arg(QDir::toNativeSeparators(outcome.file))
+            context.out << RKText(outcome.pages == 1 ? text::ReportWrittenOnePage : text::ReportWritten)
+                               .arg(outcome.pages)
+                               .arg(QDir::toNativeSeparators(outcome.file))
                         << "\n";
         return Success;
     }
