@@ -18,6 +18,7 @@
 #include "app/widgets/FileDialogRunner.h"
 #include "reports/PreparedReport.h"
 #include "app/reports/ReportPreviewPages.h"
+#include "app/reports/ReportPrinting.h"
 
 #include <QPageLayout>
 #include <QWidget>
@@ -31,20 +32,6 @@ class QPrinter;
 class QScrollArea;
 class QSpinBox;
 class QToolBar;
-
-// Runs a print dialog on the printer; false when the user cancelled. Tests put in one
-// that sets the printer up (a PDF file, a page range, copies) and answers at once.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
-bool RunPrintDialog(QPrinter& printer, QWidget* parent);
-
-// True when no page of the report holds anything to print.
-bool IsEmptyReport(const PreparedReport& report);
-
-// Prints a prepared report after the print dialog: the dialog's page range and copies,
-// each page on paper of its own size unless a page layout was chosen (the page is then
-// scaled to fit it). False when nothing was printed (cancelled, empty, or failed: told).
-bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
-                         const QPageLayout& layout = {});
 
 class TReportPreviewForm : public QWidget
 {
