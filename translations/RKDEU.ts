@@ -354,6 +354,13 @@ Bitte prüfen Sie, ob der Ordnername richtig ist.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPageView</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
     <name>Rollkeeper</name>
     <message>
         <source>Could not open port</source>
@@ -1803,10 +1810,6 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
         <translation>Nicht schwerwiegend: Das Fenster konnte nicht geschlossen werden: </translation>
     </message>
     <message>
-        <source>Reports are not built yet.</source>
-        <translation>Berichte gibt es noch nicht.</translation>
-    </message>
-    <message>
         <source>File &quot;%1&quot; does not exist</source>
         <translation>Die Datei „%1“ existiert nicht</translation>
     </message>
@@ -2034,6 +2037,14 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
         <source>The file to open at start-up, &quot;%1&quot;, is stored without its folder. Choose it again in the program settings.</source>
         <translation>Die beim Start zu öffnende Datei „%1“ ist ohne ihren Ordner gespeichert. Wählen Sie sie in den Programmeinstellungen erneut aus.</translation>
     </message>
+    <message>
+        <source>Rollkeeper report (*.frf)</source>
+        <translation>Rollkeeper-Bericht (*.frf)</translation>
+    </message>
+    <message>
+        <source>Failed to prepare the report: </source>
+        <translation>Der Bericht konnte nicht vorbereitet werden: </translation>
+    </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>
@@ -2176,6 +2187,149 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Failed to save the settings: </source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: </translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreviewForm</name>
+    <message>
+        <source>Rollkeeper prepared report (*.frp)</source>
+        <translation>Vorbereiteter Rollkeeper-Bericht (*.frp)</translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>HTML page</source>
+        <translation>HTML-Seite</translation>
+    </message>
+    <message>
+        <source>Rich text document</source>
+        <translation>RTF-Dokument</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Excel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Seite einrichten...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Vorschau - %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> von %1</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create &quot;%1&quot;: </source>
+        <translation>„%1“ konnte nicht angelegt werden: </translation>
+    </message>
+    <message>
+        <source>Failed to open file %1: </source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
 </context>
 </TS>
