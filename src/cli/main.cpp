@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string_view>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -16,14 +16,31 @@
 #define RK_FILENO fileno
 #endif
 
+namespace {
+
+// The command's first word: the first argument that is neither a global option nor the
+// value of one, as the command line is read later. "report" as a file name or a value
+// (export --out report) is no report command.
+std::string_view commandWord(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--settings" || argument == "--port")
+            ++i;
+        else if (!argument.starts_with("-"))
+            return argument;
+    }
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Reports measure and draw their texts with the platform's fonts, which need a GUI
     // application; the offscreen platform gives them without a display. The other
     // commands keep to QtCore: a platform plugin says things on stderr that scripts read.
-    bool runsReport = false;
-    for (int i = 1; i < argc; ++i)
-        runsReport = runsReport || std::strcmp(argv[i], "report") == 0;
+    const bool runsReport = commandWord(argc, argv) == std::string_view("report");
     std::unique_ptr<QCoreApplication> app;
     if (runsReport) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
