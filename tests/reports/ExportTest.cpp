@@ -90,7 +90,7 @@ TEST(ReportExports, PdfHoldsSelectableTextInEmbeddedFonts)
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
     if (pdftotext.isEmpty() || pdffonts.isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed";
+        FAIL() << "poppler-utils are not installed: run scripts/install-deps";
     const rktest::TempDir dir;
     const QString file = dir.path(QStringLiteral("Rolls.pdf"));
     SaveExport(ExportPdf(sampleReport()), file);

@@ -111,7 +111,7 @@ TEST_P(SampleReports, PdfHasItsPagesAndTexts)
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdftotext.isEmpty() || pdfinfo.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
+        FAIL() << "poppler-utils (pdftotext, pdfinfo) is not installed: run scripts/install-deps";
     const PreparedReport prepared = prepareSample(GetParam().name);
     EXPECT_EQ(prepared.pages.size(), GetParam().pages);
     QTemporaryDir dir;
