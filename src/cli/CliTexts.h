@@ -78,6 +78,25 @@ inline constexpr char RunAgainWithYes[] = QT_TRANSLATE_NOOP("Rollkeeper", "Run a
 // %1: how many rolls; %2: how many frames.
 inline constexpr char Imported[] = QT_TRANSLATE_NOOP("Rollkeeper", "Imported %1 rolls and %2 frames");
 
+// convert
+inline constexpr char ConvertDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Convert an Access archive (.mdb) of the older Windows program into a new database file.");
+inline constexpr char ConvertSourceArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "The Access archive (.mdb), only read.");
+inline constexpr char ConvertTargetArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "The new database file (.rkdb).");
+inline constexpr char ConvertUsage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give the archive and the new database file.");
+inline constexpr char ConvertSkipBadOption[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Convert the rows the database accepts and leave out the ones it would refuse.");
+inline constexpr char ConvertForceOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Replace an existing database file.");
+inline constexpr char ConvertCodePageOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The code page of Access 97 texts (default windows-1252).");
+// %1: how many rows; %2: the archive.
+inline constexpr char NothingConverted[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Nothing converted: %1 rows of %2 break the database's rules; --skip-bad converts the others");
+// %1: the table; %2: rows read; %3: rows to read.
+inline constexpr char ReadingRows[] = QT_TRANSLATE_NOOP("Rollkeeper", "Reading %1 %2/%3");
+// %1: rows written; %2: rows to write.
+inline constexpr char WritingRows[] = QT_TRANSLATE_NOOP("Rollkeeper", "Writing rows %1/%2");
+
 // export
 inline constexpr char ExportDescription[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Export rolls of a database as PhotoSecretary, SoftTALK or CSV files");

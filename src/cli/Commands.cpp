@@ -19,6 +19,7 @@ std::unique_ptr<Command> makeDbFramesCommand();
 std::unique_ptr<Command> makeDetectCommand();
 std::unique_ptr<Command> makeImportCommand();
 std::unique_ptr<Command> makeExportCommand();
+std::unique_ptr<Command> makeConvertCommand();
 std::unique_ptr<Command> makeReportCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
@@ -39,6 +40,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeDetectCommand());
     commands.push_back(makeImportCommand());
     commands.push_back(makeExportCommand());
+    commands.push_back(makeConvertCommand());
     commands.push_back(makeReportCommand());
     return commands;
 }

@@ -1,0 +1,339 @@
+// The file library finds the tables, walks their data pages and splits each row into its
+// fields; the values themselves (numbers, dates, texts, memos) are decoded here from the
+// field's stored bytes.
+
+#include "legacy/MdbArchive.h"
+
+#include "db/Columns.h"
+#include "legacy/LegacyTexts.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+extern "C" {
+#include <mdbtools.h>
+}
+
+namespace {
+
+enum class Want { Number, Text, Date };
+
+struct Handle
+{
+    MdbHandle* mdb = nullptr;
+    ~Handle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+struct TableDef
+{
+    MdbTableDef* table = nullptr;
+    ~TableDef()
+    {
+        if (table)
+            mdb_free_tabledef(table);
+    }
+};
+
+[[noreturn]] void fail(const char* text, const QString& file, const QString& a = {},
+                       const QString& b = {})
+{
+    QString message = RKText(text).arg(file);
+    if (!a.isNull())
+        message = message.arg(a);
+    if (!b.isNull())
+        message = message.arg(b);
+    throw EMdbError(message);
+}
+
+Want wanted(const QString& table, int column)
+{
+    if (table == kRollsTable) {
+        const auto c = RollColumn(column);
+        return c == RollColumn::RollNumber ? Want::Number : c == RollColumn::Date ? Want::Date : Want::Text;
+    }
+    const auto c = FrameColumn(column);
+    if (c == FrameColumn::RollNumber || c == FrameColumn::FrameNumber)
+        return Want::Number;
+    return c == FrameColumn::Date ? Want::Date : Want::Text;
+}
+
+bool typeFits(Want want, int type)
+{
+    switch (want) {
+    case Want::Number: return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
+    case Want::Text: return type == MDB_TEXT || type == MDB_MEMO;
+    case Want::Date: return type == MDB_DATETIME;
+    }
+    return false;
+}
+
+qint64 readLittle(QByteArrayView bytes)
+{
+    quint64 value = 0;
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes[i]);
+    // Sign-extend from the field's width.
+    const int bits = int(bytes.size()) * 8;
+    if (bits < 64 && bits > 8 && (value >> (bits - 1)) & 1)
+        value |= ~quint64(0) << bits;
+    return qint64(value);
+}
+
+class TableReader
+{
+public:
+    TableReader(MdbHandle* mdb, const QString& file, JetVersion version, QStringDecoder& codePage)
+        : m_mdb(mdb), m_file(file), m_version(version), m_codePage(codePage)
+    {
+    }
+
+    // The rows of one table, our columns (names) in our order.
+    QList<QVariantList> read(const QString& name, int columnCount, const QLatin1StringView* names,
+                             const MdbReadOptions& options);
+
+private:
+    QString text(QByteArrayView bytes) const
+    {
+        return m_version == JetVersion::Jet3 ? DecodeJet3Text(bytes, m_codePage) : DecodeJet4Text(bytes);
+    }
+    QByteArray memo(QByteArrayView field, const QString& table) const;
+    QByteArray pageRow(quint32 pageRow, const QString& table) const;
+
+    MdbHandle* m_mdb;
+    QString m_file;
+    JetVersion m_version;
+    QStringDecoder& m_codePage;
+};
+
+// A row of another page (a long value): its bytes, copied before the next page read.
+QByteArray TableReader::pageRow(quint32 pageRowRef, const QString& table) const
+{
+    void* buffer = nullptr;
+    int offset = 0;
+    size_t length = 0;
+    if (mdb_find_pg_row(m_mdb, int(pageRowRef), &buffer, &offset, &length) != 0 || !buffer)
+        fail(rktext::MdbDamagedTable, m_file, table);
+    const int start = offset & 0x1fff;
+    const int pageSize = m_mdb->fmt->pg_size;
+    if (start >= pageSize || length > size_t(pageSize - start))
+        fail(rktext::MdbDamagedTable, m_file, table);
+    return QByteArray(static_cast<const char*>(buffer) + start, qsizetype(length));
+}
+
+// A memo field: a 12-byte head (its length, where it lies, a page row) and the text in
+// the row itself, in one row of another page, or in a chain of such rows each starting
+// with the page row of the next.
+QByteArray TableReader::memo(QByteArrayView field, const QString& table) const
+{
+    if (field.size() < 12)
+        fail(rktext::MdbDamagedTable, m_file, table);
+    const quint32 head = quint32(readLittle(field.first(4)));
+    const qsizetype length = head & 0x3fffffff;
+    const quint32 ref = quint32(readLittle(field.sliced(4, 4)));
+    if (head & 0x80000000u) {
+        if (length > field.size() - 12)
+            fail(rktext::MdbDamagedTable, m_file, table);
+        return field.sliced(12, length).toByteArray();
+    }
+    if (head & 0x40000000u) {
+        const QByteArray row = pageRow(ref, table);
+        if (row.size() < length)
+            fail(rktext::MdbDamagedTable, m_file, table);
+        return row.first(length);
+    }
+    QByteArray data;
+    quint32 next = ref;
+    // A chain never has more links than pages the memo could fill; a loop would.
+    for (int links = 0; next != 0 && data.size() < length; ++links) {
+        if (links > 1 + length / 64)
+            fail(rktext::MdbDamagedTable, m_file, table);
+        const QByteArray row = pageRow(next, table);
+        if (row.size() < 4)
+            fail(rktext::MdbDamagedTable, m_file, table);
+        next = quint32(readLittle(QByteArrayView(row).first(4)));
+        data.append(row.constData() + 4, row.size() - 4);
+    }
+    if (data.size() < length)
+        fail(rktext::MdbDamagedTable, m_file, table);
+    return data.first(length);
+}
+
+QList<QVariantList> TableReader::read(const QString& name, int columnCount,
+                                      const QLatin1StringView* names, const MdbReadOptions& options)
+{
+    MdbCatalogEntry* entry = nullptr;
+    for (guint i = 0; m_mdb->catalog && i < m_mdb->catalog->len; ++i) {
+        auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_mdb->catalog, i));
+        if (candidate->object_type == MDB_TABLE
+            && QString::fromLatin1(candidate->object_name).compare(name, Qt::CaseInsensitive) == 0)
+            entry = candidate;
+    }
+    if (!entry)
+        fail(rktext::MdbMissingTable, m_file, name);
+    TableDef def;
+    def.table = mdb_read_table(entry);
+    if (!def.table || !mdb_read_columns(def.table))
+        fail(rktext::MdbDamagedTable, m_file, name);
+    MdbTableDef* table = def.table;
+
+    // Our column i is the file's column at[i] (the file may order them otherwise, or
+    // hold more).
+    std::vector<int> at(size_t(columnCount), -1);
+    for (int i = 0; i < columnCount; ++i) {
+        for (guint c = 0; c < table->columns->len; ++c) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+            if (QString::fromLatin1(column->name).compare(names[i], Qt::CaseInsensitive) == 0)
+                at[size_t(i)] = int(c);
+        }
+        if (at[size_t(i)] < 0)
+            fail(rktext::MdbMissingColumn, m_file, name, names[i]);
+        auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, guint(at[size_t(i)])));
+        if (!typeFits(wanted(name, i), column->col_type))
+            fail(rktext::MdbWrongType, m_file, name, names[i]);
+    }
+
+    QList<QVariantList> rows;
+    std::vector<MdbField> fields(table->num_cols + 1);
+    mdb_rewind_table(table);
+    while (mdb_fetch_row(table)) {
+        int start = 0;
+        size_t length = 0;
+        if (table->cur_row == 0 || mdb_find_row(m_mdb, int(table->cur_row - 1), &start, &length) != 0)
+            fail(rktext::MdbDamagedTable, m_file, name);
+        start &= 0x1fff;
+        const int pageSize = m_mdb->fmt->pg_size;
+        if (start >= pageSize || length > size_t(pageSize - start))
+            fail(rktext::MdbDamagedTable, m_file, name);
+        const int count = mdb_crack_row(table, start, length, fields.data());
+        if (count < 0 || count > int(table->num_cols))
+            fail(rktext::MdbDamagedTable, m_file, name);
+        // The fields point into the page, which a memo's page read replaces: copy first.
+        std::vector<QByteArray> raw(static_cast<size_t>(columnCount));
+        std::vector<bool> isNull(static_cast<size_t>(columnCount), true);
+        for (int i = 0; i < columnCount; ++i) {
+            const MdbField& field = fields[size_t(at[size_t(i)])];
+            if (at[size_t(i)] >= count || field.is_null)
+                continue;
+            const auto* page = reinterpret_cast<const char*>(m_mdb->pg_buf);
+            const auto* value = static_cast<const char*>(field.value);
+            if (field.siz < 0 || !value || value < page || value + field.siz > page + pageSize)
+                fail(rktext::MdbDamagedTable, m_file, name);
+            raw[size_t(i)] = QByteArray(value, field.siz);
+            isNull[size_t(i)] = false;
+        }
+        QVariantList values;
+        values.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i) {
+            if (isNull[size_t(i)]) {
+                values.append(QVariant());
+                continue;
+            }
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, guint(at[size_t(i)])));
+            const QByteArray& bytes = raw[size_t(i)];
+            switch (wanted(name, i)) {
+            case Want::Number: {
+                const qsizetype width = column->col_type == MDB_BYTE ? 1 : column->col_type == MDB_INT ? 2 : 4;
+                if (bytes.size() < width)
+                    fail(rktext::MdbDamagedTable, m_file, name);
+                const qint64 number = readLittle(QByteArrayView(bytes).first(width));
+                values.append(column->col_type == MDB_BYTE ? number & 0xff : number);
+                break;
+            }
+            case Want::Date: {
+                if (bytes.size() < 8)
+                    fail(rktext::MdbDamagedTable, m_file, name);
+                double stored;
+                std::memcpy(&stored, bytes.constData(), 8);
+                values.append(JetDateToDay(stored));
+                break;
+            }
+            case Want::Text:
+                values.append(text(column->col_type == MDB_MEMO ? memo(bytes, name) : bytes));
+                break;
+            }
+        }
+        rows.append(values);
+        if (options.Progress && !options.Progress(name, rows.size(), qsizetype(table->num_rows)))
+            throw EMdbError(RKText(rktext::MdbStopped));
+    }
+    return rows;
+}
+
+MdbArchive readOpen(MdbHandle* mdb, JetVersion version, qint64 size, const QString& fileName,
+                    const MdbReadOptions& options)
+{
+    QStringDecoder codePage(options.Jet3CodePage.constData());
+    if (!codePage.isValid())
+        throw EMdbError(RKText(rktext::MdbUnknownCodePage).arg(QString::fromLatin1(options.Jet3CodePage)));
+    // A file of whole pages with a catalog that lists at least itself.
+    const auto pageSize = qint64(mdb->fmt->pg_size);
+    if (size < 4 * pageSize || size % pageSize != 0)
+        fail(rktext::MdbNotAccess, fileName);
+    if (!mdb_read_catalog(mdb, MDB_ANY) || mdb->num_catalog == 0)
+        fail(rktext::MdbNotAccess, fileName);
+    MdbArchive archive;
+    archive.Version = version;
+    TableReader reader(mdb, fileName, version, codePage);
+    archive.Rolls = reader.read(kRollsTable, kRollColumnCount, kRollColumnNames.data(), options);
+    archive.Frames = reader.read(kFramesTable, kFrameColumnCount, kFrameColumnNames.data(), options);
+    return archive;
+}
+
+JetVersion checkHeader(QByteArrayView head, const QString& fileName)
+{
+    const auto header = ReadJetHeader(head);
+    if (!header)
+        fail(rktext::MdbNotAccess, fileName);
+    if (header->HasPassword)
+        fail(rktext::MdbPassword, fileName);
+    return header->Version;
+}
+
+}  // namespace
+
+MdbArchive ReadMdbArchive(const QString& fileName, const MdbReadOptions& options)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EMdbError(RKText(rktext::MdbNotAccess).arg(fileName) + QLatin1Char(' ') + file.errorString());
+    const JetVersion version = checkHeader(file.read(kJetHeaderSize), fileName);
+    const qint64 size = file.size();
+    file.close();
+    Handle handle;
+    handle.mdb = mdb_open(QFile::encodeName(fileName).constData(), MDB_NOFLAGS);
+    if (!handle.mdb)
+        fail(rktext::MdbNotAccess, fileName);
+    return readOpen(handle.mdb, version, size, fileName, options);
+}
+
+MdbArchive ReadMdbArchiveContent(const QByteArray& content, const QString& fileName,
+                                 const MdbReadOptions& options)
+{
+    const JetVersion version = checkHeader(content, fileName);
+    // The library reads the buffer in place and never writes it; it wants it non-const.
+    QByteArray copy = content;
+    Handle handle;
+    handle.mdb = mdb_open_buffer(copy.data(), size_t(copy.size()), MDB_NOFLAGS);
+    if (!handle.mdb)
+        fail(rktext::MdbNotAccess, fileName);
+    return readOpen(handle.mdb, version, content.size(), fileName, options);
+}
+
+bool LooksLikeMdb(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(20);
+    // Later versions (ACE) too: the conversion then names the versions it reads.
+    return head.size() == 20 && head[0] == 0
+           && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB");
+}

@@ -1,0 +1,111 @@
+#include "CliRunner.h"
+
+#include "DbFixture.h"
+#include "MdbFixtures.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace mdbtest;
+
+namespace {
+
+File withBadRows()
+{
+    File file;
+    file.Version = JetVersion::Jet3;
+    file.Tables = {RollsTable(JetVersion::Jet3), FramesTable(JetVersion::Jet3)};
+    QVariantList orphan = file.Tables[1].Rows[0];
+    orphan[0] = 9;
+    file.Tables[1].Rows.append(orphan);
+    return file;
+}
+
+struct ConvertCase
+{
+    const char* name;
+    File archive;
+    QStringList options;
+    int exitCode;
+    const char* out;     // a part of stdout
+    const char* err;     // a part of stderr
+    const char* stored;  // the new file's numbers; empty: no file
+};
+
+class ConvertCommandTest : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertCommandTest, ConvertsOrSaysWhyNot)
+{
+    rktest::TempDir dir;
+    const QString source = dir.path(QStringLiteral("old.mdb"));
+    const QString target = dir.path(QStringLiteral("new.rkdb"));
+    rktest::writeFile(source, WriteFile(GetParam().archive));
+
+    const CliRun run = RunCli(QStringList{QStringLiteral("convert"), source, target} + GetParam().options);
+
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(GetParam().out))) << qPrintable(run.out);
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().err))) << qPrintable(run.err);
+    if (*GetParam().stored)
+        EXPECT_EQ(rktest::storedNumbers(target), QString::fromLatin1(GetParam().stored));
+    else
+        EXPECT_FALSE(QFile::exists(target));
+}
+
+File standard(JetVersion version)
+{
+    File file;
+    file.Version = version;
+    file.Tables = {RollsTable(version), FramesTable(version)};
+    return file;
+}
+
+File withPassword()
+{
+    File file = standard(JetVersion::Jet4);
+    file.Password = QStringLiteral("pw");
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertCommandTest,
+    testing::Values(
+        ConvertCase{"jet3", standard(JetVersion::Jet3), {}, cli::Success, "Converted 3 rolls and 3 frames into ", "", "1:1-2 2:1 7:"},
+        ConvertCase{"jet4", standard(JetVersion::Jet4), {}, cli::Success, "Converted 3 rolls and 3 frames", "", "1:1-2 2:1 7:"},
+        ConvertCase{"bad_rows_refused", withBadRows(), {}, cli::Refused, "",
+                    "Frames, row 4 (roll 9, frame 1): the file holds no roll 9\nNothing converted: 1 rows of ", ""},
+        ConvertCase{"bad_rows_skipped", withBadRows(), {QStringLiteral("--skip-bad")}, cli::Success,
+                    "Left out 0 rolls and 1 frames that break the database's rules:\n  Frames, row 4", "", "1:1-2 2:1 7:"},
+        ConvertCase{"password", withPassword(), {}, cli::Failure, "", "is protected by a password", ""},
+        ConvertCase{"unknown_code_page", standard(JetVersion::Jet3), {QStringLiteral("--code-page"), QStringLiteral("x-none")},
+                    cli::Failure, "", "Unknown code page \"x-none\"", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertCommand, RefusesAnExistingFileUnlessForcedAndAnswersInJson)
+{
+    rktest::TempDir dir;
+    const QString source = dir.path(QStringLiteral("old.mdb"));
+    const QString target = dir.path(QStringLiteral("new.rkdb"));
+    rktest::writeFile(source, WriteFile(standard(JetVersion::Jet4)));
+    rktest::writeFile(target, "mine");
+
+    const CliRun refused = RunCli({QStringLiteral("convert"), source, target, QStringLiteral("--json")});
+    EXPECT_EQ(refused.exitCode, cli::Failure);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << qPrintable(refused.err);
+    EXPECT_EQ(rktest::readFile(target), QByteArray("mine"));
+
+    const CliRun forced = RunCli({QStringLiteral("--json"), QStringLiteral("convert"), source, target, QStringLiteral("--force")});
+    ASSERT_EQ(forced.exitCode, cli::Success) << qPrintable(forced.err);
+    const QJsonObject json = QJsonDocument::fromJson(forced.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("converted")).toBool(), true);
+    EXPECT_EQ(json.value(QStringLiteral("rollsRead")).toInt(), 3);
+    EXPECT_EQ(json.value(QStringLiteral("frames")).toInt(), 3);
+    EXPECT_EQ(json.value(QStringLiteral("problems")).toArray().size(), 0);
+    EXPECT_EQ(rktest::storedNumbers(target), QStringLiteral("1:1-2 2:1 7:"));
+}
+
+}  // namespace
