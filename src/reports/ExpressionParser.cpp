@@ -426,7 +426,7 @@ void Expression::fail(int position, const QString& reason) const
         line = qMax(1, m_line) + static_cast<int>(before.count(QLatin1Char('\n')));
         column = static_cast<int>(position - lastBreak);
     }
-    throw EExpressionError(ExpressionFaultText(m_owner, line, column, reason));
+    throw EExpressionError(ExpressionFaultText(m_owner, line, column, reason), line, column);
 }
 
 QList<const ExpressionNode*> Expression::aggregates() const

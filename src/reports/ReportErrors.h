@@ -15,6 +15,27 @@
 #include "model/Errors.h"
 
 RK_DECLARE_ERROR(EReportFileError, ERKError)
-RK_DECLARE_ERROR(EExpressionError, ERKError)
+
+// Also says where the fault lies, for an editor that marks it: the line (0 for a text of
+// one line) and the column (from 1) in the owner's text; both 0 for a fault that is no
+// expression's text (a variable that depends on itself).
+class EExpressionError : public ERKError
+{
+public:
+    explicit EExpressionError(QString message, int line = 0, int column = 0)
+        : ERKError(QStringLiteral("EExpressionError"), std::move(message))
+        , m_line(line)
+        , m_column(column)
+    {
+    }
+    int line() const noexcept { return m_line; }
+    int column() const noexcept { return m_column; }
+    [[noreturn]] void rethrowWithStage(const QString& stage) const override { throwWithStage(*this, stage); }
+
+private:
+    int m_line;
+    int m_column;
+};
+
 RK_DECLARE_ERROR(EReportDataError, ERKError)
 RK_DECLARE_ERROR(EQueryRefused, EReportDataError)

@@ -45,7 +45,8 @@ qsizetype closingBracket(const QString& text, qsizetype open, const QString& own
     // An open quote is the likelier fault: it hid the "]".
     const Location at = locate(text, quote.isNull() ? open : quoteStart);
     throw EExpressionError(ExpressionFaultText(owner, at.line, at.column,
-                                               RKText(quote.isNull() ? rktext::UnclosedBracket : rktext::UnclosedText)));
+                                               RKText(quote.isNull() ? rktext::UnclosedBracket : rktext::UnclosedText)),
+                           at.line, at.column);
 }
 
 }  // namespace

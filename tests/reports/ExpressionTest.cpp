@@ -49,11 +49,17 @@ QString evaluated(const QString& text)
     return ToText(Expression::parse(text, QStringLiteral("Memo1")).evaluate(context), QLocale::c());
 }
 
+// The message, which must name the same line and column as the error carries for an
+// editor to mark.
 QString faultOf(const std::function<void()>& run)
 {
     try {
         run();
     } catch (const EExpressionError& error) {
+        const QString place = error.line() > 0 ? QStringLiteral("line %1, column %2: ").arg(error.line()).arg(error.column())
+                                               : QStringLiteral(", column %1: ").arg(error.column());
+        if (!error.message().contains(place))
+            return QStringLiteral("(line %1, column %2) ").arg(error.line()).arg(error.column()) + error.message();
         return error.message();
     }
     return QStringLiteral("(no fault)");
