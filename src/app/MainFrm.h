@@ -38,6 +38,7 @@ class QTimer;
 class QToolBar;
 class Settings;
 class TRecentMenuItem;
+class TReportDesignerForm;
 class TSplashForm;
 
 class TMainForm : public QWidget, public ChildHost
@@ -124,7 +125,7 @@ public:
     QRect boundsRect() const;
 
     // Reports (MainFrmReports.cpp). A run on the active database view: preview, print, or
-    // design (not offered while the program has no designer: nothing happens).
+    // design (the designer, modal, on the report in memory).
     enum class ReportRun { Preview = 0, Print = 1, Design = 2 };
     void RunReport(ReportRun kind);
     // The current report file, or empty.
@@ -140,6 +141,12 @@ public:
     PrintDialogRunner runPrintDialog = RunPrintDialog;
     // The preview windows open now.
     QList<TReportPreviewForm*> reportPreviews() const;
+    // Runs the report designer (modal); tests drive it through this.
+    std::function<void(TReportDesignerForm& designer)> runReportDesigner;
+    // The report in memory: its file ("Untitled" for one never saved) and whether it
+    // holds changes its file does not.
+    QString reportInMemoryFileName() const;
+    bool reportInMemoryModified() const { return m_reportModified; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -180,6 +187,8 @@ private:
     void BuildReportMenu();
     void ReportClick(TRecentMenuItem* entry);
     void mmiLoadReportClick();
+    void mmiDesignReportClick();
+    void designReport(DatabaseWindow& view);
     TRecentMenuItem* addReportEntry(const QString& path);
     void uncheckReportEntries();
     // Loads a report file into frReport; an existing file that cannot be read is shown.

@@ -187,8 +187,7 @@ void TMainForm::createActions()
     for (const char* name : {"mmiPrintPreview", "tbPrintPreview"})
         connectTo(name, [this] { PrintPreview(); });
     connectTo("mmiLoadReport", [this] { mmiLoadReportClick(); });
-    // The program has no report designer yet: the item is shown, never enabled.
-    action(QStringLiteral("mmiDesignReport"))->setEnabled(false);
+    connectTo("mmiDesignReport", [this] { mmiDesignReportClick(); });
     for (const char* name : {"mmiCS", "tbCS"})
         connectTo(name, [this] { ShowCameraWindow(0); });
     for (const char* name : {"mmiDS", "tbDS"})

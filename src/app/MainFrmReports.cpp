@@ -1,8 +1,10 @@
 // The main window's reports: the Reports menu with one entry per report file, the
-// current report, and a report run on the active database view (preview or print).
+// current report, and a report run on the active database view (preview, print or
+// design).
 
 #include "app/MainFrm.h"
 #include "app/RecentMenuItem.h"
+#include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/views/DatabaseWindow.h"
 #include "app/widgets/MessageBox.h"
@@ -73,6 +75,23 @@ private:
     DbBookmark m_rollMark;
     DbBookmark m_frameMark;
 };
+
+// Prepares a report on the active view's data, the other views' hidden; false after
+// telling why when it fails.
+bool prepareOnView(const Report& report, ReportDataSource& source, PreparedReport& prepared, QWidget* parent)
+{
+    const QString failed = TMainForm::tr("Failed to prepare the report: ");
+    try {
+        ReportData data(source, {kOtherViewsPattern});
+        prepared = PrepareReport(report, data);
+        return true;
+    } catch (const ERKError& error) {
+        ShowErrorMessage(parent, failed + error.describe());
+    } catch (const std::exception& error) {
+        ShowErrorMessage(parent, failed + QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
 
 QString reportCaption(int number, const QString& path)
 {
@@ -203,15 +222,15 @@ void TMainForm::RunReport(ReportRun kind)
     auto* view = qobject_cast<DatabaseWindow*>(ActiveChild);
     if (view == nullptr || view->rollTable() == nullptr || view->frameTable() == nullptr)
         return;
-    // The program has no report designer yet.
-    if (kind == ReportRun::Design)
-        return;
     // Print and Print preview only as the view offers them (not while it adds or
     // downloads, nor without rolls), also when the run comes other than from the menu.
-    const ChildCommandState state =
-        view->CommandState(kind == ReportRun::Print ? ChildCommand::Print : ChildCommand::PrintPreview);
-    if (state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
-        return;
+    // A report is designed on any view, an empty one too.
+    if (kind != ReportRun::Design) {
+        const ChildCommandState state =
+            view->CommandState(kind == ReportRun::Print ? ChildCommand::Print : ChildCommand::PrintPreview);
+        if (state != ChildCommandState::Enabled && state != ChildCommandState::Checked)
+            return;
+    }
 
     if (!m_reportModified) {
         frReport = Report();
@@ -224,20 +243,17 @@ void TMainForm::RunReport(ReportRun kind)
     for (ReportQuery& query : frReport.queries)
         query.database = kActiveViewName + QStringLiteral(".DB");
 
+    if (kind == ReportRun::Design) {
+        designReport(*view);
+        return;
+    }
+
     PreparedReport prepared;
     {
         ReportRunScope scope(*view);
-        try {
-            TableReportSource source(*view->rollTable(), *view->frameTable(), view->FileName);
-            ReportData data(source, {kOtherViewsPattern});
-            prepared = PrepareReport(frReport, data);
-        } catch (const ERKError& error) {
-            ShowErrorMessage(this, tr("Failed to prepare the report: ") + error.describe());
+        TableReportSource source(*view->rollTable(), *view->frameTable(), view->FileName);
+        if (!prepareOnView(frReport, source, prepared, this))
             return;
-        } catch (const std::exception& error) {
-            ShowErrorMessage(this, tr("Failed to prepare the report: ") + QString::fromLocal8Bit(error.what()));
-            return;
-        }
     }
 
     if (kind == ReportRun::Print) {
@@ -248,4 +264,63 @@ void TMainForm::RunReport(ReportRun kind)
     auto* preview = new TReportPreviewForm(std::move(prepared), this);
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
     preview->show();
+}
+
+QString TMainForm::reportInMemoryFileName() const
+{
+    return m_reportLoadedFrom.isEmpty() ? DesignerDocument::untitledName() : m_reportLoadedFrom;
+}
+
+void TMainForm::designReport(DatabaseWindow& view)
+{
+    ReportRunScope scope(view);
+    TableReportSource source(*view.rollTable(), *view.frameTable(), view.FileName);
+    TReportDesignerForm designer(frReport, m_reportLoadedFrom, m_reportModified, this);
+    designer.saveFolder = UserReportFolder();
+    // The data tree shows the fields of the report's queries as the view's file has them.
+    designer.setQueryFields([&source](const ReportQuery& query) {
+        try {
+            return source.runQuery(query.database, query.sql)->fieldNames();
+        } catch (const std::exception&) {
+            return QStringList();  // a query that fails shows no fields; preparing tells why
+        }
+    });
+    designer.setPreviewRunner([this, &source](const Report& report, QWidget* parent) {
+        Report shown = report;
+        for (ReportQuery& query : shown.queries)
+            query.database = kActiveViewName + QStringLiteral(".DB");
+        PreparedReport prepared;
+        if (!prepareOnView(shown, source, prepared, parent))
+            return;
+        // Over the modal designer, and modal itself, so that the designer waits for it.
+        auto* preview = new TReportPreviewForm(std::move(prepared), parent);
+        preview->helpOpener = [this](QWidget* owner, int context) { return m_helpOpener(owner, context); };
+        preview->setWindowModality(Qt::ApplicationModal);
+        preview->show();
+    });
+    if (runReportDesigner)
+        runReportDesigner(designer);
+    else
+        designer.exec();
+    frReport = designer.report();
+    m_reportLoadedFrom = designer.fileName();
+    m_reportModified = designer.isModified();
+}
+
+void TMainForm::mmiDesignReportClick()
+{
+    RunReport(ReportRun::Design);
+    // A report saved under a new name gets its entry, checked; the current report and the
+    // last active one stay as they were.
+    const QString designed = reportInMemoryFileName();
+    if (designed == ReportFileName || designed == DesignerDocument::untitledName())
+        return;
+    uncheckReportEntries();
+    for (TRecentMenuItem* entry : reportEntries()) {
+        if (entry->FileName.compare(designed, Qt::CaseInsensitive) == 0) {
+            entry->setChecked(true);
+            return;
+        }
+    }
+    addReportEntry(designed)->setChecked(true);
 }

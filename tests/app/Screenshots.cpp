@@ -9,6 +9,7 @@
 #include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/RecentMenuItem.h"
+#include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/Startup.h"
 #include "camera/ShootingData.h"
@@ -185,6 +186,25 @@ int main(int argc, char** argv)
     QTest::qWait(300);
     ok = save(preview->grab(), output.filePath(QStringLiteral("report-preview.png"))) && ok;
     preview->close();
+
+    // The designer on the roll sheet, its data band selected with its properties.
+    bool designed = false;
+    form->runReportDesigner = [&](TReportDesignerForm& designer) {
+        designer.setGeometry(form->frameGeometry().left() + 40, form->frameGeometry().bottom() + 40, 1180, 780);
+        designer.show();
+        if (!QTest::qWaitForWindowExposed(&designer))
+            return;
+        const QList<ReportBand>& bands = designer.report().bands;
+        for (int band = 0; band < bands.size(); ++band)
+            if (bands[band].kind == BandKind::MasterData)
+                designer.document().setSelection({band, {}});
+        QTest::qWait(300);
+        designed = save(designer.grab(), output.filePath(QStringLiteral("report-designer.png")));
+        designer.hide();
+    };
+    form->RunReport(TMainForm::ReportRun::Design);
+    form->runReportDesigner = nullptr;
+    ok = designed && ok;
 
     // A download from the demo camera, caught while its memory comes in; the answer
     // that it holds nothing new goes to no box.

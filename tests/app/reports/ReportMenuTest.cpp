@@ -11,10 +11,13 @@
 
 #include "app/MainFrm.h"
 #include "app/RecentMenuItem.h"
+#include "app/reports/DesignerDocument.h"
+#include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/views/BaseView.h"
 #include "app/WindowFrame.h"
 #include "db/Database.h"
+#include "reports/FrfFile.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -165,8 +168,8 @@ private Q_SLOTS:
         QMenu* reports = m_form->menu(QStringLiteral("mmiReports"));
         QCOMPARE(reports->actions().count(), 3);
         QVERIFY(m_form->reportFileName().isEmpty());
-        // Without a designer the item is never enabled.
-        QVERIFY(!m_form->action(QStringLiteral("mmiDesignReport"))->isEnabled());
+        // A new report can be designed from nothing.
+        QVERIFY(m_form->action(QStringLiteral("mmiDesignReport"))->isEnabled());
     }
 
     void clickingAnEntryMakesItCurrent()
@@ -281,6 +284,76 @@ private Q_SLOTS:
         QCOMPARE(dialogs, 1);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(m_form->reportPreviews().isEmpty());
+    }
+
+    // The designed report saved under a new name gets a checked entry; the current report
+    // and the last active one stay, and the next preview, the report being unmodified,
+    // shows the current report again.
+    void designOfANewReportSavedUnderANewName_data()
+    {
+        QTest::addColumn<bool>("withReport");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("no report") << false << QStringList{"1 Designed *"};
+        QTest::newRow("a current report") << true << QStringList{"1 Rolls", "2 Designed *"};
+    }
+    void designOfANewReportSavedUnderANewName()
+    {
+        QFETCH(bool, withReport);
+        QFETCH(QStringList, entries);
+        const QString rolls = withReport ? report(m_folder, QStringLiteral("Rolls")) : QString();
+        newForm();
+        TBaseView* view = open(QStringLiteral("one.rkdb"), 1);
+        QVERIFY(view != nullptr);
+        select(view, "lvRolls", 1);
+        const QString designed = QDir(m_other).filePath(QStringLiteral("Designed.frf"));
+        int designs = 0;
+        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
+            ++designs;
+            // The view is held for the run, under the name reports reach it by.
+            QCOMPARE(view->objectName(), QStringLiteral("DB"));
+            QCOMPARE(designer.fileName(), rolls);
+            QCOMPARE(designer.report().bands.count(), withReport ? 3 : 0);
+            designer.addBand(BandKind::ReportTitle);
+            designer.runFileDialog = [&](QFileDialog&) { return FileDialogChoice{{designed}, {}}; };
+            QVERIFY(designer.saveAs());
+        };
+        m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
+        QCOMPARE(designs, 1);
+        QCOMPARE(captions(), entries);
+        QCOMPARE(m_form->reportFileName(), rolls);
+        QVERIFY(m_store->settings().readLastActiveReport().isEmpty());
+        QCOMPARE(m_form->reportInMemoryFileName(), designed);
+        QVERIFY(!m_form->reportInMemoryModified());
+        QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
+        QCOMPARE(current(view).first, 2);
+
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportInMemoryFileName(), withReport ? rolls : DesignerDocument::untitledName());
+        if (withReport) {
+            QCOMPARE(m_form->reportPreviews().count(), 1);
+            QVERIFY(pageTexts(m_form->reportPreviews().constFirst()->report()).contains(QStringLiteral("Rolls report")));
+        }
+    }
+
+    // Changes left unsaved in the designer are what the next run shows; the file is untouched.
+    void unsavedDesignIsWhatTheNextPreviewShows()
+    {
+        const QString rolls = report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        QVERIFY(open(QStringLiteral("one.rkdb"), 1));
+        m_form->runReportDesigner = [](TReportDesignerForm& designer) {
+            Report changed = designer.report();
+            changed.bands[0].objects[0].text = QStringLiteral("Designed report");
+            designer.document().change(changed, QStringLiteral("text"));
+        };
+        m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
+        QVERIFY(m_form->reportInMemoryModified());
+        QCOMPARE(captions(), QStringList{"1 Rolls *"});
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportPreviews().count(), 1);
+        const QStringList texts = pageTexts(m_form->reportPreviews().constFirst()->report());
+        QVERIFY(texts.contains(QStringLiteral("Designed report")));
+        QCOMPARE(LoadReport(rolls), ParseReport(rktest::rollsReport()));
     }
 
     void noReadyViewNoRun_data()

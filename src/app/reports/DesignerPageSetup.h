@@ -1,0 +1,35 @@
+#pragma once
+
+// The report's page setup: paper (or a size of its own), orientation, margins and
+// columns, as the report file keeps them. Modal; user-interface thread only.
+
+#include "reports/ReportModel.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+
+class DesignerPageSetup : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DesignerPageSetup(const PageSetup& page, QWidget* parent = nullptr);
+    PageSetup page() const;
+
+private:
+    void paperChanged();
+
+    QComboBox* cbPaper = nullptr;
+    QDoubleSpinBox* edtPaperWidth = nullptr;
+    QDoubleSpinBox* edtPaperHeight = nullptr;
+    QComboBox* cbOrientation = nullptr;
+    QDoubleSpinBox* edtMarginLeft = nullptr;
+    QDoubleSpinBox* edtMarginTop = nullptr;
+    QDoubleSpinBox* edtMarginRight = nullptr;
+    QDoubleSpinBox* edtMarginBottom = nullptr;
+    QSpinBox* edtColumns = nullptr;
+    QDoubleSpinBox* edtColumnGap = nullptr;
+};

@@ -1,0 +1,515 @@
+#include "app/reports/DesignerProperties.h"
+
+#include "app/widgets/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+struct KindCaption
+{
+    int kind;
+    const char* caption;
+};
+
+constexpr std::array<KindCaption, 13> kBandCaptions{{
+    {int(BandKind::ReportTitle), QT_TRANSLATE_NOOP("DesignerProperties", "Report title")},
+    {int(BandKind::ReportSummary), QT_TRANSLATE_NOOP("DesignerProperties", "Report summary")},
+    {int(BandKind::PageHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Page header")},
+    {int(BandKind::PageFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Page footer")},
+    {int(BandKind::MasterHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Master header")},
+    {int(BandKind::MasterData), QT_TRANSLATE_NOOP("DesignerProperties", "Master data")},
+    {int(BandKind::MasterFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Master footer")},
+    {int(BandKind::DetailHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Detail header")},
+    {int(BandKind::DetailData), QT_TRANSLATE_NOOP("DesignerProperties", "Detail data")},
+    {int(BandKind::DetailFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Detail footer")},
+    {int(BandKind::GroupHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Group header")},
+    {int(BandKind::GroupFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Group footer")},
+    {int(BandKind::Child), QT_TRANSLATE_NOOP("DesignerProperties", "Child")},
+}};
+
+constexpr std::array<KindCaption, 4> kObjectCaptions{{
+    {int(ObjectKind::Text), QT_TRANSLATE_NOOP("DesignerProperties", "Text")},
+    {int(ObjectKind::Line), QT_TRANSLATE_NOOP("DesignerProperties", "Line")},
+    {int(ObjectKind::Rectangle), QT_TRANSLATE_NOOP("DesignerProperties", "Rectangle")},
+    {int(ObjectKind::Picture), QT_TRANSLATE_NOOP("DesignerProperties", "Picture")},
+}};
+
+template <std::size_t N>
+QString captionOf(const std::array<KindCaption, N>& captions, int kind)
+{
+    for (const KindCaption& entry : captions)
+        if (entry.kind == kind)
+            return QCoreApplication::translate("DesignerProperties", entry.caption);
+    return {};
+}
+
+template <std::size_t N>
+QList<QPair<QString, int>> choicesOf(const std::array<KindCaption, N>& captions)
+{
+    QList<QPair<QString, int>> choices;
+    for (const KindCaption& entry : captions)
+        choices.append({QCoreApplication::translate("DesignerProperties", entry.caption), entry.kind});
+    return choices;
+}
+
+// Whether following children from `band` (named `name`) would come back to it.
+bool childLoops(const Report& report, const QString& name, const QString& child)
+{
+    QString next = child;
+    for (qsizetype steps = 0; !next.isEmpty(); ++steps) {
+        if (next.compare(name, Qt::CaseInsensitive) == 0 || steps > report.bands.size())
+            return true;
+        const ReportBand* band = report.band(next);
+        next = band ? band->child : QString();
+    }
+    return false;
+}
+
+}  // namespace
+
+QString BandKindCaption(BandKind kind)
+{
+    return captionOf(kBandCaptions, int(kind));
+}
+
+QString ObjectKindCaption(ObjectKind kind)
+{
+    return captionOf(kObjectCaptions, int(kind));
+}
+
+DesignerProperties::DesignerProperties(DesignerDocument& document, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
+{
+    setObjectName(QStringLiteral("pnlProperties"));
+    setAccessibleName(tr("Properties"));
+    auto* layout = new QVBoxLayout(this);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("lblSelection"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    layout->addWidget(m_heading);
+    auto* host = new QWidget(this);
+    m_form = new QFormLayout(host);
+    m_form->setContentsMargins(0, 0, 0, 0);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    layout->addWidget(host);
+    layout->addStretch(1);
+
+    editExpression = [this](QString& text, ExpressionKind kind, const QString& owner) {
+        ExpressionEditor editor(text, kind, owner, m_document.report(), this);
+        if (editor.exec() != QDialog::Accepted)
+            return false;
+        text = editor.text();
+        return true;
+    };
+    connect(&m_document, &DesignerDocument::selectionChanged, this, &DesignerProperties::rebuild);
+    connect(&m_document, &DesignerDocument::reportChanged, this, &DesignerProperties::refresh);
+    rebuild();
+}
+
+QWidget* DesignerProperties::editor(const QString& objectName) const
+{
+    return findChild<QWidget*>(objectName);
+}
+
+DesignerProperties::Access DesignerProperties::objectAccess(std::function<QVariant(const ReportObject&)> get,
+                                                            std::function<void(ReportObject&, const QVariant&)> set) const
+{
+    const int band = m_document.selection().band;
+    const int object = m_document.selection().objects.value(0, -1);
+    auto valid = [band, object](const Report& report) {
+        return band >= 0 && band < report.bands.size() && object >= 0 && object < report.bands[band].objects.size();
+    };
+    return {[=](const Report& report) { return valid(report) ? get(report.bands[band].objects[object]) : QVariant(); },
+            [=](Report& report, const QVariant& value) {
+                if (valid(report))
+                    set(report.bands[band].objects[object], value);
+            }};
+}
+
+DesignerProperties::Access DesignerProperties::bandAccess(std::function<QVariant(const ReportBand&)> get,
+                                                          std::function<void(ReportBand&, const QVariant&)> set) const
+{
+    const int band = m_document.selection().band;
+    return {[=](const Report& report) {
+                return band >= 0 && band < report.bands.size() ? get(report.bands[band]) : QVariant();
+            },
+            [=](Report& report, const QVariant& value) {
+                if (band >= 0 && band < report.bands.size())
+                    set(report.bands[band], value);
+            }};
+}
+
+void DesignerProperties::commit(const Access& access, const QVariant& value, const QString& caption)
+{
+    Report report = m_document.report();
+    access.set(report, value);
+    m_document.change(report, tr("Change %1").arg(caption));
+    // A refused value (a name used twice) shows the value kept.
+    refresh();
+}
+
+bool DesignerProperties::nameIsFree(const QString& name) const
+{
+    const DesignerSelection& selection = m_document.selection();
+    const Report& report = m_document.report();
+    for (int band = 0; band < report.bands.size(); ++band) {
+        if (band != selection.band || !selection.objects.isEmpty())
+            if (report.bands[band].name.compare(name, Qt::CaseInsensitive) == 0)
+                return false;
+        for (int object = 0; object < report.bands[band].objects.size(); ++object) {
+            const bool self = band == selection.band && selection.objects.size() == 1 && selection.objects[0] == object;
+            if (!self && report.bands[band].objects[object].name.compare(name, Qt::CaseInsensitive) == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void DesignerProperties::rebuild()
+{
+    while (m_form->rowCount() > 0)
+        m_form->removeRow(0);
+    m_refreshers.clear();
+    const DesignerSelection& selection = m_document.selection();
+    if (selection.isEmpty())
+        buildReport();
+    else if (selection.objects.isEmpty())
+        buildBand();
+    else if (selection.objects.size() == 1)
+        buildObject();
+    else
+        m_heading->setText(tr("%n objects", nullptr, int(selection.objects.size())));
+    m_heading->setAccessibleName(m_heading->text());
+    refresh();
+}
+
+void DesignerProperties::refresh()
+{
+    for (const auto& refresher : m_refreshers)
+        refresher();
+}
+
+void DesignerProperties::addRow(const QString& caption, QWidget* editor, const char* objectName)
+{
+    editor->setObjectName(QLatin1String(objectName));
+    editor->setAccessibleName(caption);
+    m_form->addRow(caption, editor);
+}
+
+void DesignerProperties::addLine(const char* objectName, const QString& caption, const Access& access,
+                                 std::optional<ExpressionKind> expression)
+{
+    auto* edit = new QLineEdit;
+    QWidget* field = edit;
+    const QString owner = m_owner;
+    if (expression) {
+        field = new QWidget;
+        auto* row = new QHBoxLayout(field);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(edit, 1);
+        auto* more = new QToolButton;
+        more->setText(QStringLiteral("..."));
+        more->setObjectName(QLatin1String(objectName) + QStringLiteral("Editor"));
+        more->setAccessibleName(tr("Edit %1").arg(caption));
+        more->setToolTip(more->accessibleName());
+        row->addWidget(more);
+        connect(more, &QToolButton::clicked, this, [this, edit, access, caption, expression, owner] {
+            QString text = edit->text();
+            if (editExpression && editExpression(text, *expression, owner))
+                commit(access, text, caption);
+        });
+        // Checked as typed: a fault turns the text red and tells itself in the tool tip.
+        connect(edit, &QLineEdit::textChanged, edit, [edit, expression, owner](const QString& text) {
+            const ExpressionCheck check = CheckExpression(text, *expression, owner);
+            QPalette colours;
+            if (!check.ok)
+                colours.setColor(QPalette::Text, Qt::red);
+            edit->setPalette(colours);
+            edit->setToolTip(check.ok ? QString() : check.message);
+            edit->setProperty("expressionFault", check.ok ? QVariant() : QVariant(check.message));
+        });
+    }
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setAccessibleName(caption);
+    m_form->addRow(caption, field);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, access, caption, objectName] {
+        const QString text = edit->text();
+        if (text == access.get(m_document.report()).toString())
+            return;
+        if (qstrcmp(objectName, "edtName") == 0 && (!nameIsFree(text) || text.trimmed().isEmpty())) {
+            ShowErrorMessage(this, text.trimmed().isEmpty() ? tr("A name may not be empty.")
+                                                            : tr("The name \"%1\" is already used.").arg(text));
+            refresh();
+            return;
+        }
+        commit(access, text, caption);
+    });
+    m_refreshers << [this, edit, access] {
+        const QString text = access.get(m_document.report()).toString();
+        if (edit->text() != text) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
+    };
+}
+
+void DesignerProperties::addNumber(const char* objectName, const QString& caption, const Access& access,
+                                   double minimum, double maximum, int decimals, const QString& suffix)
+{
+    auto* spin = new QDoubleSpinBox;
+    spin->setRange(minimum, maximum);
+    spin->setDecimals(decimals);
+    spin->setSuffix(suffix);
+    spin->setKeyboardTracking(false);
+    addRow(caption, spin, objectName);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this, access, caption](double value) {
+        if (!qFuzzyCompare(1 + value, 1 + access.get(m_document.report()).toDouble()))
+            commit(access, value, caption);
+    });
+    m_refreshers << [this, spin, access] {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(access.get(m_document.report()).toDouble());
+    };
+}
+
+void DesignerProperties::addCheck(const char* objectName, const QString& caption, const Access& access)
+{
+    auto* check = new QCheckBox(caption);
+    check->setObjectName(QLatin1String(objectName));
+    check->setAccessibleName(caption);
+    m_form->addRow(QString(), check);
+    connect(check, &QCheckBox::toggled, this, [this, access, caption](bool on) { commit(access, on, caption); });
+    m_refreshers << [this, check, access] {
+        const QSignalBlocker blocker(check);
+        check->setChecked(access.get(m_document.report()).toBool());
+    };
+}
+
+void DesignerProperties::addChoice(const char* objectName, const QString& caption, const Access& access,
+                                   const QList<QPair<QString, int>>& choices)
+{
+    auto* combo = new QComboBox;
+    // The panel's width, not the longest choice's, sets the editor's.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    for (const auto& [text, value] : choices)
+        combo->addItem(text, value);
+    addRow(caption, combo, objectName);
+    connect(combo, &QComboBox::activated, this,
+            [this, combo, access, caption](int index) { commit(access, combo->itemData(index), caption); });
+    m_refreshers << [this, combo, access] {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->findData(access.get(m_document.report()).toInt()));
+    };
+}
+
+void DesignerProperties::addEditableChoice(const char* objectName, const QString& caption, const Access& access,
+                                           const QStringList& items)
+{
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    combo->addItems(items);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    addRow(caption, combo, objectName);
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, access, caption] {
+        if (combo->currentText() != access.get(m_document.report()).toString())
+            commit(access, combo->currentText(), caption);
+    });
+    connect(combo, &QComboBox::activated, this, [this, combo, access, caption] {
+        if (combo->currentText() != access.get(m_document.report()).toString())
+            commit(access, combo->currentText(), caption);
+    });
+    m_refreshers << [this, combo, access] {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentText(access.get(m_document.report()).toString());
+    };
+}
+
+void DesignerProperties::buildReport()
+{
+    m_owner = tr("the report");
+    m_heading->setText(tr("Report"));
+    addLine("edtTitle", tr("Title"),
+            {[](const Report& r) { return QVariant(r.title); }, [](Report& r, const QVariant& v) { r.title = v.toString(); }});
+    addCheck("cbDoublePass", tr("Prepare twice (for the total of pages)"),
+             {[](const Report& r) { return QVariant(r.doublePass); },
+              [](Report& r, const QVariant& v) { r.doublePass = v.toBool(); }});
+}
+
+void DesignerProperties::buildBand()
+{
+    const ReportBand* band = m_document.selectedBand();
+    m_owner = band->name;
+    m_heading->setText(tr("Band %1").arg(band->name));
+    // A renamed band stays the child of the bands it followed.
+    const int index = m_document.selection().band;
+    addLine("edtName", tr("Name"),
+            {[index](const Report& r) { return index < r.bands.size() ? QVariant(r.bands[index].name) : QVariant(); },
+             [index](Report& r, const QVariant& v) {
+                 if (index >= r.bands.size())
+                     return;
+                 const QString old = r.bands[index].name;
+                 r.bands[index].name = v.toString().trimmed();
+                 for (ReportBand& other : r.bands)
+                     if (!old.isEmpty() && other.child.compare(old, Qt::CaseInsensitive) == 0)
+                         other.child = r.bands[index].name;
+             }});
+    addChoice("cbKind", tr("Kind"),
+              bandAccess([](const ReportBand& b) { return QVariant(int(b.kind)); },
+                         [](ReportBand& b, const QVariant& v) { b.kind = BandKind(v.toInt()); }),
+              choicesOf(kBandCaptions));
+    addNumber("edtHeight", tr("Height"),
+              bandAccess([](const ReportBand& b) { return QVariant(b.height); },
+                         [](ReportBand& b, const QVariant& v) { b.height = v.toDouble(); }),
+              0, 1000, 1, tr(" mm"));
+    QStringList sets{QString(), QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames"), QStringLiteral("DB.Rolls"),
+                     QStringLiteral("DB.Frames")};
+    for (const ReportQuery& query : m_document.report().queries)
+        sets << query.name;
+    addEditableChoice("cbDataSet", tr("Data set"),
+                      bandAccess([](const ReportBand& b) { return QVariant(b.dataSet); },
+                                 [](ReportBand& b, const QVariant& v) { b.dataSet = v.toString().trimmed(); }),
+                      sets);
+    addLine("edtGroup", tr("Group condition"),
+            bandAccess([](const ReportBand& b) { return QVariant(b.groupExpression); },
+                       [](ReportBand& b, const QVariant& v) { b.groupExpression = v.toString(); }),
+            ExpressionKind::OptionalExpression);
+    // Only bands that exist and do not lead back to this one can follow it.
+    QStringList children{QString()};
+    for (const ReportBand& other : m_document.report().bands)
+        if (!other.name.isEmpty() && !childLoops(m_document.report(), band->name, other.name))
+            children << other.name;
+    addChoice("cbChild", tr("Child band"),
+              bandAccess(
+                  [children](const ReportBand& b) {
+                      return QVariant(int(qMax<qsizetype>(0, children.indexOf(b.child))));
+                  },
+                  [children](ReportBand& b, const QVariant& v) { b.child = children.value(v.toInt()); }),
+              [&children] {
+                  QList<QPair<QString, int>> choices;
+                  for (int i = 0; i < children.size(); ++i)
+                      choices.append({children[i].isEmpty() ? tr("(none)") : children[i], i});
+                  return choices;
+              }());
+    auto option = [this](const char* name, const QString& caption, bool BandOptions::*member) {
+        addCheck(name, caption,
+                 bandAccess([member](const ReportBand& b) { return QVariant(b.options.*member); },
+                            [member](ReportBand& b, const QVariant& v) { b.options.*member = v.toBool(); }));
+    };
+    option("cbStretch", tr("Stretch"), &BandOptions::stretch);
+    option("cbKeepTogether", tr("Keep together"), &BandOptions::keepTogether);
+    option("cbStartNewPage", tr("Start a new page"), &BandOptions::startNewPage);
+    option("cbPrintOnFirstPage", tr("Print on the first page"), &BandOptions::printOnFirstPage);
+    option("cbPrintOnLastPage", tr("Print on the last page"), &BandOptions::printOnLastPage);
+    option("cbRepeatHeader", tr("Repeat the header on every page"), &BandOptions::repeatHeader);
+    option("cbHideIfEmpty", tr("Hide when there are no rows"), &BandOptions::hideIfEmpty);
+}
+
+void DesignerProperties::buildObject()
+{
+    const ReportObject* object = m_document.selectedObjects().constFirst();
+    m_owner = object->name;
+    m_heading->setText(tr("%1 %2").arg(ObjectKindCaption(object->kind), object->name));
+    addLine("edtName", tr("Name"), objectAccess([](const ReportObject& o) { return QVariant(o.name); },
+                                                [](ReportObject& o, const QVariant& v) { o.name = v.toString().trimmed(); }));
+    auto geometry = [this](const char* name, const QString& caption, qreal (QRectF::*get)() const,
+                           void (QRectF::*set)(qreal), double minimum) {
+        addNumber(name, caption,
+                  objectAccess([get](const ReportObject& o) { return QVariant((o.rect.*get)()); },
+                               [set](ReportObject& o, const QVariant& v) { (o.rect.*set)(v.toDouble()); }),
+                  minimum, 10000, 1, tr(" mm"));
+    };
+    geometry("edtLeft", tr("Left"), &QRectF::x, &QRectF::moveLeft, 0);
+    geometry("edtTop", tr("Top"), &QRectF::y, &QRectF::moveTop, 0);
+    geometry("edtWidth", tr("Width"), &QRectF::width, &QRectF::setWidth, 0);
+    geometry("edtHeight", tr("Height"), &QRectF::height, &QRectF::setHeight, 0);
+
+    if (object->kind == ObjectKind::Text) {
+        addLine("edtText", tr("Text"),
+                objectAccess([](const ReportObject& o) { return QVariant(o.text); },
+                             [](ReportObject& o, const QVariant& v) { o.text = v.toString(); }),
+                ExpressionKind::Template);
+        addLine("edtFont", tr("Font"),
+                objectAccess([](const ReportObject& o) { return QVariant(o.font.family); },
+                             [](ReportObject& o, const QVariant& v) { o.font.family = v.toString(); }));
+        addNumber("edtFontSize", tr("Font size"),
+                  objectAccess([](const ReportObject& o) { return QVariant(o.font.size); },
+                               [](ReportObject& o, const QVariant& v) { o.font.size = v.toDouble(); }),
+                  1, 1000, 1, tr(" pt"));
+        auto fontFlag = [this](const char* name, const QString& caption, bool FontSpec::*member) {
+            addCheck(name, caption, objectAccess([member](const ReportObject& o) { return QVariant(o.font.*member); },
+                                                 [member](ReportObject& o, const QVariant& v) { o.font.*member = v.toBool(); }));
+        };
+        fontFlag("cbBold", tr("Bold"), &FontSpec::bold);
+        fontFlag("cbItalic", tr("Italic"), &FontSpec::italic);
+        fontFlag("cbUnderline", tr("Underline"), &FontSpec::underline);
+        addChoice("cbAlign", tr("Alignment"),
+                  objectAccess([](const ReportObject& o) { return QVariant(int(o.align)); },
+                               [](ReportObject& o, const QVariant& v) { o.align = HorizontalAlignment(v.toInt()); }),
+                  {{tr("Left"), int(HorizontalAlignment::Left)},
+                   {tr("Centre"), int(HorizontalAlignment::Centre)},
+                   {tr("Right"), int(HorizontalAlignment::Right)},
+                   {tr("Justify"), int(HorizontalAlignment::Justify)}});
+        addChoice("cbVerticalAlign", tr("Vertical alignment"),
+                  objectAccess([](const ReportObject& o) { return QVariant(int(o.verticalAlign)); },
+                               [](ReportObject& o, const QVariant& v) { o.verticalAlign = VerticalAlignment(v.toInt()); }),
+                  {{tr("Top"), int(VerticalAlignment::Top)},
+                   {tr("Centre"), int(VerticalAlignment::Centre)},
+                   {tr("Bottom"), int(VerticalAlignment::Bottom)}});
+        addCheck("cbWordWrap", tr("Word wrap"),
+                 objectAccess([](const ReportObject& o) { return QVariant(o.wordWrap); },
+                              [](ReportObject& o, const QVariant& v) { o.wordWrap = v.toBool(); }));
+        addCheck("cbStretch", tr("Stretch"),
+                 objectAccess([](const ReportObject& o) { return QVariant(o.stretch); },
+                              [](ReportObject& o, const QVariant& v) { o.stretch = v.toBool(); }));
+    }
+    if (object->kind == ObjectKind::Picture) {
+        addLine("edtPicture", tr("File name"),
+                objectAccess([](const ReportObject& o) { return QVariant(o.pictureExpression); },
+                             [](ReportObject& o, const QVariant& v) { o.pictureExpression = v.toString(); }),
+                ExpressionKind::OptionalExpression);
+        addChoice("cbFit", tr("Size"),
+                  objectAccess([](const ReportObject& o) { return QVariant(int(o.fit)); },
+                               [](ReportObject& o, const QVariant& v) { o.fit = PictureFit(v.toInt()); }),
+                  {{tr("Stretch"), int(PictureFit::Stretch)},
+                   {tr("Fit"), int(PictureFit::Fit)},
+                   {tr("Original"), int(PictureFit::Original)}});
+        addCheck("cbCentre", tr("Centre"),
+                 objectAccess([](const ReportObject& o) { return QVariant(o.centre); },
+                              [](ReportObject& o, const QVariant& v) { o.centre = v.toBool(); }));
+    }
+    if (object->kind == ObjectKind::Text || object->kind == ObjectKind::Rectangle) {
+        auto side = [this](const char* name, const QString& caption, bool FrameLines::*member) {
+            addCheck(name, caption, objectAccess([member](const ReportObject& o) { return QVariant(o.frame.*member); },
+                                                 [member](ReportObject& o, const QVariant& v) { o.frame.*member = v.toBool(); }));
+        };
+        side("cbFrameLeft", tr("Line left"), &FrameLines::left);
+        side("cbFrameTop", tr("Line at the top"), &FrameLines::top);
+        side("cbFrameRight", tr("Line right"), &FrameLines::right);
+        side("cbFrameBottom", tr("Line at the bottom"), &FrameLines::bottom);
+    }
+    if (object->kind != ObjectKind::Picture)
+        addNumber("edtLineWidth", tr("Line width"),
+                  objectAccess([](const ReportObject& o) { return QVariant(o.frame.line.width); },
+                               [](ReportObject& o, const QVariant& v) { o.frame.line.width = v.toDouble(); }),
+                  0, 50, 2, tr(" mm"));
+}
