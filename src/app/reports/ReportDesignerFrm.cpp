@@ -44,10 +44,10 @@ TReportDesignerForm::TReportDesignerForm(Report report, QString fileName, bool m
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("tbAlign"));
     tools->setAccessibleName(tr("Alignment"));
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(palette);
-    bars->addWidget(tools, 1);
-    layout->addLayout(bars);
+    // Two rows: where the icon theme lacks the icons the tools show as captions, and one
+    // row would cut them off.
+    layout->addWidget(palette);
+    layout->addWidget(tools);
 
     m_page = new DesignerPage(m_document, this);
     auto* scroll = new QScrollArea(this);
@@ -270,6 +270,13 @@ void TReportDesignerForm::buildMenus(QToolBar* palette, QToolBar* tools)
     snap->setChecked(m_page->snapToGrid());
     connect(snap, &QAction::toggled, m_page, &DesignerPage::setSnapToGrid);
 
+    palette->addSeparator();
+    for (const char* name : {"actSave", "actPreview", "actUndo", "actRedo"}) {
+        QAction* item = action(QLatin1String(name));
+        palette->addAction(item);
+        palette->widgetForAction(item)->setObjectName(item->objectName());
+        palette->widgetForAction(item)->setAccessibleName(item->property("accessibleName").toString());
+    }
     for (QAction* item : std::as_const(m_actions)) {
         if (!m_alignActions.contains(item) && item != snap)
             continue;
