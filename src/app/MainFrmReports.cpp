@@ -263,6 +263,11 @@ void TMainForm::RunReport(ReportRun kind)
     }
     auto* preview = new TReportPreviewForm(std::move(prepared), this);
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
+    // Designed from the preview, the report is shown again as it now is.
+    preview->setDesignRunner([this] {
+        mmiDesignReportClick();
+        RunReport(ReportRun::Preview);
+    });
     preview->show();
 }
 

@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
+#include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -119,6 +121,7 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     addTool(bar, QStringLiteral("tbSave"), tr("Save..."), QStringLiteral("document-save-as"));
     addTool(bar, QStringLiteral("tbPageSetup"), tr("Page setup..."), QStringLiteral("document-page-setup"));
     addTool(bar, QStringLiteral("tbPrint"), tr("Print..."), QStringLiteral("document-print"));
+    addTool(bar, QStringLiteral("tbDesign"), tr("Design..."), QStringLiteral("document-edit"))->setVisible(false);
     addTool(bar, QStringLiteral("tbHelp"), tr("Help"), QStringLiteral("help-contents"));
     addTool(bar, QStringLiteral("tbClose"), tr("Close"), QStringLiteral("window-close"));
 
@@ -175,6 +178,13 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
             helpOpener(this, helpcontext::Contents);
     });
     on("tbClose", [this] { close(); });
+    on("tbDesign", [this] {
+        if (!m_designRunner)
+            return;
+        // The designer runs once this window has gone: what it shows is no longer the report.
+        QTimer::singleShot(0, parentWidget() ? static_cast<QObject*>(parentWidget()) : qApp, m_designRunner);
+        close();
+    });
     connect(edtFind, &QLineEdit::returnPressed, action(QStringLiteral("tbFindNext")), &QAction::trigger);
     connect(edtPage, &QSpinBox::valueChanged, this, [this](int value) { setCurrentPage(value - 1); });
     connect(lstThumbnails->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -480,4 +490,10 @@ void TReportPreviewForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void TReportPreviewForm::setDesignRunner(std::function<void()> runner)
+{
+    m_designRunner = std::move(runner);
+    action(QStringLiteral("tbDesign"))->setVisible(bool(m_designRunner));
 }

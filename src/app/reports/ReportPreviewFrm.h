@@ -73,6 +73,9 @@ public:
     PrintDialogRunner runPrintDialog = RunPrintDialog;
     std::function<bool(QPageLayout& layout, QWidget* parent)> runPageSetupDialog;
     ChildHost::HelpOpener helpOpener;
+    // Offers the designer of the report shown: the window closes, then the runner runs.
+    // None by default.
+    void setDesignRunner(std::function<void()> runner);
 
     void SaveClick();
     void LoadClick();
@@ -103,4 +106,5 @@ private:
     int m_currentHit = -1;
     QString m_findText;
     QPageLayout m_pageLayout;
+    std::function<void()> m_designRunner;
 };

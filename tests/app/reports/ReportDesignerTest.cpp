@@ -273,6 +273,27 @@ private Q_SLOTS:
         QCOMPARE(m_designer->document().undoStack()->count(), 2);
     }
 
+    void pageSetupIsOneStep()
+    {
+        openDesigner();
+        m_designer->runPageSetup = [](PageSetup& page, QWidget*) {
+            page.orientation = PageOrientation::Landscape;
+            page.margins = QMarginsF(5, 5, 5, 5);
+            return true;
+        };
+        const int width = page()->bandRect(0).width();
+        m_designer->action(QStringLiteral("actPageSetup"))->trigger();
+        QCOMPARE(m_designer->report().page.orientation, PageOrientation::Landscape);
+        // The bands are as wide as the page's printable width.
+        QCOMPARE(page()->bandRect(0).width(), qRound(287 * page()->pixelsPerMillimetre()));
+        QVERIFY(page()->bandRect(0).width() > width);
+        m_designer->action(QStringLiteral("actUndo"))->trigger();
+        QCOMPARE(SerializeReport(m_designer->report()), m_saved);
+        m_designer->runPageSetup = [](PageSetup&, QWidget*) { return false; };
+        m_designer->action(QStringLiteral("actPageSetup"))->trigger();
+        QVERIFY(!m_designer->isModified());
+    }
+
     void saveAsNamesANeverSavedReport()
     {
         m_designer = std::make_unique<TReportDesignerForm>(Report(), QString(), false);

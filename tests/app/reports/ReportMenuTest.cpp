@@ -356,6 +356,38 @@ private Q_SLOTS:
         QCOMPARE(LoadReport(rolls), ParseReport(rktest::rollsReport()));
     }
 
+    // The designer previews the report as designed, over itself; the preview of a run
+    // offers the designer, and shows the report again as designed.
+    void previewAndDesignLeadToEachOther()
+    {
+        report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        QVERIFY(open(QStringLiteral("one.rkdb"), 1));
+        int designs = 0;
+        QStringList designedTexts;
+        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
+            ++designs;
+            Report changed = designer.report();
+            changed.bands[0].objects[0].text = QStringLiteral("Designed report");
+            designer.document().change(changed, QStringLiteral("text"));
+            designer.action(QStringLiteral("actPreview"))->trigger();
+            auto* preview = designer.findChild<TReportPreviewForm*>();
+            QVERIFY(preview != nullptr);
+            QVERIFY(preview->isModal());
+            designedTexts = pageTexts(preview->report());
+            preview->close();
+        };
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportPreviews().count(), 1);
+        QAction* design = m_form->reportPreviews().constFirst()->action(QStringLiteral("tbDesign"));
+        QVERIFY(design != nullptr && design->isVisible());
+        design->trigger();
+        QTRY_COMPARE(designs, 1);
+        QVERIFY(designedTexts.contains(QStringLiteral("Designed report")));
+        QTRY_COMPARE(m_form->reportPreviews().count(), 1);
+        QVERIFY(pageTexts(m_form->reportPreviews().constFirst()->report()).contains(QStringLiteral("Designed report")));
+    }
+
     void noReadyViewNoRun_data()
     {
         QTest::addColumn<bool>("withView");
