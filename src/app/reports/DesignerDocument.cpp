@@ -99,7 +99,12 @@ void DesignerDocument::saveTo(const QString& fileName)
 void DesignerDocument::restore(const Report& report, const DesignerSelection& selection)
 {
     m_report = report;
-    m_selection = validSelection(selection);
+    const DesignerSelection valid = validSelection(selection);
+    // The panels build their editors again only for another selection, never under an
+    // editor whose change this is.
+    const bool reselected = valid != m_selection;
+    m_selection = valid;
     Q_EMIT reportChanged();
-    Q_EMIT selectionChanged();
+    if (reselected)
+        Q_EMIT selectionChanged();
 }

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -184,8 +187,23 @@ bool DesignerProperties::nameIsFree(const QString& name) const
 
 void DesignerProperties::rebuild()
 {
-    while (m_form->rowCount() > 0)
-        m_form->removeRow(0);
+    // The editors go later: a rebuild may come from one of their own signals.
+    while (m_form->rowCount() > 0) {
+        const QFormLayout::TakeRowResult row = m_form->takeRow(0);
+        for (QLayoutItem* item : {row.labelItem, row.fieldItem}) {
+            if (item == nullptr)
+                continue;
+            if (QWidget* widget = item->widget()) {
+                // Gone for those who look editors up by name, at once.
+                widget->setObjectName(QString());
+                for (QWidget* inner : widget->findChildren<QWidget*>())
+                    inner->setObjectName(QString());
+                widget->hide();
+                widget->deleteLater();
+            }
+            delete item;
+        }
+    }
     m_refreshers.clear();
     const DesignerSelection& selection = m_document.selection();
     if (selection.isEmpty())
@@ -344,6 +362,89 @@ void DesignerProperties::addEditableChoice(const char* objectName, const QString
     };
 }
 
+void DesignerProperties::addTable(const char* objectName, const QString& caption, const QStringList& headers,
+                                  const TableAccess& access, const char* addName, const QString& addCaption,
+                                  const char* removeName, const QString& removeCaption)
+{
+    auto* table = new QTableWidget(0, int(headers.size()));
+    table->setObjectName(QLatin1String(objectName));
+    table->setAccessibleName(caption);
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setMinimumHeight(110);
+    auto* label = new QLabel(caption);
+    m_form->addRow(label);
+    m_form->addRow(table);
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* add = new QPushButton(addCaption);
+    add->setObjectName(QLatin1String(addName));
+    add->setAccessibleName(addCaption);
+    auto* remove = new QPushButton(removeCaption);
+    remove->setObjectName(QLatin1String(removeName));
+    remove->setAccessibleName(removeCaption);
+    row->addWidget(add);
+    row->addWidget(remove);
+    row->addStretch(1);
+    m_form->addRow(buttons);
+
+    auto rowsOf = [table] {
+        QList<QStringList> rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            rows << cells;
+        }
+        return rows;
+    };
+    auto store = [this, access, caption](const QList<QStringList>& rows) {
+        QSet<QString> names;
+        for (const QStringList& cells : rows) {
+            const QString name = cells.value(0).trimmed();
+            if (name.isEmpty() || names.contains(name.toCaseFolded())) {
+                ShowErrorMessage(this, name.isEmpty() ? tr("A name may not be empty.")
+                                                      : tr("The name \"%1\" is already used.").arg(name));
+                refresh();
+                return;
+            }
+            names.insert(name.toCaseFolded());
+        }
+        Report report = m_document.report();
+        access.store(report, rows);
+        m_document.change(report, tr("Change %1").arg(caption));
+        refresh();
+    };
+    connect(table, &QTableWidget::itemChanged, this, [rowsOf, store] { store(rowsOf()); });
+    connect(add, &QPushButton::clicked, this, [this, rowsOf, store, access] {
+        QList<QStringList> rows = rowsOf();
+        rows << access.newRow(m_document.report());
+        store(rows);
+    });
+    connect(remove, &QPushButton::clicked, this, [table, rowsOf, store] {
+        QList<QStringList> rows = rowsOf();
+        const int current = table->currentRow();
+        if (current < 0 || current >= rows.size())
+            return;
+        rows.removeAt(current);
+        store(rows);
+    });
+    m_refreshers << [this, table, access, rowsOf] {
+        const QList<QStringList> rows = access.rows(m_document.report());
+        if (rows == rowsOf())
+            return;
+        const QSignalBlocker blocker(table);
+        table->setRowCount(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                table->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
+    };
+}
+
 void DesignerProperties::buildReport()
 {
     m_owner = tr("the report");
@@ -353,6 +454,58 @@ void DesignerProperties::buildReport()
     addCheck("cbDoublePass", tr("Prepare twice (for the total of pages)"),
              {[](const Report& r) { return QVariant(r.doublePass); },
               [](Report& r, const QVariant& v) { r.doublePass = v.toBool(); }});
+    // A new row's name is free among the list's (and the data sets', for a query).
+    auto freeName = [](const QStringList& used, const QString& stem) {
+        for (int number = 1;; ++number) {
+            const QString name = stem + QString::number(number);
+            if (!used.contains(name, Qt::CaseInsensitive))
+                return name;
+        }
+    };
+    addTable("tblVariables", tr("Variables"), {tr("Name"), tr("Expression")},
+             {[](const Report& r) {
+                  QList<QStringList> rows;
+                  for (const ReportVariable& variable : r.variables)
+                      rows << QStringList{variable.name, variable.expression};
+                  return rows;
+              },
+              [](Report& r, const QList<QStringList>& rows) {
+                  r.variables.clear();
+                  for (const QStringList& cells : rows)
+                      r.variables << ReportVariable{cells.value(0).trimmed(), cells.value(1)};
+              },
+              [freeName](const Report& r) {
+                  QStringList used;
+                  for (const ReportVariable& variable : r.variables)
+                      used << variable.name;
+                  return QStringList{freeName(used, QStringLiteral("Variable")), QStringLiteral("0")};
+              }},
+             "btnAddVariable", tr("Add variable"), "btnRemoveVariable", tr("Remove variable"));
+    addTable("tblQueries", tr("Queries"), {tr("Name"), tr("SQL")},
+             {[](const Report& r) {
+                  QList<QStringList> rows;
+                  for (const ReportQuery& query : r.queries)
+                      rows << QStringList{query.name, query.sql};
+                  return rows;
+              },
+              [](Report& r, const QList<QStringList>& rows) {
+                  QList<ReportQuery> queries;
+                  for (int i = 0; i < rows.size(); ++i) {
+                      // A query keeps the database it names; a new one reads the active view's.
+                      ReportQuery query = i < r.queries.size() ? r.queries[i] : ReportQuery();
+                      query.name = rows[i].value(0).trimmed();
+                      query.sql = rows[i].value(1);
+                      queries << query;
+                  }
+                  r.queries = queries;
+              },
+              [freeName](const Report& r) {
+                  QStringList used{QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames")};
+                  for (const ReportQuery& query : r.queries)
+                      used << query.name;
+                  return QStringList{freeName(used, QStringLiteral("Query")), QStringLiteral("SELECT * FROM Rolls")};
+              }},
+             "btnAddQuery", tr("Add query"), "btnRemoveQuery", tr("Remove query"));
 }
 
 void DesignerProperties::buildBand()
@@ -360,6 +513,10 @@ void DesignerProperties::buildBand()
     const ReportBand* band = m_document.selectedBand();
     m_owner = band->name;
     m_heading->setText(tr("Band %1").arg(band->name));
+    m_refreshers << [this] {
+        if (const ReportBand* shown = m_document.selectedBand())
+            m_heading->setText(tr("Band %1").arg(shown->name));
+    };
     // A renamed band stays the child of the bands it followed.
     const int index = m_document.selection().band;
     addLine("edtName", tr("Name"),
@@ -429,6 +586,11 @@ void DesignerProperties::buildObject()
     const ReportObject* object = m_document.selectedObjects().constFirst();
     m_owner = object->name;
     m_heading->setText(tr("%1 %2").arg(ObjectKindCaption(object->kind), object->name));
+    m_refreshers << [this] {
+        const QList<const ReportObject*> shown = m_document.selectedObjects();
+        if (shown.size() == 1)
+            m_heading->setText(tr("%1 %2").arg(ObjectKindCaption(shown[0]->kind), shown[0]->name));
+    };
     addLine("edtName", tr("Name"), objectAccess([](const ReportObject& o) { return QVariant(o.name); },
                                                 [](ReportObject& o, const QVariant& v) { o.name = v.toString().trimmed(); }));
     auto geometry = [this](const char* name, const QString& caption, qreal (QRectF::*get)() const,

@@ -66,6 +66,18 @@ private:
     void addCheck(const char* objectName, const QString& caption, const Access& access);
     void addChoice(const char* objectName, const QString& caption, const Access& access,
                    const QList<QPair<QString, int>>& choices);
+    // A list of rows (the report's variables, its queries): a table whose first column
+    // is a name that must be given and not used twice, and buttons that add and remove
+    // rows.
+    struct TableAccess
+    {
+        std::function<QList<QStringList>(const Report&)> rows;
+        std::function<void(Report&, const QList<QStringList>&)> store;
+        std::function<QStringList(const Report&)> newRow;
+    };
+    void addTable(const char* objectName, const QString& caption, const QStringList& headers,
+                  const TableAccess& access, const char* addName, const QString& addCaption, const char* removeName,
+                  const QString& removeCaption);
     void addEditableChoice(const char* objectName, const QString& caption, const Access& access,
                            const QStringList& items);
 

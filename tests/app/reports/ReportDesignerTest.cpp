@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -294,6 +295,45 @@ private Q_SLOTS:
         QVERIFY(!m_designer->isModified());
     }
 
+    void variablesAndQueriesAreEdited()
+    {
+        openDesigner();
+        DesignerProperties* panel = m_designer->properties();
+        auto* variables = qobject_cast<QTableWidget*>(panel->editor(QStringLiteral("tblVariables")));
+        auto* queries = qobject_cast<QTableWidget*>(panel->editor(QStringLiteral("tblQueries")));
+        QVERIFY(variables && queries);
+        qobject_cast<QPushButton*>(panel->editor(QStringLiteral("btnAddVariable")))->click();
+        QCOMPARE(m_designer->report().variables, (QList<ReportVariable>{{QStringLiteral("Variable1"), QStringLiteral("0")}}));
+        variables->item(0, 1)->setText(QStringLiteral("PAGE# + 1"));
+        QCOMPARE(m_designer->report().variables.constFirst().expression, QStringLiteral("PAGE# + 1"));
+        // The data tree offers it at once.
+        QTreeWidgetItem* tree = child(m_designer->dataTree()->tree()->invisibleRootItem(), QStringLiteral("Variables"));
+        QVERIFY(tree && child(tree, QStringLiteral("Variable1")));
+
+        qobject_cast<QPushButton*>(panel->editor(QStringLiteral("btnAddQuery")))->click();
+        QCOMPARE(m_designer->report().queries.count(), 1);
+        QCOMPARE(m_designer->report().queries[0].name, QStringLiteral("Query1"));
+        QCOMPARE(m_designer->report().queries[0].database, QStringLiteral("DB.DB"));
+        {
+            // A query without a name would make a file that no longer loads.
+            CaughtMessages messages;
+            queries->item(0, 0)->setText(QString());
+            QCOMPARE(messages.texts.count(), 1);
+        }
+        QCOMPARE(m_designer->report().queries[0].name, QStringLiteral("Query1"));
+        QCOMPARE(queries->item(0, 0)->text(), QStringLiteral("Query1"));
+        queries->setCurrentCell(0, 0);
+        qobject_cast<QPushButton*>(panel->editor(QStringLiteral("btnRemoveQuery")))->click();
+        QVERIFY(m_designer->report().queries.isEmpty());
+        QCOMPARE(m_designer->document().undoStack()->count(), 4);
+        QVERIFY(m_designer->save());
+        QCOMPARE(LoadReport(m_file), m_designer->report());
+        while (m_designer->document().undoStack()->canUndo())
+            m_designer->document().undoStack()->undo();
+        QCOMPARE(SerializeReport(m_designer->report()), m_saved);
+        QCOMPARE(variables->rowCount(), 0);
+    }
+
     void saveAsNamesANeverSavedReport()
     {
         m_designer = std::make_unique<TReportDesignerForm>(Report(), QString(), false);
@@ -468,6 +508,8 @@ private Q_SLOTS:
         QFETCH(int, object);
         openDesigner();
         m_designer->document().setSelection(band < 0 ? DesignerSelection{} : DesignerSelection{band, object < 0 ? QList<int>{} : QList<int>{object}});
+        // The editors of the selection before are on their way out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList unnamed;
         for (QWidget* widget : m_designer->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
