@@ -257,4 +257,46 @@ inline constexpr char NoReports[] = QT_TRANSLATE_NOOP("Rollkeeper", "No reports 
 inline constexpr char NeedsGraphics[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Reports need the graphics of the platform, which could not be started");
 
+// pictures link, pictures batch, pictures write-metadata
+inline constexpr char PicturesLinkDescription[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Link a picture file to one frame of a roll.");
+inline constexpr char PicturesLinkUsage[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Give --db DB, --roll N, --frame F and one picture file.");
+inline constexpr char FrameOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The frame number.");
+inline constexpr char PictureFileArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "The picture file.");
+// %1: the file.
+inline constexpr char NotAPictureFile[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 is not a picture file of a type the program reads");
+// %1: the roll number; %2: the frame number.
+inline constexpr char NoSuchFrame[] = QT_TRANSLATE_NOOP("Rollkeeper", "Roll %1 holds no frame %2");
+// %1: the frame number; %2: the file.
+inline constexpr char FrameLinked[] = QT_TRANSLATE_NOOP("Rollkeeper", "Frame %1: %2");
+inline constexpr char PicturesBatchDescription[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Link the pictures of a folder to the frames of a roll by the frame numbers in their names.");
+inline constexpr char PicturesBatchUsage[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Give --db DB, --roll N and --dir D.");
+inline constexpr char DirOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The folder holding the pictures.");
+// %1: the folder.
+inline constexpr char NoSuchFolder[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 is not a folder");
+// %1: frames linked; %2: frames of the roll.
+inline constexpr char FramesLinked[] = QT_TRANSLATE_NOOP("Rollkeeper", "Linked pictures to %1 of %2 frames");
+inline constexpr char WriteMetadataDescription[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Write the shooting data of frames into their linked pictures (Exif and XMP).");
+inline constexpr char WriteMetadataUsage[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Give --db DB and either --roll N or --all.");
+inline constexpr char AllRollsOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Every roll of the database.");
+inline constexpr char SidecarOption[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Write NAME.xmp beside each picture instead; the pictures are not changed.");
+inline constexpr char DryRunOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only list what would be written; no file is changed.");
+// %1: the stored values, each with its column, separated by commas.
+inline constexpr char LeftOutValues[] = QT_TRANSLATE_NOOP("Rollkeeper", "  left out (no number): %1");
+// %1: written; %2: skipped; %3: failed.
+inline constexpr char MetadataSummary[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 written, %2 skipped, %3 failed");
+// %1: listed; %2: skipped; %3: failed.
+inline constexpr char MetadataDryRunSummary[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 would be written, %2 skipped, %3 failed; nothing was changed");
+inline constexpr char NoLinkedPictures[] = QT_TRANSLATE_NOOP("Rollkeeper", "No frame of these rolls has a picture");
+
 }  // namespace cli::text

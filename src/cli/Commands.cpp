@@ -21,6 +21,9 @@ std::unique_ptr<Command> makeImportCommand();
 std::unique_ptr<Command> makeExportCommand();
 std::unique_ptr<Command> makeConvertCommand();
 std::unique_ptr<Command> makeReportCommand();
+std::unique_ptr<Command> makePicturesLinkCommand();
+std::unique_ptr<Command> makePicturesBatchCommand();
+std::unique_ptr<Command> makeWriteMetadataCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -42,6 +45,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makeExportCommand());
     commands.push_back(makeConvertCommand());
     commands.push_back(makeReportCommand());
+    commands.push_back(makePicturesLinkCommand());
+    commands.push_back(makePicturesBatchCommand());
+    commands.push_back(makeWriteMetadataCommand());
     return commands;
 }
 

@@ -1,0 +1,162 @@
+// rollkeeper-cli pictures write-metadata --db DB (--roll N | --all) [--sidecar]
+// [--dry-run]: writes the shooting data of every frame with a linked picture into that
+// picture (or NAME.xmp beside it), as the database view's "Write shooting data to
+// pictures..." does. One line per frame: its outcome, roll, frame and file, then why it
+// was skipped or failed, and the stored values left out; a dry run lists the items
+// instead. Ends with Failure when any frame failed.
+
+#include "cli/DatabaseCommand.h"
+#include "cli/CliTexts.h"
+#include "cli/commands/CameraSession.h"
+
+#include "db/Database.h"
+#include "db/DatabaseReader.h"
+#include "pictures/ShootingDataWriter.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace cli {
+namespace {
+
+struct Counts
+{
+    int written = 0, listed = 0, skipped = 0, failed = 0;
+};
+
+Counts countOutcomes(const QList<MetadataOutcome>& outcomes)
+{
+    Counts counts;
+    for (const MetadataOutcome& outcome : outcomes) {
+        switch (outcome.Status) {
+        case MetadataStatus::Written: ++counts.written; break;
+        case MetadataStatus::Listed: ++counts.listed; break;
+        case MetadataStatus::Skipped: ++counts.skipped; break;
+        case MetadataStatus::Failed: ++counts.failed; break;
+        }
+    }
+    return counts;
+}
+
+QJsonObject outcomeJson(const MetadataOutcome& outcome)
+{
+    QJsonObject tags;
+    for (const PictureTag& tag : outcome.Tags)
+        tags.insert(tag.Key, tag.Value);
+    QJsonObject object{{QStringLiteral("roll"), outcome.RollNumber},
+                       {QStringLiteral("frame"), outcome.FrameNumber},
+                       {QStringLiteral("picture"), QDir::toNativeSeparators(outcome.Picture)},
+                       {QStringLiteral("target"), QDir::toNativeSeparators(outcome.Target)},
+                       {QStringLiteral("status"), MetadataStatusName(outcome.Status)},
+                       {QStringLiteral("leftOut"), QJsonArray::fromStringList(outcome.LeftOut)},
+                       {QStringLiteral("tags"), tags}};
+    if (!outcome.Reason.isEmpty())
+        object.insert(QStringLiteral("reason"), outcome.Reason);
+    return object;
+}
+
+void printText(const MetadataOutcome& outcome, CliContext& context)
+{
+    context.out << MetadataStatusName(outcome.Status) << "\t" << outcome.RollNumber << "\t" << outcome.FrameNumber
+                << "\t" << QDir::toNativeSeparators(outcome.Target);
+    if (!outcome.Reason.isEmpty())
+        context.out << "\t" << outcome.Reason;
+    context.out << "\n";
+    if (outcome.Status == MetadataStatus::Listed) {
+        for (const PictureTag& tag : outcome.Tags)
+            context.out << "  " << tag.Key << " = " << tag.Value << "\n";
+    }
+    if (!outcome.LeftOut.isEmpty())
+        context.out << RKText(text::LeftOutValues).arg(outcome.LeftOut.join(QStringLiteral(", "))) << "\n";
+}
+
+class WriteMetadataCommand : public DatabaseCommand
+{
+public:
+    QString name() const override { return QStringLiteral("pictures write-metadata"); }
+    QString description() const override { return RKText(text::WriteMetadataDescription); }
+
+protected:
+    void addArguments(QCommandLineParser& parser) const override
+    {
+        parser.addOptions({m_db, m_roll, m_all, m_sidecar, m_dryRun});
+    }
+    QString usageProblem(const QCommandLineParser& parser) const override
+    {
+        bool numeric = false;
+        parser.value(m_roll).toInt(&numeric);
+        const bool oneChoice = parser.isSet(m_all) ? !parser.isSet(m_roll) : numeric;
+        return parser.isSet(m_db) && oneChoice && parser.positionalArguments().isEmpty()
+                   ? QString()
+                   : RKText(text::WriteMetadataUsage);
+    }
+    QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
+    // The database is only read; the pictures are written.
+    DbAccess access(const QCommandLineParser&) const override { return DbAccess::ReadOnly; }
+
+    int executeWithDatabase(Database& database, const QCommandLineParser& parser, CliContext& context) override
+    {
+        QList<ShootingDataFrame> frames;
+        {
+            DatabaseReader reader(database.FileName);
+            QList<int32_t> rolls;
+            if (parser.isSet(m_all)) {
+                rolls = StoredRollNumbers(reader);
+            } else {
+                rolls << parser.value(m_roll).toInt();
+                if (!reader.hasRoll(rolls.first())) {
+                    context.err << RKText(text::NoSuchRoll).arg(rolls.first()) << "\n";
+                    return Failure;
+                }
+            }
+            frames = FramesWithPictures(reader, rolls);
+        }
+        const bool dryRun = parser.isSet(m_dryRun);
+        const ShootingDataWriter writer({.Sidecar = parser.isSet(m_sidecar), .DryRun = dryRun});
+        const QList<MetadataOutcome> outcomes = WriteShootingData(writer, frames);
+        const Counts counts = countOutcomes(outcomes);
+
+        if (context.json) {
+            QJsonArray list;
+            for (const MetadataOutcome& outcome : outcomes)
+                list.append(outcomeJson(outcome));
+            printJson(QJsonObject{{QStringLiteral("frames"), list},
+                                  {QStringLiteral("dryRun"), dryRun},
+                                  {QStringLiteral("sidecar"), parser.isSet(m_sidecar)},
+                                  {QStringLiteral("written"), counts.written},
+                                  {QStringLiteral("listed"), counts.listed},
+                                  {QStringLiteral("skipped"), counts.skipped},
+                                  {QStringLiteral("failed"), counts.failed}},
+                      context);
+        } else {
+            for (const MetadataOutcome& outcome : outcomes)
+                printText(outcome, context);
+            if (outcomes.isEmpty())
+                context.out << RKText(text::NoLinkedPictures) << "\n";
+            else if (dryRun)
+                context.out << RKText(text::MetadataDryRunSummary).arg(counts.listed).arg(counts.skipped).arg(counts.failed)
+                            << "\n";
+            else
+                context.out << RKText(text::MetadataSummary).arg(counts.written).arg(counts.skipped).arg(counts.failed)
+                            << "\n";
+        }
+        return counts.failed > 0 ? Failure : Success;
+    }
+
+private:
+    const QCommandLineOption m_db{QStringLiteral("db"), RKText(text::DatabaseOption), QStringLiteral("DB")};
+    const QCommandLineOption m_roll{QStringLiteral("roll"), RKText(text::RollOption), QStringLiteral("N")};
+    const QCommandLineOption m_all{QStringLiteral("all"), RKText(text::AllRollsOption)};
+    const QCommandLineOption m_sidecar{QStringLiteral("sidecar"), RKText(text::SidecarOption)};
+    const QCommandLineOption m_dryRun{QStringLiteral("dry-run"), RKText(text::DryRunOption)};
+};
+
+}  // namespace
+
+std::unique_ptr<Command> makeWriteMetadataCommand()
+{
+    return std::make_unique<WriteMetadataCommand>();
+}
+
+}  // namespace cli
