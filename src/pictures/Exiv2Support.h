@@ -12,12 +12,17 @@
 
 #include "pictures/ShootingDataWriter.h"
 
+#include <mutex>
+
 // The XMP namespace of the film tools (AnalogExif) and its prefix.
 inline constexpr char kAnalogExifNamespace[] = "http://analogexif.sourceforge.net/ns";
 inline constexpr char kAnalogExifPrefix[] = "AnalogExif";
 
 // Initialises the XMP toolkit and registers our namespace; once per program, any thread.
 void PrepareExiv2();
+// Held around every use of exiv2: its XMP toolkit and namespace registry are shared by
+// the whole program and not safe for two threads at once (two write windows may run).
+std::recursive_mutex& Exiv2Lock();
 
 struct ShootingMetadata
 {

@@ -11,6 +11,7 @@ namespace rktext {
 inline constexpr char PictureMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "Picture does not exist");
 inline constexpr char NotWritablePicture[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "Not a picture that shooting data can be written into (JPEG, TIFF, PNG, WebP or DNG)");
+inline constexpr char NotAPicture[] = QT_TRANSLATE_NOOP("Rollkeeper", "Not a picture");
 inline constexpr char PictureReadOnly[] = QT_TRANSLATE_NOOP("Rollkeeper", "The file cannot be written");
 // %1: the file; %2: why.
 inline constexpr char CopyFailed[] = QT_TRANSLATE_NOOP("Rollkeeper", "Couldn't write a copy beside %1: %2");

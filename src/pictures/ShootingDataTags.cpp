@@ -71,6 +71,12 @@ public:
 
 }  // namespace
 
+std::recursive_mutex& Exiv2Lock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 void PrepareExiv2()
 {
     static std::once_flag once;
@@ -170,6 +176,7 @@ ShootingMetadata ShootingMetadataOf(const StoredRoll& roll, const StoredFrame& f
 ShootingDataTags ShootingDataTagsOf(const StoredRoll& roll, const StoredFrame& frame)
 {
     ShootingDataTags tags;
+    const std::lock_guard held(Exiv2Lock());
     try {
         const ShootingMetadata metadata = ShootingMetadataOf(roll, frame);
         for (const Exiv2::Exifdatum& datum : metadata.Exif)

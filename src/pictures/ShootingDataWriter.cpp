@@ -27,6 +27,7 @@ bool IsWritableType(int type)
 
 int ImageTypeOf(const QString& fileName)
 {
+    const std::lock_guard held(Exiv2Lock());
     try {
         return Exiv2::ImageFactory::getType(fileName.toStdString());
     } catch (const Exiv2::AnyError&) {
@@ -200,8 +201,13 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
         outcome.Reason = RKText(rktext::PictureMissing);
         return outcome;
     }
-    if (!picture.isFile() || !IsWritableType(ImageTypeOf(outcome.Picture)))
-        return fail(RKText(rktext::NotWritablePicture));
+    // A sidecar only has to sit beside a picture; a picture itself has to be one exiv2
+    // writes.
+    const int type = picture.isFile() ? ImageTypeOf(outcome.Picture) : Exiv2::ImageType::none;
+    const bool accepted = m_options.Sidecar ? type != Exiv2::ImageType::none || QImageReader(outcome.Picture).canRead()
+                                            : IsWritableType(type);
+    if (!accepted)
+        return fail(RKText(m_options.Sidecar ? rktext::NotAPicture : rktext::NotWritablePicture));
     const QFileInfo target(outcome.Target);
     // Without its owner's write permission a file stays as it is, also for root, who
     // could rename over it.
@@ -213,6 +219,7 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
         return outcome;
     }
 
+    const std::lock_guard held(Exiv2Lock());
     try {
         const ShootingMetadata ours = ShootingMetadataOf(frame.Roll, frame.Frame);
         CopyBeside copy(outcome.Target);

@@ -234,6 +234,18 @@ TEST(ShootingDataWriter, SidecarBesideTheScanLeavesTheScanAlone)
     EXPECT_EQ(Read(sidecar).xmpText("Xmp.AnalogExif.ExposureNumber"), "8");
     EXPECT_EQ(Read(sidecar).xmpText("Xmp.dc.subject"), "harbour");
     EXPECT_EQ(readFile(scan), before);
+
+    // Beside any picture, also one exiv2 cannot write into; never beside a file that is none.
+    const QString bitmap = dir.path(QStringLiteral("old.bmp"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(bitmap));
+    EXPECT_EQ(writer.write(Frame(bitmap)).Status, MetadataStatus::Written);
+    EXPECT_TRUE(QFile::exists(dir.path(QStringLiteral("old.xmp"))));
+    const QString text = dir.path(QStringLiteral("notes.jpg"));
+    writeFile(text, "not a picture");
+    outcome = writer.write(Frame(text));
+    EXPECT_EQ(outcome.Status, MetadataStatus::Failed);
+    EXPECT_EQ(outcome.Reason, QStringLiteral("Not a picture"));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("notes.xmp"))));
 }
 
 TEST(ShootingDataWriter, ValuesThatDoNotConvertAreNamedAndLeftOut)
