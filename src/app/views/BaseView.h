@@ -237,6 +237,10 @@ private:
     bool currentRollHasFrames() const;
     void showPictureError(const QString& text);
 
+    // The shooting data written into the frames' pictures (BaseViewShootingData.cpp):
+    // settles the edits, then asks for the rolls and writes them in a window of its own.
+    void WriteShootingDataToPictures();
+
     // Import and export (BaseViewExchange.cpp).
     void ImportFiles();
     void OpenExportWindow();

@@ -55,6 +55,7 @@ constexpr Caption kCaptions[] = {
     {"miShowFrameDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
     {"miDeleteRoll", QT_TRANSLATE_NOOP("TBaseView", "Delete roll")},
     {"miDeleteFrame", QT_TRANSLATE_NOOP("TBaseView", "Delete frame")},
+    {"miWriteShootingData", QT_TRANSLATE_NOOP("TBaseView", "Write shooting data to pictures...")},
     {"miChooseFile", QT_TRANSLATE_NOOP("TBaseView", "Choose file...")},
     {"miTWAIN", QT_TRANSLATE_NOOP("TBaseView", "TWAIN...")},
     {"miWIA", QT_TRANSLATE_NOOP("TBaseView", "WIA...")},
@@ -281,6 +282,16 @@ void TBaseView::buildPopupMenus()
     QAction* deleteRoll = item(pmRollListView, "miDeleteRoll");
     pmFrameListView->addSeparator();
     QAction* deleteFrame = item(pmFrameListView, "miDeleteFrame");
+    // Both lists offer it: it works on the current roll or on all of them.
+    pmRollListView->addSeparator();
+    QAction* writeShootingData = item(pmRollListView, "miWriteShootingData");
+    pmFrameListView->addSeparator();
+    pmFrameListView->addAction(writeShootingData);
+    for (QMenu* menu : {pmRollListView, pmFrameListView}) {
+        connect(menu, &QMenu::aboutToShow, this,
+                [=, this] { writeShootingData->setEnabled(m_database && !m_database->rolls().isEmpty()); });
+    }
+    connect(writeShootingData, &QAction::triggered, this, &TBaseView::WriteShootingDataToPictures);
     pmAcquirePicture = new QMenu(this);
     pmAcquirePicture->setObjectName(QStringLiteral("pmAcquirePicture"));
     QAction* chooseFile = item(pmAcquirePicture, "miChooseFile");

@@ -1,0 +1,34 @@
+#pragma once
+
+// The small question before shooting data is written into pictures: the current roll or
+// every roll, into the pictures or into XMP sidecars beside them. Shown with open(), so
+// that nothing waits on it; accepted() starts the write.
+
+#include "pictures/ShootingDataWriter.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QRadioButton;
+
+class TWriteShootingDataDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // currentRoll: the view's current roll; without one only every roll is offered.
+    TWriteShootingDataDialog(QWidget* parent, std::optional<int32_t> currentRoll);
+
+    bool everyRoll() const;
+    MetadataWriteOptions options() const;
+
+private:
+    QRadioButton* rbCurrentRoll = nullptr;
+    QRadioButton* rbEveryRoll = nullptr;
+    QCheckBox* cbSidecar = nullptr;
+    QDialogButtonBox* btnsDialog = nullptr;
+};
