@@ -208,7 +208,10 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
                                             : IsWritableType(type);
     if (!accepted)
         return fail(RKText(m_options.Sidecar ? rktext::NotAPicture : rktext::NotWritablePicture));
-    const QFileInfo target(outcome.Target);
+    // A link is followed: the data goes where the picture is, and the link stays a link.
+    const QFileInfo linked(outcome.Target);
+    const QString targetFile = linked.isSymLink() && linked.exists() ? linked.canonicalFilePath() : outcome.Target;
+    const QFileInfo target(targetFile);
     // Without its owner's write permission a file stays as it is, also for root, who
     // could rename over it.
     if (target.exists()
@@ -222,8 +225,8 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     const std::lock_guard held(Exiv2Lock());
     try {
         const ShootingMetadata ours = ShootingMetadataOf(frame.Roll, frame.Frame);
-        CopyBeside copy(outcome.Target);
-        const QString copied = copy.make(target.exists() ? outcome.Target : QString());
+        CopyBeside copy(targetFile);
+        const QString copied = copy.make(target.exists() ? targetFile : QString());
         if (!copied.isEmpty())
             return fail(RKText(rktext::CopyFailed).arg(QDir::toNativeSeparators(outcome.Target), copied));
         const std::string copyName = copy.fileName().toStdString();
@@ -249,9 +252,12 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
         }
         if (!sameKind || !readable || !CarriesData(*check, ours, !m_options.Sidecar))
             return fail(RKText(rktext::CopyNotChecked));
-        if (target.exists())
-            QFile::setPermissions(copy.fileName(), target.permissions());
-        const QString replaced = replaceFile(copy.fileName(), outcome.Target);
+        // The replacement keeps the original's permissions; a new sidecar gets a file's
+        // usual ones, not those of a temporary file.
+        QFile::setPermissions(copy.fileName(), target.exists() ? target.permissions()
+                                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                     | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QString replaced = replaceFile(copy.fileName(), targetFile);
         if (!replaced.isEmpty())
             return fail(RKText(rktext::ReplaceFailed).arg(replaced));
         copy.keep();  // it is the target now

@@ -11,6 +11,7 @@
 #pragma GCC diagnostic pop
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -246,6 +247,18 @@ TEST(ShootingDataWriter, SidecarBesideTheScanLeavesTheScanAlone)
     EXPECT_EQ(outcome.Status, MetadataStatus::Failed);
     EXPECT_EQ(outcome.Reason, QStringLiteral("Not a picture"));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("notes.xmp"))));
+}
+
+TEST(ShootingDataWriter, ALinkedNameStaysALink)
+{
+    TempDir dir;
+    const QString scan = dir.path(QStringLiteral("scan.jpg"));
+    WriteScan(scan);
+    const QString link = dir.path(QStringLiteral("frame 7.jpg"));
+    ASSERT_TRUE(QFile::link(scan, link));
+    ASSERT_EQ(ShootingDataWriter().write(Frame(link)).Status, MetadataStatus::Written);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Read(scan).exifText("Exif.Photo.FNumber"), "14/5");
 }
 
 TEST(ShootingDataWriter, ValuesThatDoNotConvertAreNamedAndLeftOut)

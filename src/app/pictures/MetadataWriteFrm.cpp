@@ -179,7 +179,9 @@ void TMetadataWriteForm::showSummary(const QList<MetadataOutcome>& outcomes)
     QString summary = m_frames.isEmpty() ? tr("No frame of these rolls has a picture linked.")
                                          : tr("%1 written, %2 skipped, %3 failed.").arg(written).arg(skipped).arg(failed);
     const qsizetype notReached = m_frames.size() - outcomes.size();
-    if (notReached > 0)
+    if (notReached == 1)
+        summary += u' ' + tr("Cancelled: 1 picture was not written.");
+    else if (notReached > 1)
         summary += u' ' + tr("Cancelled: %1 pictures were not written.").arg(notReached);
     lblSummary->setText(summary);
 
