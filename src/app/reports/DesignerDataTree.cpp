@@ -88,6 +88,11 @@ void DesignerDataTree::showDescription()
 
 void DesignerDataTree::showReport(const Report& report)
 {
+    if (m_filled && report.queries == m_queries && report.variables == m_variables)
+        return;
+    m_filled = true;
+    m_queries = report.queries;
+    m_variables = report.variables;
     m_tree->clear();
     auto* root = m_tree->invisibleRootItem();
 

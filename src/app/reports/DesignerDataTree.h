@@ -28,8 +28,13 @@ public:
 
     explicit DesignerDataTree(QWidget* parent = nullptr);
 
-    void setQueryFields(QueryFields fields) { m_queryFields = std::move(fields); }
-    // Fills the tree for a report (its queries and variables).
+    void setQueryFields(QueryFields fields)
+    {
+        m_queryFields = std::move(fields);
+        m_filled = false;
+    }
+    // Fills the tree for a report (its queries and variables); nothing happens when they
+    // are those shown, so that an item chosen from the tree lives on past the change it makes.
     void showReport(const Report& report);
 
     QTreeWidget* tree() const { return m_tree; }
@@ -45,4 +50,7 @@ private:
     QTreeWidget* m_tree = nullptr;
     QLabel* m_description = nullptr;
     QueryFields m_queryFields;
+    bool m_filled = false;
+    QList<ReportQuery> m_queries;
+    QList<ReportVariable> m_variables;
 };

@@ -116,6 +116,8 @@ DesignerProperties::DesignerProperties(DesignerDocument& document, QWidget* pare
 
     editExpression = [this](QString& text, ExpressionKind kind, const QString& owner) {
         ExpressionEditor editor(text, kind, owner, m_document.report(), this);
+        if (queryFields)
+            editor.setQueryFields(queryFields);
         if (editor.exec() != QDialog::Accepted)
             return false;
         text = editor.text();

@@ -35,6 +35,9 @@ public:
     // it through this.
     std::function<bool(QString& text, ExpressionKind kind, const QString& owner)> editExpression;
 
+    // The fields of a report's query, for the expression editor's data tree.
+    std::function<QStringList(const ReportQuery& query)> queryFields;
+
     // The editor of a property by its object name, or null.
     QWidget* editor(const QString& objectName) const;
 

@@ -314,6 +314,7 @@ void TReportDesignerForm::setPreviewRunner(PreviewRunner runner)
 
 void TReportDesignerForm::setQueryFields(std::function<QStringList(const ReportQuery&)> fields)
 {
+    m_properties->queryFields = fields;
     m_data->setQueryFields(std::move(fields));
     m_data->showReport(m_document.report());
 }

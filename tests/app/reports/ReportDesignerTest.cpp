@@ -334,6 +334,23 @@ private Q_SLOTS:
         QCOMPARE(variables->rowCount(), 0);
     }
 
+    // A field chosen in the data tree goes into the selected text object's text.
+    void dataTreeInsertsIntoTheSelectedText()
+    {
+        openDesigner();
+        click(page(), at(1, {50, 3}));
+        QTreeWidget* tree = m_designer->dataTree()->tree();
+        QTreeWidgetItem* field =
+            child(child(child(tree->invisibleRootItem(), QStringLiteral("Data sets")), QStringLiteral("DB.Rolls")),
+                  QStringLiteral("Photographer"));
+        QVERIFY(field != nullptr);
+        Q_EMIT tree->itemActivated(field, 0);
+        QVERIFY(object(QStringLiteral("Roll"))->text.endsWith(QLatin1String("[DB.Rolls.\"Photographer\"]")));
+        // The tree is not filled again under the item chosen: the item lives on.
+        QCOMPARE(field->text(0), QStringLiteral("Photographer"));
+        QCOMPARE(m_designer->document().undoStack()->count(), 1);
+    }
+
     void saveAsNamesANeverSavedReport()
     {
         m_designer = std::make_unique<TReportDesignerForm>(Report(), QString(), false);
