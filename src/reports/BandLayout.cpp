@@ -29,34 +29,50 @@ QImage loadPicture(const CompiledObject& compiled, ExpressionContext& context)
     return {};
 }
 
+QSharedDataPointer<PreparedStyle> styleOf(const ReportObject& object)
+{
+    QSharedDataPointer<PreparedStyle> style(new PreparedStyle);
+    style->kind = object.kind;
+    style->name = object.name;
+    style->align = object.align;
+    style->verticalAlign = object.verticalAlign;
+    style->font = object.font;
+    style->textColor = object.textColor;
+    style->frame = object.frame;
+    style->fill = object.fill;
+    style->fit = object.fit;
+    style->centre = object.centre;
+    if (object.kind == ObjectKind::Text)
+        style->lineHeight = LineHeight(object.font);
+    return style;
+}
+
 PreparedObject layoutObject(const CompiledObject& compiled, ExpressionContext& context, bool stretchBand)
 {
     const ReportObject& object = *compiled.object;
+    if (!compiled.style)
+        compiled.style = styleOf(object);
     PreparedObject prepared;
-    prepared.kind = object.kind;
-    prepared.name = object.name;
+    prepared.shareStyle(compiled.style);
     prepared.rect = object.rect;
-    prepared.align = object.align;
-    prepared.verticalAlign = object.verticalAlign;
-    prepared.font = object.font;
-    prepared.textColor = object.textColor;
-    prepared.frame = object.frame;
-    prepared.fill = object.fill;
-    prepared.fit = object.fit;
-    prepared.centre = object.centre;
     switch (object.kind) {
     case ObjectKind::Text: {
         const QString text = compiled.text.expand(context, object.format, QLocale::system());
-        prepared.lines = BreakLines(text, object.font, object.rect.width() - 2 * kTextPadding, object.wordWrap);
-        prepared.lineHeight = LineHeight(object.font);
+        if (text != compiled.lastText || compiled.lastLines.isEmpty()) {
+            compiled.lastLines = BreakLines(text, object.font, object.rect.width() - 2 * kTextPadding, object.wordWrap,
+                                            &compiled.lastParagraphEnds);
+            compiled.lastText = text;
+        }
+        prepared.lines = compiled.lastLines;
+        prepared.setParagraphEnds(compiled.lastParagraphEnds);
         if (object.stretch && stretchBand) {
-            const double needed = prepared.lines.size() * prepared.lineHeight + 2 * kTextPadding;
+            const double needed = prepared.lines.size() * prepared.lineHeight() + 2 * kTextPadding;
             prepared.rect.setHeight(qMax(object.rect.height(), needed));
         }
         break;
     }
     case ObjectKind::Picture:
-        prepared.picture = loadPicture(compiled, context);
+        prepared.setPicture(loadPicture(compiled, context));
         break;
     case ObjectKind::Line:
     case ObjectKind::Rectangle:
@@ -71,6 +87,7 @@ BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context)
 {
     BandInstance instance;
     instance.height = band.band->height;
+    instance.objects.reserve(band.objects.size());
     for (const CompiledObject& object : band.objects) {
         PreparedObject prepared = layoutObject(object, context, band.band->options.stretch);
         if (band.band->options.stretch)
@@ -90,26 +107,32 @@ BandInstance SplitBand(BandInstance& rest, double available, bool forceOne)
             kept.objects.append(object);
             continue;
         }
-        if (object.rect.top() >= available || object.kind != ObjectKind::Text || object.lineHeight <= 0) {
+        const double lineHeight = object.lineHeight();
+        if (object.rect.top() >= available || object.kind() != ObjectKind::Text || lineHeight <= 0) {
             object.rect.translate(0, -qMin(object.rect.top(), available));
             following.append(object);
             continue;
         }
         const double room = available - object.rect.top() - kTextPadding;
-        qsizetype fit = qBound<qsizetype>(0, static_cast<qsizetype>(std::floor(room / object.lineHeight + 1e-9)),
+        qsizetype fit = qBound<qsizetype>(0, static_cast<qsizetype>(std::floor(room / lineHeight + 1e-9)),
                                           object.lines.size());
         if (fit == 0 && forceOne && object.rect.top() <= 1e-9)
             fit = qMin<qsizetype>(1, object.lines.size());
         PreparedObject first = object;
         first.lines = object.lines.mid(0, fit);
+        QList<int> firstEnds, restEnds;
+        for (const int end : object.paragraphEnds())
+            (end < fit ? firstEnds : restEnds).append(end < fit ? end : end - static_cast<int>(fit));
+        first.setParagraphEnds(firstEnds);
+        object.setParagraphEnds(restEnds);
         first.rect.setHeight(available - object.rect.top());
         if (!first.lines.isEmpty())
             kept.objects.append(first);
         object.lines = object.lines.mid(fit);
         const double top = object.rect.top();
         object.rect = QRectF(object.rect.x(), qMax(0.0, top - available), object.rect.width(),
-                             qMax(0.0, object.rect.bottom() - qMax(available, top + fit * object.lineHeight)));
-        object.rect.setHeight(qMax(object.rect.height(), object.lines.size() * object.lineHeight + 2 * kTextPadding));
+                             qMax(0.0, object.rect.bottom() - qMax(available, top + fit * lineHeight)));
+        object.rect.setHeight(qMax(object.rect.height(), object.lines.size() * lineHeight + 2 * kTextPadding));
         following.append(object);
     }
     rest.objects = following;

@@ -8,6 +8,7 @@
 // Holds pointers into the Report it was made from, which must outlive it. Not copyable.
 
 #include "reports/Expression.h"
+#include "reports/PreparedReport.h"
 #include "reports/ReportModel.h"
 #include "reports/TextTemplate.h"
 
@@ -21,6 +22,13 @@ struct CompiledObject
     const ReportObject* object = nullptr;
     TextTemplate text;   // text objects
     Expression picture;  // picture objects with a file name expression
+    // What every printing of the object shares, made when it is first printed (it needs
+    // the fonts).
+    mutable QSharedDataPointer<PreparedStyle> style;
+    // The text it showed last, broken into lines: a column shows the same text row after row.
+    mutable QString lastText;
+    mutable QStringList lastLines;
+    mutable QList<int> lastParagraphEnds;
 };
 
 struct CompiledBand

@@ -20,12 +20,16 @@ QString field(const QString& text)
 
 QByteArray ExportCsv(const PreparedReport& report)
 {
-    QString out;
-    for (const QStringList& record : ExportRecords(report)) {
-        QStringList fields;
-        for (const QString& text : record)
-            fields << field(text);
-        out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    QByteArray out;
+    for (const PreparedPage& page : report.pages) {
+        QString lines;
+        for (const QStringList& record : ExportRecords(page)) {
+            QStringList fields;
+            for (const QString& text : record)
+                fields << field(text);
+            lines += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+        }
+        out += lines.toUtf8();
     }
-    return out.toUtf8();
+    return out;
 }

@@ -6,8 +6,8 @@ QList<QList<const PreparedObject*>> PrintedBands(const PreparedPage& page, bool 
 {
     QList<const PreparedObject*> objects;
     for (const PreparedObject& object : page.objects) {
-        if (object.kind == ObjectKind::Text ||
-            (withPictures && object.kind == ObjectKind::Picture && !object.picture.isNull()))
+        if (object.kind() == ObjectKind::Text ||
+            (withPictures && object.kind() == ObjectKind::Picture && !object.picture().isNull()))
             objects.append(&object);
     }
     // Bands in the order they were printed; within a band from left to right.
@@ -27,16 +27,14 @@ QList<QList<const PreparedObject*>> PrintedBands(const PreparedPage& page, bool 
     return bands;
 }
 
-QList<QStringList> ExportRecords(const PreparedReport& report)
+QList<QStringList> ExportRecords(const PreparedPage& page)
 {
     QList<QStringList> records;
-    for (const PreparedPage& page : report.pages) {
-        for (const QList<const PreparedObject*>& band : PrintedBands(page)) {
-            QStringList fields;
-            for (const PreparedObject* text : band)
-                fields << text->lines.join(QLatin1Char('\n'));
-            records.append(fields);
-        }
+    for (const QList<const PreparedObject*>& band : PrintedBands(page)) {
+        QStringList fields;
+        for (const PreparedObject* text : band)
+            fields << text->lines.join(QLatin1Char('\n'));
+        records.append(fields);
     }
     return records;
 }

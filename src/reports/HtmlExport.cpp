@@ -33,15 +33,15 @@ QString box(const QRectF& rect)
 
 QString border(const PreparedObject& object)
 {
-    const QString line = QStringLiteral(":%1 solid %2").arg(mm(object.frame.line.width), colour(object.frame.line.color));
+    const QString line = QStringLiteral(":%1 solid %2").arg(mm(object.frame().line.width), colour(object.frame().line.color));
     QString style;
-    if (object.frame.left)
+    if (object.frame().left)
         style += QLatin1String(";border-left") + line;
-    if (object.frame.top)
+    if (object.frame().top)
         style += QLatin1String(";border-top") + line;
-    if (object.frame.right)
+    if (object.frame().right)
         style += QLatin1String(";border-right") + line;
-    if (object.frame.bottom)
+    if (object.frame().bottom)
         style += QLatin1String(";border-bottom") + line;
     return style;
 }
@@ -62,19 +62,19 @@ QString font(const FontSpec& font)
 QString text(const PreparedObject& object)
 {
     static const char* const aligns[] = {"left", "center", "right", "justify"};
-    QString style = box(object.rect) + font(object.font) + QLatin1String(";color:") + colour(object.textColor) +
-                    QLatin1String(";text-align:") + QLatin1String(aligns[static_cast<int>(object.align)]) +
+    QString style = box(object.rect) + font(object.font()) + QLatin1String(";color:") + colour(object.textColor()) +
+                    QLatin1String(";text-align:") + QLatin1String(aligns[static_cast<int>(object.align())]) +
                     QLatin1String(";padding:") + mm(kTextPadding) + border(object);
-    if (object.fill.isValid())
-        style += QLatin1String(";background:") + colour(object.fill);
-    const double textHeight = object.lines.size() * object.lineHeight;
+    if (object.fill().isValid())
+        style += QLatin1String(";background:") + colour(object.fill());
+    const double textHeight = object.lines.size() * object.lineHeight();
     const double room = object.rect.height() - 2 * kTextPadding;
-    if (object.verticalAlign == VerticalAlignment::Centre)
+    if (object.verticalAlign() == VerticalAlignment::Centre)
         style += QLatin1String(";padding-top:") + mm(kTextPadding + qMax(0.0, room - textHeight) / 2);
-    else if (object.verticalAlign == VerticalAlignment::Bottom)
+    else if (object.verticalAlign() == VerticalAlignment::Bottom)
         style += QLatin1String(";padding-top:") + mm(kTextPadding + qMax(0.0, room - textHeight));
     QString html = QStringLiteral("<div class=\"o\" style=\"%1\">").arg(style);
-    const QString line = QStringLiteral("<p style=\"height:%1;line-height:%1\">").arg(mm(object.lineHeight));
+    const QString line = QStringLiteral("<p style=\"height:%1;line-height:%1\">").arg(mm(object.lineHeight()));
     for (const QString& shown : object.lines)
         html += line + shown.toHtmlEscaped() + QLatin1String("</p>");
     return html + QLatin1String("</div>\n");
@@ -83,16 +83,16 @@ QString text(const PreparedObject& object)
 QString picture(const PreparedObject& object)
 {
     QString style = box(object.rect) + border(object);
-    if (object.fill.isValid())
-        style += QLatin1String(";background:") + colour(object.fill);
+    if (object.fill().isValid())
+        style += QLatin1String(";background:") + colour(object.fill());
     QString html = QStringLiteral("<div class=\"o\" style=\"%1\">").arg(style);
-    if (!object.picture.isNull()) {
-        const QByteArray png = PngBytes(object.picture);
+    if (!object.picture().isNull()) {
+        const QByteArray png = PngBytes(object.picture());
         static const char* const fits[] = {"fill", "contain", "none"};
         html += QStringLiteral("<img style=\"width:100%;height:100%;object-fit:%1;object-position:%2\" "
                                "src=\"data:image/png;base64,%3\" alt=\"\">")
-                    .arg(QLatin1String(fits[static_cast<int>(object.fit)]),
-                         object.centre ? QStringLiteral("center") : QStringLiteral("left top"),
+                    .arg(QLatin1String(fits[static_cast<int>(object.fit())]),
+                         object.centre() ? QStringLiteral("center") : QStringLiteral("left top"),
                          QString::fromLatin1(png.toBase64()));
     }
     return html + QLatin1String("</div>\n");
@@ -101,18 +101,18 @@ QString picture(const PreparedObject& object)
 QString shape(const PreparedObject& object)
 {
     const QString stroke = QStringLiteral("stroke=\"%1\" stroke-width=\"%2\"")
-                               .arg(colour(object.frame.line.color), QString::number(object.frame.line.width));
+                               .arg(colour(object.frame().line.color), QString::number(object.frame().line.width));
     const QString size = QStringLiteral("viewBox=\"0 0 %1 %2\"")
                              .arg(QString::number(qMax(object.rect.width(), 0.01)),
                                   QString::number(qMax(object.rect.height(), 0.01)));
     QString inner;
-    if (object.kind == ObjectKind::Line) {
+    if (object.kind() == ObjectKind::Line) {
         inner = QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"%1\" y2=\"%2\" %3/>")
                     .arg(QString::number(object.rect.width()), QString::number(object.rect.height()), stroke);
     } else {
         inner = QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\" %4/>")
                     .arg(QString::number(object.rect.width()), QString::number(object.rect.height()),
-                         object.fill.isValid() ? colour(object.fill) : QStringLiteral("none"), stroke);
+                         object.fill().isValid() ? colour(object.fill()) : QStringLiteral("none"), stroke);
     }
     return QStringLiteral("<svg class=\"o\" style=\"%1\" %2>%3</svg>\n").arg(box(object.rect), size, inner);
 }
@@ -134,7 +134,7 @@ QByteArray ExportHtml(const PreparedReport& report)
         html += QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2\">\n")
                     .arg(mm(page.size.width()), mm(page.size.height()));
         for (const PreparedObject& object : page.objects) {
-            switch (object.kind) {
+            switch (object.kind()) {
             case ObjectKind::Text: html += text(object); break;
             case ObjectKind::Picture: html += picture(object); break;
             case ObjectKind::Line:

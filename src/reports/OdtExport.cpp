@@ -23,12 +23,12 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 QTextCharFormat charFormat(const PreparedObject& object)
 {
     QTextCharFormat format;
-    format.setFontFamilies({object.font.family});
-    format.setFontPointSize(object.font.size);
-    format.setFontWeight(object.font.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(object.font.italic);
-    format.setFontUnderline(object.font.underline);
-    format.setForeground(object.textColor);
+    format.setFontFamilies({object.font().family});
+    format.setFontPointSize(object.font().size);
+    format.setFontWeight(object.font().bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(object.font().italic);
+    format.setFontUnderline(object.font().underline);
+    format.setForeground(object.textColor());
     return format;
 }
 
@@ -56,12 +56,12 @@ QByteArray ExportOdt(const PreparedReport& report)
             for (const PreparedObject* object : band) {
                 if (object != band.first())
                     cursor.insertText(QStringLiteral("\t"));
-                if (object->kind == ObjectKind::Text) {
+                if (object->kind() == ObjectKind::Text) {
                     cursor.insertText(object->lines.join(QChar::LineSeparator), charFormat(*object));
                     continue;
                 }
                 const QUrl name(QStringLiteral("picture%1.png").arg(++pictures));
-                document.addResource(QTextDocument::ImageResource, name, object->picture);
+                document.addResource(QTextDocument::ImageResource, name, object->picture());
                 QTextImageFormat image;
                 image.setName(name.toString());
                 image.setWidth(object->rect.width() * kPointsPerMm);

@@ -13,19 +13,22 @@
 
 #include <QImage>
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
-struct PreparedObject
+// How a printed object looks: everything it shares with every other printing of the same
+// report object. A long report prints the same few objects a million times, so its objects
+// share one style each instead of carrying a copy (copy on write: editStyle() parts an
+// object's style from the others).
+struct PreparedStyle : QSharedData
 {
     ObjectKind kind = ObjectKind::Text;
-    QString name;       // the report object it came from
-    int band = 0;       // which printed band it belongs to, counted through the report
-    QRectF rect;
+    QString name;  // the report object it came from
 
-    // Text: the lines as shown, each lineHeight tall from the top of the text area.
-    QStringList lines;
+    // Text: each line is lineHeight tall from the top of the text area.
     double lineHeight = 0;
     HorizontalAlignment align = HorizontalAlignment::Left;
     VerticalAlignment verticalAlign = VerticalAlignment::Top;
@@ -35,12 +38,60 @@ struct PreparedObject
     FrameLines frame;  // a line object draws with frame.line
     QColor fill;
 
-    // Picture: null when its file was missing or unreadable (an empty frame is drawn).
-    QImage picture;
     PictureFit fit = PictureFit::Fit;
     bool centre = true;
 
+    bool operator==(const PreparedStyle& other) const;
+};
+
+class PreparedObject
+{
+public:
+    PreparedObject();
+
+    int band = 0;  // which printed band it belongs to, counted through the report
+    QRectF rect;
+    QStringList lines;  // text: the lines as shown
+
+    // Picture: null when its file was missing or unreadable (an empty frame is drawn).
+    const QImage& picture() const;
+    void setPicture(const QImage& picture);
+
+    // Text: the lines that end a paragraph, besides the last line, which always does.
+    // Justified text fills the width with every other line.
+    const QList<int>& paragraphEnds() const;
+    void setParagraphEnds(const QList<int>& ends);
+    bool endsParagraph(qsizetype line) const;
+
+    const PreparedStyle& style() const { return *m_style; }
+    PreparedStyle& editStyle() { return *m_style; }
+    void shareStyle(const QSharedDataPointer<PreparedStyle>& style) { m_style = style; }
+
+    ObjectKind kind() const { return m_style->kind; }
+    const QString& name() const { return m_style->name; }
+    double lineHeight() const { return m_style->lineHeight; }
+    HorizontalAlignment align() const { return m_style->align; }
+    VerticalAlignment verticalAlign() const { return m_style->verticalAlign; }
+    const FontSpec& font() const { return m_style->font; }
+    const QColor& textColor() const { return m_style->textColor; }
+    const FrameLines& frame() const { return m_style->frame; }
+    const QColor& fill() const { return m_style->fill; }
+    PictureFit fit() const { return m_style->fit; }
+    bool centre() const { return m_style->centre; }
+
     bool operator==(const PreparedObject& other) const;
+
+private:
+    // What few objects have, kept apart so that the others do not carry its room.
+    struct Extra : QSharedData
+    {
+        QImage picture;
+        QList<int> paragraphEnds;
+    };
+    Extra& editExtra();
+
+    QSharedDataPointer<PreparedStyle> m_style;
+    QSharedDataPointer<Extra> m_extra;
 };
 
 struct PreparedPage

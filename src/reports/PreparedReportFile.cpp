@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,11 +18,12 @@ constexpr int kVersion = 1;
 
 JsonNode writeObject(const PreparedObject& object)
 {
-    const PreparedObject defaults;
+    const PreparedStyle defaults;
+    const PreparedStyle& style = object.style();
     JsonNode node = JsonNode::object();
-    node.add(QStringLiteral("kind"), JsonNode(ChoiceName<ObjectKind>(frf::kObjectKinds, object.kind)));
-    if (!object.name.isEmpty())
-        node.add(QStringLiteral("name"), object.name);
+    node.add(QStringLiteral("kind"), JsonNode(ChoiceName<ObjectKind>(frf::kObjectKinds, style.kind)));
+    if (!style.name.isEmpty())
+        node.add(QStringLiteral("name"), style.name);
     node.add(QStringLiteral("band"), object.band)
         .add(QStringLiteral("x"), object.rect.x())
         .add(QStringLiteral("y"), object.rect.y())
@@ -31,37 +33,44 @@ JsonNode writeObject(const PreparedObject& object)
         JsonNode lines = JsonNode::array();
         for (const QString& line : object.lines)
             lines.append(line);
-        node.add(QStringLiteral("lines"), lines).add(QStringLiteral("lineHeight"), object.lineHeight);
+        node.add(QStringLiteral("lines"), lines).add(QStringLiteral("lineHeight"), style.lineHeight);
     }
-    if (object.align != defaults.align)
-        node.add(QStringLiteral("align"), JsonNode(ChoiceName<HorizontalAlignment>(frf::kAlignments, object.align)));
-    if (object.verticalAlign != defaults.verticalAlign) {
+    if (!object.paragraphEnds().isEmpty()) {
+        JsonNode ends = JsonNode::array();
+        for (const int line : object.paragraphEnds())
+            ends.append(line);
+        node.add(QStringLiteral("paragraphEnds"), ends);
+    }
+    if (style.align != defaults.align)
+        node.add(QStringLiteral("align"), JsonNode(ChoiceName<HorizontalAlignment>(frf::kAlignments, style.align)));
+    if (style.verticalAlign != defaults.verticalAlign) {
         node.add(QStringLiteral("verticalAlign"),
-                 JsonNode(ChoiceName<VerticalAlignment>(frf::kVerticalAlignments, object.verticalAlign)));
+                 JsonNode(ChoiceName<VerticalAlignment>(frf::kVerticalAlignments, style.verticalAlign)));
     }
-    AddNested(node, "font", WriteFont(object.font));
-    if (object.textColor != defaults.textColor)
-        node.add(QStringLiteral("textColor"), ColourName(object.textColor));
-    AddNested(node, "frame", WriteFrame(object.frame));
-    if (object.fill.isValid())
-        node.add(QStringLiteral("fill"), ColourName(object.fill));
-    if (!object.picture.isNull())
-        node.add(QStringLiteral("picture"), QString::fromLatin1(PngBytes(object.picture).toBase64()));
-    if (object.fit != defaults.fit)
-        node.add(QStringLiteral("fit"), JsonNode(ChoiceName<PictureFit>(frf::kPictureFits, object.fit)));
-    if (object.centre != defaults.centre)
-        node.add(QStringLiteral("centre"), object.centre);
+    AddNested(node, "font", WriteFont(style.font));
+    if (style.textColor != defaults.textColor)
+        node.add(QStringLiteral("textColor"), ColourName(style.textColor));
+    AddNested(node, "frame", WriteFrame(style.frame));
+    if (style.fill.isValid())
+        node.add(QStringLiteral("fill"), ColourName(style.fill));
+    if (!object.picture().isNull())
+        node.add(QStringLiteral("picture"), QString::fromLatin1(PngBytes(object.picture()).toBase64()));
+    if (style.fit != defaults.fit)
+        node.add(QStringLiteral("fit"), JsonNode(ChoiceName<PictureFit>(frf::kPictureFits, style.fit)));
+    if (style.centre != defaults.centre)
+        node.add(QStringLiteral("centre"), style.centre);
     return node;
 }
 
 PreparedObject readObject(const JsonScope& scope)
 {
     using frf::kMaxLength;
-    scope.allowOnly({"kind", "name", "band", "x", "y", "width", "height", "lines", "lineHeight", "align",
-                     "verticalAlign", "font", "textColor", "frame", "fill", "picture", "fit", "centre"});
+    scope.allowOnly({"kind", "name", "band", "x", "y", "width", "height", "lines", "lineHeight", "paragraphEnds",
+                     "align", "verticalAlign", "font", "textColor", "frame", "fill", "picture", "fit", "centre"});
     PreparedObject object;
-    object.kind = scope.choice<ObjectKind>(QStringLiteral("kind"), frf::kObjectKinds, ObjectKind::Text);
-    object.name = scope.text(QStringLiteral("name"));
+    PreparedStyle& style = object.editStyle();
+    style.kind = scope.choice<ObjectKind>(QStringLiteral("kind"), frf::kObjectKinds, ObjectKind::Text);
+    style.name = scope.text(QStringLiteral("name"));
     object.band = scope.integer(QStringLiteral("band"), 0, 0, std::numeric_limits<int>::max());
     object.rect = QRectF(scope.number(QStringLiteral("x"), 0, -kMaxLength, kMaxLength),
                          scope.number(QStringLiteral("y"), 0, -kMaxLength, kMaxLength),
@@ -72,19 +81,29 @@ PreparedObject readObject(const JsonScope& scope)
             scope.fail(QStringLiteral("lines"), RKText(rktext::ExpectedText));
         object.lines.append(line.toString());
     }
-    object.lineHeight = scope.number(QStringLiteral("lineHeight"), 0, 0, kMaxLength);
-    object.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, object.align);
-    object.verticalAlign =
-        scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, object.verticalAlign);
-    object.font = ReadFont(scope);
-    object.textColor = scope.colour(QStringLiteral("textColor"), object.textColor);
-    object.frame = ReadFrame(scope);
-    object.fill = scope.colour(QStringLiteral("fill"), object.fill);
+    QList<int> ends;
+    for (const QJsonValue& line : scope.list(QStringLiteral("paragraphEnds"))) {
+        const double index = line.toDouble(-1);
+        if (!line.isDouble() || index < 0 || index >= object.lines.size() || index != std::floor(index))
+            scope.fail(QStringLiteral("paragraphEnds"), RKText(rktext::ExpectedLineNumber));
+        ends.append(static_cast<int>(index));
+    }
+    object.setParagraphEnds(ends);
+    style.lineHeight = scope.number(QStringLiteral("lineHeight"), 0, 0, kMaxLength);
+    style.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, style.align);
+    style.verticalAlign =
+        scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, style.verticalAlign);
+    style.font = ReadFont(scope);
+    style.textColor = scope.colour(QStringLiteral("textColor"), style.textColor);
+    style.frame = ReadFrame(scope);
+    style.fill = scope.colour(QStringLiteral("fill"), style.fill);
     const QByteArray png = scope.base64(QStringLiteral("picture"));
-    if (!png.isEmpty() && !object.picture.loadFromData(png, "PNG"))
+    QImage picture;
+    if (!png.isEmpty() && !picture.loadFromData(png, "PNG"))
         scope.fail(QStringLiteral("picture"), RKText(rktext::ExpectedBase64));
-    object.fit = scope.choice<PictureFit>(QStringLiteral("fit"), frf::kPictureFits, object.fit);
-    object.centre = scope.boolean(QStringLiteral("centre"), object.centre);
+    object.setPicture(picture);
+    style.fit = scope.choice<PictureFit>(QStringLiteral("fit"), frf::kPictureFits, style.fit);
+    style.centre = scope.boolean(QStringLiteral("centre"), style.centre);
     return object;
 }
 
@@ -99,17 +118,70 @@ QByteArray PngBytes(const QImage& picture)
     return bytes;
 }
 
+bool PreparedStyle::operator==(const PreparedStyle& other) const
+{
+    return kind == other.kind && name == other.name && lineHeight == other.lineHeight && align == other.align &&
+           verticalAlign == other.verticalAlign && font == other.font && textColor == other.textColor &&
+           frame == other.frame && fill == other.fill && fit == other.fit && centre == other.centre;
+}
+
+namespace {
+
+const QSharedDataPointer<PreparedStyle>& defaultStyle()
+{
+    static const QSharedDataPointer<PreparedStyle> style(new PreparedStyle);
+    return style;
+}
+
+}  // namespace
+
+PreparedObject::PreparedObject() : m_style(defaultStyle()) {}
+
+const QImage& PreparedObject::picture() const
+{
+    static const QImage none;
+    return m_extra ? m_extra->picture : none;
+}
+
+void PreparedObject::setPicture(const QImage& picture)
+{
+    if (!picture.isNull() || m_extra)
+        editExtra().picture = picture;
+}
+
+const QList<int>& PreparedObject::paragraphEnds() const
+{
+    static const QList<int> none;
+    return m_extra ? m_extra->paragraphEnds : none;
+}
+
+void PreparedObject::setParagraphEnds(const QList<int>& ends)
+{
+    if (!ends.isEmpty() || m_extra)
+        editExtra().paragraphEnds = ends;
+}
+
+bool PreparedObject::endsParagraph(qsizetype line) const
+{
+    return line + 1 >= lines.size() || paragraphEnds().contains(static_cast<int>(line));
+}
+
+PreparedObject::Extra& PreparedObject::editExtra()
+{
+    if (!m_extra)
+        m_extra = new Extra;
+    return *m_extra;
+}
+
 bool PreparedObject::operator==(const PreparedObject& other) const
 {
     // Pictures compare by their pixels: a loaded PNG may come back in another format.
     const auto pixels = [](const QImage& image) {
         return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
     };
-    return kind == other.kind && name == other.name && band == other.band && rect == other.rect &&
-           lines == other.lines && lineHeight == other.lineHeight && align == other.align &&
-           verticalAlign == other.verticalAlign && font == other.font && textColor == other.textColor &&
-           frame == other.frame && fill == other.fill && pixels(picture) == pixels(other.picture) && fit == other.fit &&
-           centre == other.centre;
+    return band == other.band && rect == other.rect && lines == other.lines &&
+           paragraphEnds() == other.paragraphEnds() && style() == other.style() &&
+           pixels(picture()) == pixels(other.picture());
 }
 
 QByteArray SerializePreparedReport(const PreparedReport& report)

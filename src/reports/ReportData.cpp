@@ -104,12 +104,13 @@ bool ReportData::field(const QStringList& path, QVariant& value)
 {
     if (path.size() < 2)
         return false;
-    auto found = m_foundFields.constFind(path);
-    if (found == m_foundFields.cend()) {
+    auto found = m_foundFields.constFind(&path);
+    if (found == m_foundFields.cend() || found->path != path) {
         FoundField field;
+        field.path = path;
         field.set = dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.')));
         field.index = field.set ? field.set->fieldIndex(path.last()) : -1;
-        found = m_foundFields.insert(path, field);
+        found = m_foundFields.insert(&path, field);
     }
     if (!found->set || found->index < 0)
         return false;

@@ -97,11 +97,14 @@ private:
     QList<QPair<QString, std::shared_ptr<ReportDataSet>>> m_queries;
     // Where each field path was found: a report reads the same few fields on every row,
     // and finding one by its names each time cost a tenth of preparing a long report.
-    // The sets and their fields stay until the queries are opened again.
+    // Found by the address of the path an expression holds (hashing the names was as
+    // slow again), and the names compared, so that another path at the same place is
+    // never taken for it. The sets and their fields stay until the queries are opened again.
     struct FoundField
     {
+        QStringList path;
         ReportDataSet* set = nullptr;
         int index = -1;
     };
-    QHash<QStringList, FoundField> m_foundFields;
+    QHash<const QStringList*, FoundField> m_foundFields;
 };

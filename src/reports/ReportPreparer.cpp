@@ -15,11 +15,14 @@ constexpr int kMaxVariableDepth = 32;
 class Preparer : public ExpressionContext
 {
 public:
-    Preparer(CompiledReport& compiled, ReportData& data, int totalPages)
+    // counting: only the number of pages is wanted; the objects of a page are let go as
+    // soon as it is finished.
+    Preparer(CompiledReport& compiled, ReportData& data, int totalPages, bool counting)
         : m_compiled(compiled)
         , m_data(data)
         , m_page(compiled.report().page)
         , m_totalPages(totalPages)
+        , m_counting(counting)
     {
         for (AggregateSlot& slot : m_compiled.aggregates)
             reset(slot);
@@ -33,6 +36,7 @@ public:
         printMaster();
         printBand(m_compiled.summary);
         endPage(true);
+        pageFinished();
         return std::move(m_out);
     }
 
@@ -119,10 +123,30 @@ private:
 
     PreparedPage& page() { return m_out.pages.last(); }
 
+    // The pages before the current one are finished, but for the one a master row that
+    // keeps together started on: it may yet go back there.
+    void pageFinished()
+    {
+        qsizetype finished = m_out.pages.size();
+        if (m_keepFromPage >= 0)
+            finished = qMin(finished, m_keepFromPage);
+        for (; m_finishedPages < finished; ++m_finishedPages) {
+            QList<PreparedObject>& objects = m_out.pages[m_finishedPages].objects;
+            if (m_counting)
+                objects = {};
+            else
+                objects.squeeze();
+        }
+    }
+
     void startPage()
     {
+        pageFinished();
         PreparedPage fresh;
         fresh.size = m_page.sheetSize();
+        // Pages mostly hold as many objects as the one before.
+        if (!m_out.pages.isEmpty() && !m_counting)
+            fresh.objects.reserve(m_out.pages.last().objects.size());
         m_out.pages.append(fresh);
         const QRectF printable = m_page.printableRect();
         m_y = printable.top();
@@ -415,6 +439,7 @@ private:
             mark = {m_out.pages.size(), page().objects.size(), m_area,        m_column,
                     m_y,                m_columnBottom,         m_bandSerial, m_compiled.aggregates,
                     m_repeating};
+            m_keepFromPage = mark.pages - 1;
         }
         accumulate(master);
         printBand(master);
@@ -436,6 +461,7 @@ private:
             printBand(master);
             printDetails();
         }
+        m_keepFromPage = -1;
     }
 
     void printDetails()
@@ -472,7 +498,10 @@ private:
     ReportData& m_data;
     const PageSetup& m_page;
     const int m_totalPages;
+    const bool m_counting;
     PreparedReport m_out;
+    qsizetype m_finishedPages = 0;
+    qsizetype m_keepFromPage = -1;  // while a master row that keeps together is printed
     double m_y = 0;
     double m_bottom = 0;
     int m_bandSerial = 0;
@@ -502,6 +531,6 @@ PreparedReport PrepareReport(const Report& report, ReportData& data)
     data.openQueries(report);
     int totalPages = 0;
     if (report.doublePass)
-        totalPages = static_cast<int>(Preparer(compiled, data, 0).run().pages.size());
-    return Preparer(compiled, data, totalPages).run();
+        totalPages = static_cast<int>(Preparer(compiled, data, 0, true).run().pages.size());
+    return Preparer(compiled, data, totalPages, false).run();
 }

@@ -19,7 +19,7 @@ public:
     void draw(const PreparedObject& object)
     {
         const QRectF area = rect(object.rect);
-        switch (object.kind) {
+        switch (object.kind()) {
         case ObjectKind::Text:
             fill(object, area);
             text(object);
@@ -27,13 +27,13 @@ public:
             break;
         case ObjectKind::Rectangle: {
             fill(object, area);
-            m_painter.setPen(pen(object.frame.line));
+            m_painter.setPen(pen(object.frame().line));
             m_painter.setBrush(Qt::NoBrush);
             m_painter.drawRect(area);
             break;
         }
         case ObjectKind::Line:
-            m_painter.setPen(pen(object.frame.line));
+            m_painter.setPen(pen(object.frame().line));
             m_painter.drawLine(area.topLeft(), area.bottomRight());
             break;
         case ObjectKind::Picture:
@@ -60,22 +60,22 @@ private:
 
     void fill(const PreparedObject& object, const QRectF& area)
     {
-        if (object.fill.isValid())
-            m_painter.fillRect(area, object.fill);
+        if (object.fill().isValid())
+            m_painter.fillRect(area, object.fill());
     }
 
     void frameLines(const PreparedObject& object, const QRectF& area)
     {
-        if (!object.frame.any())
+        if (!object.frame().any())
             return;
-        m_painter.setPen(pen(object.frame.line));
-        if (object.frame.left)
+        m_painter.setPen(pen(object.frame().line));
+        if (object.frame().left)
             m_painter.drawLine(area.topLeft(), area.bottomLeft());
-        if (object.frame.top)
+        if (object.frame().top)
             m_painter.drawLine(area.topLeft(), area.topRight());
-        if (object.frame.right)
+        if (object.frame().right)
             m_painter.drawLine(area.topRight(), area.bottomRight());
-        if (object.frame.bottom)
+        if (object.frame().bottom)
             m_painter.drawLine(area.bottomLeft(), area.bottomRight());
     }
 
@@ -83,22 +83,22 @@ private:
     {
         if (object.lines.isEmpty())
             return;
-        m_painter.setFont(ReportFont(object.font));
-        m_painter.setPen(object.textColor);
+        m_painter.setFont(ReportFont(object.font()));
+        m_painter.setPen(object.textColor());
         const QRectF inner = object.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
-        const double textHeight = object.lines.size() * object.lineHeight;
+        const double textHeight = object.lines.size() * object.lineHeight();
         double top = inner.top();
-        if (object.verticalAlign == VerticalAlignment::Centre)
+        if (object.verticalAlign() == VerticalAlignment::Centre)
             top += (inner.height() - textHeight) / 2;
-        else if (object.verticalAlign == VerticalAlignment::Bottom)
+        else if (object.verticalAlign() == VerticalAlignment::Bottom)
             top += inner.height() - textHeight;
         Qt::Alignment align = Qt::AlignLeft;
-        if (object.align == HorizontalAlignment::Centre)
+        if (object.align() == HorizontalAlignment::Centre)
             align = Qt::AlignHCenter;
-        else if (object.align == HorizontalAlignment::Right)
+        else if (object.align() == HorizontalAlignment::Right)
             align = Qt::AlignRight;
         for (qsizetype i = 0; i < object.lines.size(); ++i) {
-            const QRectF line(inner.left(), top + i * object.lineHeight, inner.width(), object.lineHeight);
+            const QRectF line(inner.left(), top + i * object.lineHeight(), inner.width(), object.lineHeight());
             m_painter.drawText(rect(line), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                                object.lines[i]);
         }
@@ -106,20 +106,20 @@ private:
 
     void picture(const PreparedObject& object, const QRectF& area)
     {
-        if (object.picture.isNull())
+        if (object.picture().isNull())
             return;
-        const QSizeF source = object.picture.size();
+        const QSizeF source = object.picture().size();
         QSizeF shown = area.size();
-        if (object.fit == PictureFit::Fit)
+        if (object.fit() == PictureFit::Fit)
             shown = source.scaled(area.size(), Qt::KeepAspectRatio);
-        else if (object.fit == PictureFit::Original)
-            shown = source * (m_scale * 1000 / pictureDotsPerMetre(object.picture));
+        else if (object.fit() == PictureFit::Original)
+            shown = source * (m_scale * 1000 / pictureDotsPerMetre(object.picture()));
         QRectF target(area.topLeft(), shown);
-        if (object.centre)
+        if (object.centre())
             target.moveCenter(area.center());
         m_painter.save();
         m_painter.setClipRect(area);
-        m_painter.drawImage(target, object.picture);
+        m_painter.drawImage(target, object.picture());
         m_painter.restore();
     }
 

@@ -39,6 +39,8 @@ inline constexpr char ExpectedColour[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "expected a colour such as \"#1a2b3c\", \"#801a2b3c\" or \"none\"");
 inline constexpr char ExpectedMargins[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "expected four numbers: left, top, right, bottom");
+inline constexpr char ExpectedLineNumber[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "expected the numbers of lines of the text, from 0");
 inline constexpr char ExpectedBase64[] = QT_TRANSLATE_NOOP("Rollkeeper", "expected Base64 data");
 inline constexpr char PropertyMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "missing");
 inline constexpr char PropertyUnknown[] = QT_TRANSLATE_NOOP("Rollkeeper", "unknown property");

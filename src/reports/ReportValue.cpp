@@ -127,6 +127,29 @@ bool ToBoolean(const QVariant& value)
     return ToNumber(value) != 0;
 }
 
+namespace {
+
+// A day in the locale's short form, or by a pattern. The rows of a report mostly show the
+// day of the row before, and formatting a day was a tenth of preparing a long report.
+QString dayText(QDate day, const QLocale& locale, const QString& pattern)
+{
+    struct LastDay
+    {
+        QDate day;
+        QLocale locale;
+        QString pattern;
+        QString text;
+    };
+    thread_local LastDay last{QDate(), QLocale::c(), QString(), QString()};
+    if (day != last.day || !day.isValid() || pattern != last.pattern || locale != last.locale) {
+        last = {day, locale, pattern,
+                pattern.isEmpty() ? locale.toString(day, QLocale::ShortFormat) : locale.toString(day, pattern)};
+    }
+    return last.text;
+}
+
+}  // namespace
+
 QString ToText(const QVariant& value, const QLocale& locale)
 {
     switch (typeOf(value)) {
@@ -142,7 +165,7 @@ QString ToText(const QVariant& value, const QLocale& locale)
         return locale.toString(number, 'g', 15).remove(locale.groupSeparator());
     }
     case QMetaType::QDate:
-        return locale.toString(value.toDate(), QLocale::ShortFormat);
+        return dayText(value.toDate(), locale, {});
     case QMetaType::QTime:
         return locale.toString(value.toTime(), QLocale::ShortFormat);
     case QMetaType::QDateTime:
@@ -262,7 +285,7 @@ QString FormatValue(const QVariant& value, const DisplayFormat& format, const QL
             if (format.pattern.isEmpty())
                 return ToText(value, locale);
             if (typeOf(value) == QMetaType::QDate)
-                return locale.toString(value.toDate(), format.pattern);
+                return dayText(value.toDate(), locale, format.pattern);
             if (typeOf(value) == QMetaType::QTime)
                 return locale.toString(value.toTime(), format.pattern);
             return locale.toString(value.toDateTime(), format.pattern);

@@ -80,34 +80,34 @@ QString frameOf(const PreparedObject& object, RtfTables& tables)
                       .arg(qMax(1, twips(object.rect.width())))
                       .arg(qMax(1, twips(object.rect.height())));
     const QString line = QStringLiteral("\\brdrs\\brdrw%1\\brdrcf%2")
-                             .arg(qBound(1, twips(object.frame.line.width), 75))
-                             .arg(tables.colour(object.frame.line.color));
-    if (object.frame.top)
+                             .arg(qBound(1, twips(object.frame().line.width), 75))
+                             .arg(tables.colour(object.frame().line.color));
+    if (object.frame().top)
         out += QLatin1String("\\brdrt") + line;
-    if (object.frame.left)
+    if (object.frame().left)
         out += QLatin1String("\\brdrl") + line;
-    if (object.frame.bottom)
+    if (object.frame().bottom)
         out += QLatin1String("\\brdrb") + line;
-    if (object.frame.right)
+    if (object.frame().right)
         out += QLatin1String("\\brdrr") + line;
-    if (object.fill.isValid())
-        out += QStringLiteral("\\cbpat%1").arg(tables.colour(object.fill));
+    if (object.fill().isValid())
+        out += QStringLiteral("\\cbpat%1").arg(tables.colour(object.fill()));
     return out;
 }
 
 QString textOf(const PreparedObject& object, RtfTables& tables)
 {
     static const char* const aligns[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
-    QString out = QLatin1Char('{') + frameOf(object, tables) + QLatin1String(aligns[static_cast<int>(object.align)]) +
+    QString out = QLatin1Char('{') + frameOf(object, tables) + QLatin1String(aligns[static_cast<int>(object.align())]) +
                   QStringLiteral("\\f%1\\fs%2\\cf%3")
-                      .arg(tables.font(object.font.family))
-                      .arg(qRound(object.font.size * 2))
-                      .arg(tables.colour(object.textColor));
-    if (object.font.bold)
+                      .arg(tables.font(object.font().family))
+                      .arg(qRound(object.font().size * 2))
+                      .arg(tables.colour(object.textColor()));
+    if (object.font().bold)
         out += QLatin1String("\\b");
-    if (object.font.italic)
+    if (object.font().italic)
         out += QLatin1String("\\i");
-    if (object.font.underline)
+    if (object.font().underline)
         out += QLatin1String("\\ul");
     out += QLatin1Char(' ');
     for (qsizetype i = 0; i < object.lines.size(); ++i) {
@@ -121,14 +121,14 @@ QString textOf(const PreparedObject& object, RtfTables& tables)
 QString pictureOf(const PreparedObject& object, RtfTables& tables)
 {
     QString out = QLatin1Char('{') + frameOf(object, tables) + QLatin1Char(' ');
-    if (!object.picture.isNull()) {
-        const QByteArray png = PngBytes(object.picture);
+    if (!object.picture().isNull()) {
+        const QByteArray png = PngBytes(object.picture());
         QSizeF shown = object.rect.size();
-        if (object.fit == PictureFit::Fit)
-            shown = QSizeF(object.picture.size()).scaled(object.rect.size(), Qt::KeepAspectRatio);
+        if (object.fit() == PictureFit::Fit)
+            shown = QSizeF(object.picture().size()).scaled(object.rect.size(), Qt::KeepAspectRatio);
         out += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n%5}")
-                   .arg(object.picture.width())
-                   .arg(object.picture.height())
+                   .arg(object.picture().width())
+                   .arg(object.picture().height())
                    .arg(twips(shown.width()))
                    .arg(twips(shown.height()))
                    .arg(QString::fromLatin1(png.toHex()));
@@ -151,9 +151,9 @@ QByteArray ExportRtf(const PreparedReport& report)
                     .arg(twips(page.size.width()))
                     .arg(twips(page.size.height()));
         for (const PreparedObject& object : page.objects) {
-            if (object.kind == ObjectKind::Text)
+            if (object.kind() == ObjectKind::Text)
                 body += textOf(object, tables);
-            else if (object.kind == ObjectKind::Picture)
+            else if (object.kind() == ObjectKind::Picture)
                 body += pictureOf(object, tables);
         }
     }

@@ -29,13 +29,13 @@ QList<Piece> piecesOf(const PreparedPage& page)
 {
     QList<Piece> pieces;
     for (const PreparedObject& object : page.objects) {
-        if (object.kind != ObjectKind::Text)
+        if (object.kind() != ObjectKind::Text)
             continue;
         for (qsizetype i = 0; i < object.lines.size(); ++i) {
             if (object.lines[i].trimmed().isEmpty())
                 continue;
-            pieces.append({object.rect.top() + kTextPadding + i * object.lineHeight, object.rect.left() + kTextPadding,
-                           object.rect.width() - 2 * kTextPadding, object.align, object.lines[i]});
+            pieces.append({object.rect.top() + kTextPadding + i * object.lineHeight(), object.rect.left() + kTextPadding,
+                           object.rect.width() - 2 * kTextPadding, object.align(), object.lines[i]});
         }
     }
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
@@ -70,8 +70,9 @@ QString lineOf(QList<Piece> pieces)
 
 QByteArray ExportText(const PreparedReport& report)
 {
-    QString out;
+    QByteArray bytes;
     for (qsizetype p = 0; p < report.pages.size(); ++p) {
+        QString out;
         if (p > 0)
             out += QLatin1Char('\f');
         const QList<Piece> pieces = piecesOf(report.pages[p]);
@@ -86,8 +87,9 @@ QByteArray ExportText(const PreparedReport& report)
             out += lineOf(row) + QLatin1String("\r\n");
             lastY = y;
         }
+        bytes += out.toUtf8();
     }
-    return out.toUtf8();
+    return bytes;
 }
 
 void SaveExport(const QByteArray& bytes, const QString& fileName)

@@ -1,6 +1,7 @@
 #include "reports/TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 
@@ -75,19 +76,26 @@ double LineHeight(const FontSpec& font)
     return toMillimetres(measured(font).metrics.lineSpacing());
 }
 
-QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap)
+namespace {
+
+struct Lines
+{
+    QStringList lines;
+    QList<int> paragraphEnds;
+};
+
+Lines layoutLines(const QString& text, const MeasuredFont& reportFont, double lineWidth, bool wordWrap)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QStringList paragraphs = plain.split(QLatin1Char('\n'));
-    if (!wordWrap)
-        return paragraphs;
-    const MeasuredFont& reportFont = measured(font);
-    const double lineWidth = qMax(1.0, toDots(width));
-    QStringList lines;
+    Lines result;
+    QStringList& lines = result.lines;
     for (const QString& paragraph : paragraphs) {
+        if (!lines.isEmpty())
+            result.paragraphEnds.append(static_cast<int>(lines.size() - 1));
         // Most texts fit their line whole; only the others need a layout.
-        if (paragraph.isEmpty() || reportFont.metrics.horizontalAdvance(paragraph) <= lineWidth) {
+        if (!wordWrap || paragraph.isEmpty() || reportFont.metrics.horizontalAdvance(paragraph) <= lineWidth) {
             lines << paragraph;
             continue;
         }
@@ -105,5 +113,47 @@ QStringList BreakLines(const QString& text, const FontSpec& font, double width, 
         }
         layout.endLayout();
     }
-    return lines;
+    return result;
+}
+
+struct BrokenText
+{
+    const MeasuredFont* font;
+    double width;
+    bool wordWrap;
+    QString text;
+
+    bool operator==(const BrokenText&) const = default;
+};
+
+size_t qHash(const BrokenText& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.width, key.wordWrap, key.text);
+}
+
+// The largest number of texts remembered; past it the cache starts afresh, so an archive
+// of texts that never repeat costs no more than this.
+constexpr qsizetype kMaxRememberedTexts = 50000;
+
+}  // namespace
+
+// A report shows the same few texts (lens names, modes, dates) thousands of times in the
+// same object, and shaping them was most of preparing a long report: each text, font and
+// width is broken once per thread, and the objects that show it share the one list of lines.
+QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap,
+                       QList<int>* paragraphEnds)
+{
+    const MeasuredFont& reportFont = measured(font);
+    const double lineWidth = qMax(1.0, toDots(width));
+    thread_local QHash<BrokenText, Lines> broken;
+    BrokenText key{&reportFont, wordWrap ? lineWidth : 0, wordWrap, text};
+    auto found = broken.constFind(key);
+    if (found == broken.cend()) {
+        if (broken.size() >= kMaxRememberedTexts)
+            broken.clear();
+        found = broken.insert(std::move(key), layoutLines(text, reportFont, lineWidth, wordWrap));
+    }
+    if (paragraphEnds)
+        *paragraphEnds = found->paragraphEnds;
+    return found->lines;
 }

@@ -18,5 +18,7 @@ QFont ReportFont(const FontSpec& spec);
 // The distance from one line's top to the next line's (mm).
 double LineHeight(const FontSpec& font);
 // The text broken into the lines that fit the width (mm): at its own line breaks, and
-// between words (or inside a word longer than the width) when wordWrap is set.
-QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap);
+// between words (or inside a word longer than the width) when wordWrap is set. The lines
+// that end a paragraph of the text, the last one left out, go to paragraphEnds.
+QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap,
+                       QList<int>* paragraphEnds = nullptr);

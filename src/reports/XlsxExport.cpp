@@ -120,18 +120,19 @@ QByteArray ExportXlsx(const PreparedReport& report)
     const QString fileName = dir.filePath(QStringLiteral("report.xlsx"));
     {
         Workbook book(fileName);
-        const QList<QStringList> records = ExportRecords(report);
         lxw_worksheet* sheet = book.addSheet(sheetName(report.title, 0));
         lxw_row_t row = 0;
         int sheets = 1;
-        for (const QStringList& record : records) {
-            if (row == kMaxRows) {
-                sheet = book.addSheet(sheetName(report.title, sheets++));
-                row = 0;
+        for (const PreparedPage& page : report.pages) {
+            for (const QStringList& record : ExportRecords(page)) {
+                if (row == kMaxRows) {
+                    sheet = book.addSheet(sheetName(report.title, sheets++));
+                    row = 0;
+                }
+                for (qsizetype column = 0; column < record.size() && column < LXW_COL_MAX; ++column)
+                    writeCell(book, sheet, row, static_cast<lxw_col_t>(column), record[column]);
+                ++row;
             }
-            for (qsizetype column = 0; column < record.size() && column < LXW_COL_MAX; ++column)
-                writeCell(book, sheet, row, static_cast<lxw_col_t>(column), record[column]);
-            ++row;
         }
         if (const lxw_error error = book.close(); error != LXW_NO_ERROR)
             throw EReportFileError(RKText(rktext::CantCreate).arg(fileName, QString::fromUtf8(lxw_strerror(error))));

@@ -126,16 +126,16 @@ TEST(ReportExports, PicturesFromFilesAndMissingOnesAsEmptyFrames)
     QList<const PreparedObject*> pictures;
     for (const PreparedPage& page : prepared.pages) {
         for (const PreparedObject& object : page.objects) {
-            if (object.kind == ObjectKind::Picture)
+            if (object.kind() == ObjectKind::Picture)
                 pictures.append(&object);
         }
     }
     ASSERT_EQ(pictures.size(), 5);
     QList<bool> shown;
     for (const PreparedObject* picture : pictures)
-        shown << !picture->picture.isNull();
+        shown << !picture->picture().isNull();
     EXPECT_EQ(shown, (QList<bool>{false, false, false, true, false}));
-    EXPECT_EQ(pictures[3]->picture.size(), QSize(8, 4));
+    EXPECT_EQ(pictures[3]->picture().size(), QSize(8, 4));
 
     // Drawn centred and kept in proportion inside its frame.
     const QImage page = RenderPageImage(prepared.pages[0], 254);
@@ -150,9 +150,9 @@ TEST(ReportRenderer, DrawsAtAnyResolution)
     PreparedPage page;
     page.size = QSizeF(50, 40);
     PreparedObject box;
-    box.kind = ObjectKind::Rectangle;
+    box.editStyle().kind = ObjectKind::Rectangle;
     box.rect = QRectF(10, 10, 20, 10);
-    box.fill = Qt::black;
+    box.editStyle().fill = Qt::black;
     page.objects.append(box);
     for (const double dpi : {96.0, 300.0, 600.0}) {
         const QImage image = RenderPageImage(page, dpi);

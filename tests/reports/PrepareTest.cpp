@@ -24,7 +24,7 @@ QString pagesOf(const PreparedReport& prepared)
     for (const PreparedPage& page : prepared.pages) {
         QList<const PreparedObject*> objects;
         for (const PreparedObject& object : page.objects) {
-            if (object.kind == ObjectKind::Text)
+            if (object.kind() == ObjectKind::Text)
                 objects.append(&object);
         }
         std::stable_sort(objects.begin(), objects.end(), [](const PreparedObject* a, const PreparedObject* b) {
@@ -308,3 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"UnknownAggregateBand", "[SUM(1, Nowhere)]", "frDBRolls",
                     "MasterData1Text, column 2: there is no band \"Nowhere\""}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
+
+// A long report prints the same objects over and over: each printing of a report object
+// shares that object's style, and a text shown again shares the lines it was broken into
+// (so a prepared archive takes room for what differs from row to row only).
+TEST(PrepareReport, PrintingsOfAnObjectShareTheirStyleAndRepeatedTextsTheirLines)
+{
+    Report report = reportOfHeight(500);
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5,
+                             QStringLiteral("[frDBRolls.Photographer]"), QStringLiteral("frDBRolls"));
+    report.bands[0].objects[0].wordWrap = true;
+    const PreparedReport prepared = prepare(report, rollsOf({{"A", 0}, {"A", 0}, {"B", 0}}));
+    ASSERT_EQ(prepared.pages.size(), 1);
+    const QList<PreparedObject>& rows = prepared.pages[0].objects;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(&rows[0].style(), &rows[2].style());
+    EXPECT_EQ(rows[0].lines.constData(), rows[1].lines.constData());
+    EXPECT_EQ(rows[2].lines, QStringList{QStringLiteral("B")});
+}

@@ -148,7 +148,9 @@ namespace {
 TEST(SampleReportsXlsx, ArchiveSummaryRowsHoldNumbersDatesAndTexts)
 {
     const QList<QList<rktest::XlsxCell>> rows = rktest::readXlsxCells(ExportXlsx(prepareSample("Archive summary")));
-    const QList<QStringList> csv = ExportRecords(prepareSample("Archive summary"));
+    QList<QStringList> csv;
+    for (const PreparedPage& page : prepareSample("Archive summary").pages)
+        csv += ExportRecords(page);
     ASSERT_EQ(rows.size(), csv.size());
     // An empty text is a blank cell: roll 2 has no frames, so no first and last day.
     EXPECT_EQ(rows[3].size(), 6);
@@ -219,10 +221,11 @@ TEST(SampleReportsOdt, RollSheetIsAnOpenDocumentTextOfItsTexts)
 TEST(SampleReportsOdt, PicturesAreEmbedded)
 {
     PreparedObject picture;
-    picture.kind = ObjectKind::Picture;
+    picture.editStyle().kind = ObjectKind::Picture;
     picture.rect = QRectF(10, 10, 36, 24);
-    picture.picture = QImage(36, 24, QImage::Format_RGB32);
-    picture.picture.fill(Qt::darkCyan);
+    QImage cyan(36, 24, QImage::Format_RGB32);
+    cyan.fill(Qt::darkCyan);
+    picture.setPicture(cyan);
     PreparedReport report;
     report.pages.append(PreparedPage{QSizeF(100, 100), {picture}});
     const QByteArray odt = ExportOdt(report);

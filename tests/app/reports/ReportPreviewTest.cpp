@@ -33,11 +33,11 @@ PreparedReport sampleReport(int pages)
                                 QStringLiteral("Frame %1.2").arg(p), QStringLiteral("Frame %1.3").arg(p)};
         for (int i = 0; i < lines.count(); ++i) {
             PreparedObject object;
-            object.name = QStringLiteral("Text%1").arg(i);
+            object.editStyle().name = QStringLiteral("Text%1").arg(i);
             object.band = p * 10 + i;
             object.rect = QRectF(10, 10 + 8 * i, 100, 6);
             object.lines = {lines.at(i)};
-            object.lineHeight = 5;
+            object.editStyle().lineHeight = 5;
             page.objects << object;
         }
         report.pages << page;
