@@ -207,8 +207,12 @@ std::unique_ptr<QTranslator> Languages::load(const QString& path) const
     if (path.isEmpty())
         return nullptr;
     auto translator = std::make_unique<QTranslator>();
-    // A damaged file is treated as a missing one: that part keeps the built-in texts.
-    if (!translator->load(path) || !QCoreApplication::installTranslator(translator.get()))
+    // A damaged file is treated as a missing one: that part keeps the built-in texts. A
+    // sound file that translates nothing yet (a language begun) is loaded all the same;
+    // Qt has nothing of it to install.
+    if (!translator->load(path))
+        return nullptr;
+    if (!translator->isEmpty() && !QCoreApplication::installTranslator(translator.get()))
         return nullptr;
     return translator;
 }

@@ -5,7 +5,7 @@
 // directory, named after the language's three-letter abbreviation (KnownLanguages()):
 //
 //   RK<abbr>.qm          the program's own texts ("RKDEU.qm")
-//   RKReports<abbr>.qm   the report engine's texts (designer, preview, dialogs)
+//   RKReports<abbr>.qm   the report engine's texts (its messages on reading and preparing reports)
 //
 // Either file is optional: a language is offered when one of them exists, and a part
 // whose file is missing (or unreadable) keeps the built-in texts, without a message.

@@ -61,6 +61,7 @@ QString windowTitle()
 }
 
 const QString kGermanQm = QStringLiteral(RK_TRANSLATIONS_DIR "/RKDEU.qm");
+const QString kGermanReportsQm = QStringLiteral(RK_TRANSLATIONS_DIR "/RKReportsDEU.qm");
 
 void switchToGerman()
 {
@@ -136,7 +137,9 @@ private Q_SLOTS:
 
     void switchLoadsAndUnloads_data()
     {
-        QTest::addColumn<QStringList>("files");  // file name = "german" (the real one) or "damaged"
+        // file name = "german" (the real program file), "reports" (the real report engine's
+        // file) or "damaged"
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<int>("localeId");
         QTest::addColumn<bool>("program");
         QTest::addColumn<bool>("report");
@@ -146,6 +149,11 @@ private Q_SLOTS:
         QTest::newRow("German program and report files")
             << QStringList{"RKDEU.qm=german", "RKReportsDEU.qm=german"} << 1031 << true << true
             << "Programmeinstellungen";
+        QTest::newRow("the built report engine's file")
+            << QStringList{"RKDEU.qm=german", "RKReportsDEU.qm=reports"} << 1031 << true << true
+            << "Programmeinstellungen";
+        QTest::newRow("the report engine's file alone")
+            << QStringList{"RKReportsDEU.qm=reports"} << 1031 << false << true << "Program settings";
         QTest::newRow("damaged file keeps the built-in texts")
             << QStringList{"RKDEU.qm=damaged"} << 1031 << false << false << "Program settings";
         QTest::newRow("Swiss German has files of its own")
@@ -166,8 +174,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         for (const QString& entry : files) {
             const QStringList parts = entry.split(QLatin1Char('='));
-            touch(dir.filePath(parts[0]),
-                  parts[1] == QLatin1String("german") ? readFile(kGermanQm) : QByteArray("not a qm"));
+            QByteArray bytes("not a qm");
+            if (parts[1] == QLatin1String("german"))
+                bytes = readFile(kGermanQm);
+            else if (parts[1] == QLatin1String("reports"))
+                bytes = readFile(kGermanReportsQm);
+            touch(dir.filePath(parts[0]), bytes);
         }
         // Start from another language, so the switch has something to unload.
         Languages::instance().setSearchPath({QStringLiteral(RK_TRANSLATIONS_DIR)});
