@@ -5,243 +5,243 @@
     <name>Rollkeeper</name>
     <message>
         <source>a report file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Berichtsdatei</translation>
     </message>
     <message>
         <source>a prepared report</source>
-        <translation type="unfinished"></translation>
+        <translation>ein vorbereiteter Bericht</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3</translation>
     </message>
     <message>
         <source>%1: line %2, column %3: not a report file (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2, Spalte %3: keine Berichtsdatei (%4)</translation>
     </message>
     <message>
         <source>the report</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht</translation>
     </message>
     <message>
         <source>band &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Band &quot;%1&quot;</translation>
     </message>
     <message>
         <source>band %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Band %1</translation>
     </message>
     <message>
         <source>object &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt &quot;%1&quot;</translation>
     </message>
     <message>
         <source>object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt %1</translation>
     </message>
     <message>
         <source>query %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage %1</translation>
     </message>
     <message>
         <source>variable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable %1</translation>
     </message>
     <message>
         <source>page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>property &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not a report file of this program (&quot;format&quot; is not &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berichtsdatei dieses Programms (&quot;format&quot; ist nicht &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>written by a newer version of the program (file version %1, this program reads up to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>von einer neueren Version des Programms geschrieben (Dateiversion %1, dieses Programm liest bis %2)</translation>
     </message>
     <message>
         <source>expected an object in {...}</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde ein Objekt in {...}</translation>
     </message>
     <message>
         <source>expected a list in [...]</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde eine Liste in [...]</translation>
     </message>
     <message>
         <source>expected a number</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde eine Zahl</translation>
     </message>
     <message>
         <source>expected a text in quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde ein Text in Anführungszeichen</translation>
     </message>
     <message>
         <source>expected true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde true oder false</translation>
     </message>
     <message>
         <source>expected a colour such as &quot;#1a2b3c&quot;, &quot;#801a2b3c&quot; or &quot;none&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde eine Farbe wie &quot;#1a2b3c&quot;, &quot;#801a2b3c&quot; oder &quot;none&quot;</translation>
     </message>
     <message>
         <source>expected four numbers: left, top, right, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurden vier Zahlen: links, oben, rechts, unten</translation>
     </message>
     <message>
         <source>expected the numbers of lines of the text, from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurden die Nummern von Zeilen des Textes, ab 0</translation>
     </message>
     <message>
         <source>expected Base64 data</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurden Base64-Daten</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>unknown property</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Eigenschaft</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is none of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keiner der Werte %2</translation>
     </message>
     <message>
         <source>%1 is not from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt nicht zwischen %2 und %3</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is used twice</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%1&quot; ist doppelt vergeben</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist leer</translation>
     </message>
     <message>
         <source>there is no band &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Band &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the child band &quot;%1&quot; leads back to this band</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unterband &quot;%1&quot; führt zu diesem Band zurück</translation>
     </message>
     <message>
         <source>%1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>%1, line %2, column %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3: %4</translation>
     </message>
     <message>
         <source>expected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet wurde %1</translation>
     </message>
     <message>
         <source>unexpected &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the expression ends too early</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausdruck endet zu früh</translation>
     </message>
     <message>
         <source>the text in quotes is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text in Anführungszeichen ist nicht geschlossen</translation>
     </message>
     <message>
         <source>&quot;[&quot; is not closed by &quot;]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;[&quot; wird nicht durch &quot;]&quot; geschlossen</translation>
     </message>
     <message>
         <source>a field name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feldname</translation>
     </message>
     <message>
         <source>the name of a data band</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines Datenbands</translation>
     </message>
     <message>
         <source>empty expression</source>
-        <translation type="unfinished"></translation>
+        <translation>leerer Ausdruck</translation>
     </message>
     <message>
         <source>unknown name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Name %1</translation>
     </message>
     <message>
         <source>unknown function %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Funktion %1</translation>
     </message>
     <message>
         <source>%1 takes %2 arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2 Argumente</translation>
     </message>
     <message>
         <source>%1 is counted only while a report is prepared</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nur gezählt, während ein Bericht vorbereitet wird</translation>
     </message>
     <message>
         <source>texts can only be joined with +</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte lassen sich nur mit + verbinden</translation>
     </message>
     <message>
         <source>division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>the expression is nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ausdruck ist zu tief verschachtelt</translation>
     </message>
     <message>
         <source>The report&apos;s query &quot;%1&quot; failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage &quot;%1&quot; des Berichts ist fehlgeschlagen: </translation>
     </message>
     <message>
         <source>a report may only read the database; this query would change it or its connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bericht darf die Datenbank nur lesen; diese Abfrage würde sie oder ihre Verbindung ändern (%1)</translation>
     </message>
     <message>
         <source>a report&apos;s query is one SELECT statement; more follows at character %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Abfrage eines Berichts ist eine einzige SELECT-Anweisung; ab Zeichen %1 folgt mehr</translation>
     </message>
     <message>
         <source>there is no database &quot;%1&quot; (a report&apos;s queries run on &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Datenbank &quot;%1&quot; (die Abfragen eines Berichts laufen auf &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>band &quot;%1&quot;: there is no data set &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Band &quot;%1&quot;: es gibt keine Datenmenge &quot;%2&quot;</translation>
     </message>
     <message>
         <source>variable %1: its value depends on itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable %1: ihr Wert hängt von sich selbst ab</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Zeit</translation>
     </message>
     <message>
         <source>Interpreter</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpreter</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Aggregates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggregate</translation>
     </message>
 </context>
 </TS>
