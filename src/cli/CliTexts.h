@@ -297,6 +297,8 @@ inline constexpr char MetadataSummary[] =
 // %1: listed; %2: skipped; %3: failed.
 inline constexpr char MetadataDryRunSummary[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1 would be written, %2 skipped, %3 failed; nothing was changed");
+// After an item of a dry run that the file holds already.
+inline constexpr char UnchangedValue[] = QT_TRANSLATE_NOOP("Rollkeeper", " (unchanged)");
 inline constexpr char NoLinkedPictures[] = QT_TRANSLATE_NOOP("Rollkeeper", "No frame of these rolls has a picture");
 
 }  // namespace cli::text

@@ -80,6 +80,30 @@ bool CarriesData(const Exiv2::Image& image, const ShootingMetadata& ours, bool e
     return true;
 }
 
+// The items the file holds with the same value already. A file that cannot be read
+// marks none: all of it would be written.
+void MarkUnchanged(const QString& fileName, QList<PictureTag>& tags)
+{
+    const std::lock_guard held(Exiv2Lock());
+    try {
+        auto image = Exiv2::ImageFactory::open(fileName.toStdString());
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const Exiv2::XmpData& xmp = image->xmpData();
+        for (PictureTag& tag : tags) {
+            const std::string key = tag.Key.toStdString();
+            if (tag.Key.startsWith(QLatin1String("Exif."))) {
+                const auto found = exif.findKey(Exiv2::ExifKey(key));
+                tag.Unchanged = found != exif.end() && FromStd(found->print(&exif)) == tag.Value;
+            } else {
+                const auto found = xmp.findKey(Exiv2::XmpKey(key));
+                tag.Unchanged = found != xmp.end() && FromStd(found->print()) == tag.Value;
+            }
+        }
+    } catch (const Exiv2::AnyError&) {
+    }
+}
+
 QString RenameOver(const QString& copy, const QString& target)
 {
     std::error_code error;
@@ -218,6 +242,8 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
         && (!target.isFile() || !target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
         return fail(RKText(rktext::PictureReadOnly));
     if (m_options.DryRun) {
+        if (target.exists())
+            MarkUnchanged(targetFile, outcome.Tags);
         outcome.Status = MetadataStatus::Listed;
         return outcome;
     }

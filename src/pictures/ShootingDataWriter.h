@@ -44,6 +44,7 @@ struct PictureTag
 {
     QString Key;
     QString Value;
+    bool Unchanged = false;  // a dry run found the file holding this value already
 };
 
 // What a frame's shooting data becomes: the items, and the stored values that did not

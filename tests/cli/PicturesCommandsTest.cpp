@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,11 @@ TEST(PicturesCommands, WriteMetadataReportsEveryFrame)
     EXPECT_EQ(frames.at(2)[QStringLiteral("status")].toString(), QStringLiteral("failed"));
     EXPECT_NE(rktest::readFile(first), before);
     EXPECT_EQ(rktest::readFile(notAPicture), QByteArray("not a picture"));
+
+    // Again as a dry run: the file holds every item already.
+    const CliRun again = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--roll", "3", "--dry-run"}));
+    EXPECT_TRUE(again.out.contains(QStringLiteral("  Exif.Photo.FNumber = F2.8 (unchanged)\n"))) << again.out.toStdString();
+    EXPECT_FALSE(again.out.contains(QRegularExpression(QStringLiteral("= [^\n]*[^)]\n"))));
 
     // The sidecar leaves the picture as the write above left it.
     const QByteArray written = rktest::readFile(first);

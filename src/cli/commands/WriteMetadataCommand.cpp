@@ -3,7 +3,7 @@
 // picture (or NAME.xmp beside it), as the database view's "Write shooting data to
 // pictures..." does. One line per frame: its outcome, roll, frame and file, then why it
 // was skipped or failed, and the stored values left out; a dry run lists the items
-// instead. Ends with Failure when any frame failed.
+// instead, marking those the file holds already. Ends with Failure when any frame failed.
 
 #include "cli/DatabaseCommand.h"
 #include "cli/CliTexts.h"
@@ -42,15 +42,20 @@ Counts countOutcomes(const QList<MetadataOutcome>& outcomes)
 QJsonObject outcomeJson(const MetadataOutcome& outcome)
 {
     QJsonObject tags;
-    for (const PictureTag& tag : outcome.Tags)
+    QJsonArray unchanged;
+    for (const PictureTag& tag : outcome.Tags) {
         tags.insert(tag.Key, tag.Value);
+        if (tag.Unchanged)
+            unchanged.append(tag.Key);
+    }
     QJsonObject object{{QStringLiteral("roll"), outcome.RollNumber},
                        {QStringLiteral("frame"), outcome.FrameNumber},
                        {QStringLiteral("picture"), QDir::toNativeSeparators(outcome.Picture)},
                        {QStringLiteral("target"), QDir::toNativeSeparators(outcome.Target)},
                        {QStringLiteral("status"), MetadataStatusName(outcome.Status)},
                        {QStringLiteral("leftOut"), QJsonArray::fromStringList(outcome.LeftOut)},
-                       {QStringLiteral("tags"), tags}};
+                       {QStringLiteral("tags"), tags},
+                       {QStringLiteral("unchanged"), unchanged}};
     if (!outcome.Reason.isEmpty())
         object.insert(QStringLiteral("reason"), outcome.Reason);
     return object;
@@ -64,8 +69,12 @@ void printText(const MetadataOutcome& outcome, CliContext& context)
         context.out << "\t" << outcome.Reason;
     context.out << "\n";
     if (outcome.Status == MetadataStatus::Listed) {
-        for (const PictureTag& tag : outcome.Tags)
-            context.out << "  " << tag.Key << " = " << tag.Value << "\n";
+        for (const PictureTag& tag : outcome.Tags) {
+            context.out << "  " << tag.Key << " = " << tag.Value;
+            if (tag.Unchanged)
+                context.out << RKText(text::UnchangedValue);
+            context.out << "\n";
+        }
     }
     if (!outcome.LeftOut.isEmpty())
         context.out << RKText(text::LeftOutValues).arg(outcome.LeftOut.join(QStringLiteral(", "))) << "\n";
