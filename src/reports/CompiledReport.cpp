@@ -38,25 +38,39 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
                     band->child = candidate.get();
             }
         }
+        if (band->band->kind == BandKind::MasterData)
+            chains.append(DataChain{});
+    }
+    qsizetype mastersSoFar = 0;
+    for (const auto& band : m_bands) {
         const CompiledBand* compiled = band.get();
         auto claim = [compiled](const CompiledBand*& role) {
             if (!role)
                 role = compiled;
         };
+        // The chain of the master data band before this band, and of the one after it.
+        const qsizetype before = qBound<qsizetype>(0, mastersSoFar - 1, chains.size() - 1);
+        const qsizetype after = qMin(mastersSoFar, chains.size() - 1);
         switch (band->band->kind) {
         case BandKind::ReportTitle: claim(title); break;
         case BandKind::ReportSummary: claim(summary); break;
         case BandKind::PageHeader: claim(pageHeader); break;
         case BandKind::PageFooter: claim(pageFooter); break;
-        case BandKind::MasterHeader: claim(masterHeader); break;
-        case BandKind::MasterData: claim(masterData); break;
-        case BandKind::MasterFooter: claim(masterFooter); break;
-        case BandKind::DetailHeader: claim(detailHeader); break;
-        case BandKind::DetailData: claim(detailData); break;
-        case BandKind::DetailFooter: claim(detailFooter); break;
-        case BandKind::GroupHeader: groupHeaders.append(compiled); break;
-        case BandKind::GroupFooter: groupFooters.append(compiled); break;
+        case BandKind::MasterData: chains[mastersSoFar++].masterData = compiled; break;
         case BandKind::Child: break;
+        default:
+            if (chains.isEmpty())
+                break;  // without a master data band, none of these is printed
+            switch (band->band->kind) {
+            case BandKind::MasterHeader: claim(chains[after].masterHeader); break;
+            case BandKind::GroupHeader: chains[after].groupHeaders.append(compiled); break;
+            case BandKind::MasterFooter: claim(chains[before].masterFooter); break;
+            case BandKind::DetailHeader: claim(chains[before].detailHeader); break;
+            case BandKind::DetailData: claim(chains[before].detailData); break;
+            case BandKind::DetailFooter: claim(chains[before].detailFooter); break;
+            case BandKind::GroupFooter: chains[before].groupFooters.append(compiled); break;
+            default: break;
+            }
         }
     }
 
@@ -66,13 +80,20 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
     // Each aggregate counts the rows of the band it names, else those of the data band
     // its own band belongs to; it starts again where that band's scope starts.
     auto addAggregates = [this](const Expression& expression, const CompiledBand* owner) {
+        const DataChain* chain = chains.isEmpty() ? nullptr : &chains.first();
+        for (const DataChain& candidate : std::as_const(chains)) {
+            if (candidate.holds(owner))
+                chain = &candidate;
+        }
+        const DataChain none;
+        const DataChain& scope = chain ? *chain : none;
         for (const ExpressionNode* node : expression.aggregates()) {
             AggregateSlot slot;
             slot.node = node;
             slot.owner = &expression;
             const bool detailScope = isKind(owner, BandKind::DetailHeader) || isKind(owner, BandKind::DetailFooter) ||
                                      isKind(owner, BandKind::DetailData);
-            slot.dataBand = detailScope && detailData ? detailData : masterData;
+            slot.dataBand = detailScope && scope.detailData ? scope.detailData : scope.masterData;
             if (!node->band.isEmpty()) {
                 slot.dataBand = nullptr;
                 for (const auto& band : m_bands) {
@@ -83,15 +104,17 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
                     expression.fail(node->position, RKText(rktext::NoSuchBand).arg(node->band));
             }
             if (owner && owner->band->kind == BandKind::GroupFooter) {
-                const qsizetype footer = groupFooters.indexOf(owner);
-                const qsizetype header = groupHeaders.size() - 1 - footer;
-                slot.resetBy = header >= 0 && header < groupHeaders.size() ? groupHeaders[header] : nullptr;
+                const qsizetype footer = scope.groupFooters.indexOf(owner);
+                const qsizetype header = scope.groupHeaders.size() - 1 - footer;
+                slot.resetBy = header >= 0 && header < scope.groupHeaders.size() ? scope.groupHeaders[header] : nullptr;
             } else if (isKind(owner, BandKind::GroupHeader)) {
                 slot.resetBy = owner;
             } else if (isKind(owner, BandKind::PageFooter) || isKind(owner, BandKind::PageHeader)) {
                 slot.resetByPage = true;
             } else if (detailScope) {
                 slot.resetByDetailRun = true;
+            } else if (isKind(owner, BandKind::ReportTitle) || isKind(owner, BandKind::MasterHeader)) {
+                slot.totalFromFirstPass = true;
             }
             m_aggregateIndex.insert(node, aggregates.size());
             aggregates.append(slot);
@@ -106,6 +129,13 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
     }
     for (const auto& variable : m_variables)
         addAggregates(variable.second, nullptr);
+}
+
+bool DataChain::holds(const CompiledBand* band) const
+{
+    return band && (band == masterHeader || band == masterData || band == masterFooter || band == detailHeader ||
+                    band == detailData || band == detailFooter || groupHeaders.contains(band) ||
+                    groupFooters.contains(band));
 }
 
 AggregateSlot* CompiledReport::aggregate(const ExpressionNode* node)

@@ -39,10 +39,32 @@ struct CompiledBand
     const CompiledBand* child = nullptr;
 };
 
+// A master data band with the bands around it: its header and footer, its groups, and the
+// detail band that follows its rows, with theirs. A report prints its chains one after the
+// other, in the order of their master data bands. A header or group header belongs to the
+// next master data band in the report's order of bands, a footer, a group footer and the
+// detail bands to the one before (the first, or the last, when there is none that way).
+struct DataChain
+{
+    const CompiledBand* masterHeader = nullptr;
+    const CompiledBand* masterData = nullptr;
+    const CompiledBand* masterFooter = nullptr;
+    const CompiledBand* detailHeader = nullptr;
+    const CompiledBand* detailData = nullptr;
+    const CompiledBand* detailFooter = nullptr;
+    QList<const CompiledBand*> groupHeaders;  // outermost first
+    QList<const CompiledBand*> groupFooters;  // paired with the headers: innermost first
+
+    bool holds(const CompiledBand* band) const;
+};
+
 struct AggregateSlot
 {
     const ExpressionNode* node = nullptr;
     const Expression* owner = nullptr;
+    // In the report title or a master header, over the whole report: with two passes it
+    // shows the first pass's totals, as its rows are counted only after it is printed.
+    bool totalFromFirstPass = false;
     const CompiledBand* dataBand = nullptr;  // whose rows are counted
     const CompiledBand* resetBy = nullptr;   // printing this band starts again; null: never
     bool resetByPage = false;                // a new page starts again
@@ -66,14 +88,7 @@ public:
     const CompiledBand* summary = nullptr;
     const CompiledBand* pageHeader = nullptr;
     const CompiledBand* pageFooter = nullptr;
-    const CompiledBand* masterHeader = nullptr;
-    const CompiledBand* masterData = nullptr;
-    const CompiledBand* masterFooter = nullptr;
-    const CompiledBand* detailHeader = nullptr;
-    const CompiledBand* detailData = nullptr;
-    const CompiledBand* detailFooter = nullptr;
-    QList<const CompiledBand*> groupHeaders;  // outermost first
-    QList<const CompiledBand*> groupFooters;  // paired with the headers: innermost first
+    QList<DataChain> chains;
 
     QList<AggregateSlot> aggregates;
     AggregateSlot* aggregate(const ExpressionNode* node);

@@ -17,12 +17,15 @@ class Preparer : public ExpressionContext
 public:
     // counting: only the number of pages is wanted; the objects of a page are let go as
     // soon as it is finished.
-    Preparer(CompiledReport& compiled, ReportData& data, int totalPages, bool counting)
+    // firstPass: the aggregates as the first of two passes left them (null: one pass).
+    Preparer(CompiledReport& compiled, ReportData& data, int totalPages, bool counting,
+             const QList<AggregateSlot>* firstPass = nullptr)
         : m_compiled(compiled)
         , m_data(data)
         , m_page(compiled.report().page)
         , m_totalPages(totalPages)
         , m_counting(counting)
+        , m_firstPass(firstPass)
     {
         for (AggregateSlot& slot : m_compiled.aggregates)
             reset(slot);
@@ -33,7 +36,8 @@ public:
     {
         startPage();
         printBand(m_compiled.title);
-        printMaster();
+        for (const DataChain& chain : m_compiled.chains)
+            printMaster(chain);
         printBand(m_compiled.summary);
         endPage(true);
         pageFinished();
@@ -84,6 +88,8 @@ public:
         const AggregateSlot* slot = m_compiled.aggregate(&node);
         if (!slot)
             return {};
+        if (m_firstPass && slot->totalFromFirstPass)
+            slot = &m_firstPass->at(slot - m_compiled.aggregates.constData());
         switch (node.aggregate) {
         case AggregateKind::Sum: return slot->sum.isNull() ? QVariant(qint64(0)) : slot->sum;
         case AggregateKind::Count: return slot->count;
@@ -343,16 +349,16 @@ private:
         m_repeating.removeAll(header);
     }
 
-    void printMaster()
+    void printMaster(const DataChain& chain)
     {
-        const CompiledBand* master = m_compiled.masterData;
+        const CompiledBand* master = chain.masterData;
         if (!master)
             return;
         ReportDataSet* set = dataSetOf(master);
         bool has = set ? set->first() : true;
-        if (!hidden(master, m_compiled.masterHeader, has))
-            openHeader(m_compiled.masterHeader);
-        const QList<const CompiledBand*>& headers = m_compiled.groupHeaders;
+        if (!hidden(master, chain.masterHeader, has))
+            openHeader(chain.masterHeader);
+        const QList<const CompiledBand*>& headers = chain.groupHeaders;
         QVariantList previous;
         QVariantList lastRow;
         bool firstRow = true;
@@ -371,7 +377,7 @@ private:
             }
             if (!firstRow) {
                 const FrozenRow frozen(*this, set, lastRow);
-                closeGroups(changed);
+                closeGroups(chain, changed);
             }
             for (qsizetype i = changed; i < headers.size(); ++i) {
                 resetBy(headers[i]);
@@ -379,16 +385,16 @@ private:
             }
             previous = values;
             firstRow = false;
-            printMasterRow(master);
+            printMasterRow(chain);
             lastRow = rowOf(set);
             has = set ? set->next() : false;
         }
         const FrozenRow frozen(*this, firstRow ? nullptr : set, lastRow);
         if (!firstRow)
-            closeGroups(0);
-        closeHeader(m_compiled.masterHeader);
-        if (!hidden(master, m_compiled.masterFooter, has || !firstRow))
-            printBand(m_compiled.masterFooter);
+            closeGroups(chain, 0);
+        closeHeader(chain.masterHeader);
+        if (!hidden(master, chain.masterFooter, has || !firstRow))
+            printBand(chain.masterFooter);
     }
 
     static QVariantList rowOf(const ReportDataSet* set)
@@ -419,10 +425,10 @@ private:
     };
 
     // Prints the footers of the groups from the innermost out to `outermost`.
-    void closeGroups(qsizetype outermost)
+    void closeGroups(const DataChain& chain, qsizetype outermost)
     {
-        const QList<const CompiledBand*>& headers = m_compiled.groupHeaders;
-        const QList<const CompiledBand*>& footers = m_compiled.groupFooters;
+        const QList<const CompiledBand*>& headers = chain.groupHeaders;
+        const QList<const CompiledBand*>& footers = chain.groupFooters;
         for (qsizetype i = headers.size() - 1; i >= outermost; --i) {
             closeHeader(headers[i]);
             const qsizetype footer = headers.size() - 1 - i;
@@ -431,8 +437,9 @@ private:
         }
     }
 
-    void printMasterRow(const CompiledBand* master)
+    void printMasterRow(const DataChain& chain)
     {
+        const CompiledBand* master = chain.masterData;
         const bool keep = master->band->options.keepTogether && m_areaHasContent;
         Mark mark;
         if (keep) {
@@ -443,7 +450,7 @@ private:
         }
         accumulate(master);
         printBand(master);
-        printDetails();
+        printDetails(chain);
         if (keep && m_area != mark.area) {
             // Cut by a page or column end: start the row again at the top of the next.
             m_out.pages.resize(mark.pages);
@@ -459,14 +466,14 @@ private:
             nextArea(inColumns(master));
             accumulate(master);
             printBand(master);
-            printDetails();
+            printDetails(chain);
         }
         m_keepFromPage = -1;
     }
 
-    void printDetails()
+    void printDetails(const DataChain& chain)
     {
-        const CompiledBand* detail = m_compiled.detailData;
+        const CompiledBand* detail = chain.detailData;
         if (!detail)
             return;
         ReportDataSet* set = dataSetOf(detail);
@@ -478,8 +485,8 @@ private:
             if (slot.resetByDetailRun)
                 reset(slot);
         }
-        if (!hidden(detail, m_compiled.detailHeader, !empty))
-            openHeader(m_compiled.detailHeader);
+        if (!hidden(detail, chain.detailHeader, !empty))
+            openHeader(chain.detailHeader);
         m_detailLine = 0;
         while (has) {
             ++m_detailLine;
@@ -489,9 +496,9 @@ private:
             m_inDetail = false;
             has = set->next();
         }
-        closeHeader(m_compiled.detailHeader);
-        if (!hidden(detail, m_compiled.detailFooter, !empty))
-            printBand(m_compiled.detailFooter);
+        closeHeader(chain.detailHeader);
+        if (!hidden(detail, chain.detailFooter, !empty))
+            printBand(chain.detailFooter);
     }
 
     CompiledReport& m_compiled;
@@ -499,6 +506,7 @@ private:
     const PageSetup& m_page;
     const int m_totalPages;
     const bool m_counting;
+    const QList<AggregateSlot>* m_firstPass;
     PreparedReport m_out;
     qsizetype m_finishedPages = 0;
     qsizetype m_keepFromPage = -1;  // while a master row that keeps together is printed
@@ -529,8 +537,9 @@ PreparedReport PrepareReport(const Report& report, ReportData& data)
 {
     CompiledReport compiled(report);
     data.openQueries(report);
-    int totalPages = 0;
-    if (report.doublePass)
-        totalPages = static_cast<int>(Preparer(compiled, data, 0, true).run().pages.size());
-    return Preparer(compiled, data, totalPages, false).run();
+    if (!report.doublePass)
+        return Preparer(compiled, data, 0, false).run();
+    const int totalPages = static_cast<int>(Preparer(compiled, data, 0, true).run().pages.size());
+    const QList<AggregateSlot> firstPass = compiled.aggregates;
+    return Preparer(compiled, data, totalPages, false, &firstPass).run();
 }

@@ -4,13 +4,15 @@
 //
 //   report title, then on every page the page header (and the data bands' headers that
 //   repeat), the master rows with their group headers and footers and each row's details,
-//   the master footer, the report summary; the page footer at the bottom of every page.
+//   the master footer, and so on for each further master data band; the report summary;
+//   the page footer at the bottom of every page.
 //
 // A band that does not fit moves to the next page; a stretching band that is taller than
 // what is left continues on the next page, its texts cut between lines; a master row that
 // keeps together moves with its details to the next page when they would be cut. NEWPAGENOW
 // ends the page at once and goes on at the top of the next one. With doublePass the report
-// is prepared twice so that TOTALPAGES knows the number of pages.
+// is prepared twice so that TOTALPAGES knows the number of pages, and the report-wide
+// aggregates of the report title and of master headers show the first pass's totals.
 //
 // Runs on the thread that owns the data; moves the data sets' cursors. A syntax error
 // throws EExpressionError before anything is prepared; an expression that fails on a

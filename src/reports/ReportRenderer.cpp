@@ -2,6 +2,7 @@
 
 #include "reports/TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -98,10 +99,38 @@ private:
         else if (object.align() == HorizontalAlignment::Right)
             align = Qt::AlignRight;
         for (qsizetype i = 0; i < object.lines.size(); ++i) {
-            const QRectF line(inner.left(), top + i * object.lineHeight(), inner.width(), object.lineHeight());
-            m_painter.drawText(rect(line), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                               object.lines[i]);
+            const QRectF line = rect(QRectF(inner.left(), top + i * object.lineHeight(), inner.width(), object.lineHeight()));
+            if (object.align() == HorizontalAlignment::Justify && !object.endsParagraph(i) && justified(line, object.lines[i]))
+                continue;
+            m_painter.drawText(line, align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, object.lines[i]);
         }
+    }
+
+    // A line that fills the width: its words at its ends and the space left shared out
+    // between them. False (nothing drawn) for a line of one word, or one wider than the
+    // width on this device.
+    bool justified(const QRectF& line, const QString& text)
+    {
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2)
+            return false;
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+        QList<double> widths;
+        double used = 0;
+        for (const QString& word : words) {
+            widths << metrics.horizontalAdvance(word);
+            used += widths.last();
+        }
+        const double gap = (line.width() - used) / static_cast<double>(words.size() - 1);
+        if (gap < 0)
+            return false;
+        double x = line.left();
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            m_painter.drawText(QRectF(x, line.top(), widths[i], line.height()),
+                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, words[i]);
+            x += widths[i] + gap;
+        }
+        return true;
     }
 
     void picture(const PreparedObject& object, const QRectF& area)

@@ -4,6 +4,7 @@
 #include "reports/ReportExports.h"
 #include "reports/ReportPreparer.h"
 #include "reports/ReportRenderer.h"
+#include "reports/TextMeasure.h"
 
 #include "ReportBuilder.h"
 
@@ -193,4 +194,58 @@ TEST(PreparedReport, ADamagedFileNamesPageObjectAndProperty)
         EXPECT_EQ(error.message().toStdString(), "Rolls.frp: page 2, object 1, property \"lines\": expected a text in quotes");
     }
     EXPECT_THROW(ParsePreparedReport("{\"format\": \"Rollkeeper report\", \"version\": 1}"), EReportFileError);
+}
+
+// A justified text fills the width with every line but the last of a paragraph; the
+// lines that end a paragraph, and the lines of other alignments, keep their words close.
+struct JustifyCase
+{
+    const char* name;
+    HorizontalAlignment align;
+    QList<int> paragraphEnds;
+    bool firstLineFilled;
+};
+
+class JustifiedText : public ::testing::TestWithParam<JustifyCase>
+{
+};
+
+TEST_P(JustifiedText, FillsTheWidthButAtAParagraphsEnd)
+{
+    PreparedPage page;
+    page.size = QSizeF(80, 30);
+    PreparedObject text;
+    text.editStyle().align = GetParam().align;
+    text.editStyle().lineHeight = LineHeight(FontSpec());
+    text.rect = QRectF(10, 10, 60, 15);
+    text.lines = {QStringLiteral("ii ii ii"), QStringLiteral("WWWWWWWWWWWW")};
+    text.setParagraphEnds(GetParam().paragraphEnds);
+    page.objects.append(text);
+    const QImage image = RenderPageImage(page, 254);  // 10 dots a millimetre
+    int right = 0;
+    const int firstLineBottom = qRound((10 + kTextPadding + text.lineHeight()) * 10);
+    for (int y = 100; y < firstLineBottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                right = qMax(right, x);
+        }
+    }
+    const double innerRight = (10 + 60 - kTextPadding) * 10;
+    EXPECT_EQ(right > innerRight - 15, GetParam().firstLineFilled) << right << " of " << innerRight;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JustifiedText,
+    ::testing::Values(JustifyCase{"Left", HorizontalAlignment::Left, {}, false},
+                      JustifyCase{"Justified", HorizontalAlignment::Justify, {}, true},
+                      JustifyCase{"JustifiedParagraphEnd", HorizontalAlignment::Justify, {0}, false}),
+    [](const ::testing::TestParamInfo<JustifyCase>& info) { return std::string(info.param.name); });
+
+// Where a text's paragraphs end comes with its lines.
+TEST(ReportRenderer, BrokenLinesSayWhereParagraphsEnd)
+{
+    QList<int> ends;
+    EXPECT_EQ(BreakLines(QStringLiteral("one\r\ntwo\nthree"), FontSpec(), 50, true, &ends),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    EXPECT_EQ(ends, (QList<int>{0, 1}));
 }

@@ -7,6 +7,7 @@
 #include "ReportBuilder.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -326,3 +327,60 @@ TEST(PrepareReport, PrintingsOfAnObjectShareTheirStyleAndRepeatedTextsTheirLines
     EXPECT_EQ(rows[0].lines.constData(), rows[1].lines.constData());
     EXPECT_EQ(rows[2].lines, QStringList{QStringLiteral("B")});
 }
+
+// Reports of several data chains and totals known before their rows: each case's bands,
+// whether it is prepared twice, and the pages it gives over rolls 1 (one frame), 2 and 3
+// (no frames).
+struct ChainCase
+{
+    const char* name;
+    std::function<QList<ReportBand>()> bands;
+    bool doublePass;
+    const char* pages;
+};
+
+class ChainedReport : public ::testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(ChainedReport, PrintsEveryChainWithItsTotals)
+{
+    Report report = reportOfHeight(500);
+    report.bands = GetParam().bands();
+    report.doublePass = GetParam().doublePass;
+    EXPECT_EQ(pagesOf(prepare(report, rollsOf({{"A", 1}, {"A", 0}, {"B", 0}}))), QString::fromUtf8(GetParam().pages));
+}
+
+ReportBand masterOf(const QString& name, const QString& text)
+{
+    return textBand(BandKind::MasterData, name, 5, text, QStringLiteral("frDBRolls"));
+}
+
+QList<ReportBand> titleAndRolls()
+{
+    return {textBand(BandKind::ReportTitle, QStringLiteral("Title1"), 5,
+                     QStringLiteral("T[SUM(frDBRolls.RollNumber)] [COUNT(MasterData1)]")),
+            masterOf(QStringLiteral("MasterData1"), QStringLiteral("R[frDBRolls.RollNumber]"))};
+}
+
+QList<ReportBand> twoChains()
+{
+    return {masterOf(QStringLiteral("MasterData1"), QStringLiteral("R[frDBRolls.RollNumber]")),
+            textBand(BandKind::DetailData, QStringLiteral("DetailData1"), 5, QStringLiteral("F[frDBFrames.FrameNumber]"),
+                     QStringLiteral("frDBFrames")),
+            textBand(BandKind::MasterFooter, QStringLiteral("MasterFooter1"), 5, QStringLiteral("C[COUNT(MasterData1)]")),
+            textBand(BandKind::MasterHeader, QStringLiteral("MasterHeader2"), 5,
+                     QStringLiteral("H[SUM(frDBRolls.RollNumber)]")),
+            masterOf(QStringLiteral("MasterData2"), QStringLiteral("S[frDBRolls.RollNumber]")),
+            textBand(BandKind::MasterFooter, QStringLiteral("MasterFooter2"), 5,
+                     QStringLiteral("D[COUNT(MasterData2)] [SUM(frDBRolls.RollNumber)]"))};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainedReport,
+    ::testing::Values(ChainCase{"TitleTotalsOfOnePassAreNotKnownYet", titleAndRolls, false, "T0 0 R1 R2 R3"},
+                      ChainCase{"TitleShowsTheFirstPassTotals", titleAndRolls, true, "T6 3 R1 R2 R3"},
+                      ChainCase{"SecondMasterAfterTheFirst", twoChains, false, "R1 F1 R2 R3 C3 H0 S1 S2 S3 D3 6"},
+                      ChainCase{"MasterHeaderShowsTheFirstPassTotals", twoChains, true,
+                                "R1 F1 R2 R3 C3 H6 S1 S2 S3 D3 6"}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
