@@ -256,6 +256,16 @@ void DesignerPage::mouseReleaseEvent(QMouseEvent*)
     m_document.endMerge();
 }
 
+void DesignerPage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const Hit hit = hitTest(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && hit.object >= 0 && !m_insertKind) {
+        m_drag = Drag::None;
+        m_document.setSelection({hit.band, {hit.object}});
+        Q_EMIT editRequested();
+    }
+}
+
 void DesignerPage::keyPressEvent(QKeyEvent* event)
 {
     const DesignerSelection& selection = m_document.selection();

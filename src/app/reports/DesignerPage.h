@@ -7,6 +7,7 @@
 // out) or, on a title strip or an empty place, a band; a drag moves the selected objects,
 // the handle at an object's bottom right corner resizes it, a band's bottom edge sets its
 // height. With a kind chosen from the palette, a click on a band inserts an object there.
+// A double click on an object opens the editor of its text.
 // Keys: the arrows move the selected objects by a grid step (Shift: resize them), Delete
 // removes them. Positions snap to the grid when snapping is on.
 //
@@ -52,12 +53,15 @@ public:
 Q_SIGNALS:
     // An object was inserted; the palette goes back to selecting.
     void inserted();
+    // An object was double-clicked: its text (or picture) wants its editor.
+    void editRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

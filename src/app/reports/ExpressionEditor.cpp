@@ -89,6 +89,7 @@ QString ExpressionEditor::text() const
 void ExpressionEditor::setText(const QString& text)
 {
     edtExpression->setPlainText(text);
+    edtExpression->moveCursor(QTextCursor::End);
     recheck();
 }
 

@@ -3,8 +3,8 @@
 // The expression editor: a text object's text (literal text with expressions in
 // "[...]") or a single expression (a group's condition, a picture's file name, a
 // variable), checked by the report engine's own parser as it is typed. A fault is told
-// in the engine's words, its place marked in the text and the cursor put there; OK takes
-// only a text that parses. The data tree beside it inserts fields, variables and
+// in the engine's words and its place marked in the text; OK takes only a text that
+// parses. The data tree beside it inserts fields, variables and
 // functions at the cursor.
 //
 // Modal; user-interface thread only.

@@ -5,6 +5,7 @@
 #include "app/reports/DesignerPage.h"
 #include "app/reports/DesignerPageSetup.h"
 #include "app/reports/DesignerProperties.h"
+#include "app/reports/ExpressionEditor.h"
 #include "app/widgets/MessageBox.h"
 #include "model/Errors.h"
 
@@ -101,6 +102,7 @@ TReportDesignerForm::TReportDesignerForm(Report report, QString fileName, bool m
         m_data->showReport(m_document.report());
         updateStates();
     });
+    connect(m_page, &DesignerPage::editRequested, this, &TReportDesignerForm::editSelectedText);
     connect(m_page, &DesignerPage::inserted, this, [this] {
         for (QAction* item : m_insertActions)
             item->setChecked(false);
@@ -457,6 +459,26 @@ void TReportDesignerForm::preview()
 {
     if (m_previewRunner)
         m_previewRunner(m_document.report(), this);
+}
+
+void TReportDesignerForm::editSelectedText()
+{
+    const QList<const ReportObject*> objects = m_document.selectedObjects();
+    if (objects.size() != 1 || !m_properties->editExpression)
+        return;
+    const ReportObject& object = *objects[0];
+    const bool picture = object.kind == ObjectKind::Picture;
+    if (object.kind != ObjectKind::Text && !picture)
+        return;
+    QString text = picture ? object.pictureExpression : object.text;
+    if (!m_properties->editExpression(text, picture ? ExpressionKind::OptionalExpression : ExpressionKind::Template,
+                                      object.name))
+        return;
+    Report report = m_document.report();
+    const DesignerSelection& selection = m_document.selection();
+    ReportObject& changed = report.bands[selection.band].objects[selection.objects[0]];
+    (picture ? changed.pictureExpression : changed.text) = text;
+    m_document.change(report, tr("Change %1").arg(picture ? tr("File name") : tr("Text")));
 }
 
 void TReportDesignerForm::done(int result)

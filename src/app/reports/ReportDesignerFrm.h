@@ -65,6 +65,8 @@ public:
     void preview();
     void insert(ObjectKind kind);
     void addBand(BandKind kind);
+    // Opens the expression editor on the selected text object's text (a picture's file name).
+    void editSelectedText();
     // The fields of a report's query, for the data tree; by default none are shown.
     void setQueryFields(std::function<QStringList(const ReportQuery& query)> fields);
 

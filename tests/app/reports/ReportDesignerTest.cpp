@@ -351,6 +351,26 @@ private Q_SLOTS:
         QCOMPARE(m_designer->document().undoStack()->count(), 1);
     }
 
+    // A double click on a text opens its editor; what it gives back is one step.
+    void doubleClickEditsTheText()
+    {
+        openDesigner();
+        QString edited;
+        m_designer->properties()->editExpression = [&](QString& text, ExpressionKind kind, const QString& owner) {
+            edited = owner + QLatin1Char('|') + text;
+            text = QStringLiteral("Roll [PAGE#]");
+            return kind == ExpressionKind::Template;
+        };
+        const QPoint on = at(1, {50, 3});
+        mouse(page(), QEvent::MouseButtonPress, on, Qt::LeftButton);
+        mouse(page(), QEvent::MouseButtonRelease, on, Qt::NoButton);
+        mouse(page(), QEvent::MouseButtonDblClick, on, Qt::LeftButton);
+        mouse(page(), QEvent::MouseButtonRelease, on, Qt::NoButton);
+        QCOMPARE(edited, QStringLiteral("Roll|Roll [frDBRolls.\"RollNumber\"] [DB.Rolls.\"Photographer\"]"));
+        QCOMPARE(object(QStringLiteral("Roll"))->text, QStringLiteral("Roll [PAGE#]"));
+        QCOMPARE(m_designer->document().undoStack()->count(), 1);
+    }
+
     void saveAsNamesANeverSavedReport()
     {
         m_designer = std::make_unique<TReportDesignerForm>(Report(), QString(), false);
