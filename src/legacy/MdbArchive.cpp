@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -87,6 +88,71 @@ qint64 readLittle(QByteArrayView bytes)
     return qint64(value);
 }
 
+// The library trusts the pointers a file holds: a table definition's usage maps, the
+// pages they list. A damaged file can make it read through a null pointer or end the
+// process, so what it would follow is checked here first, on the pages as it reads them.
+
+// Page n as the library reads it (decoded), or empty when the file has no such page.
+QByteArray Page(MdbHandle* mdb, quint32 n)
+{
+    if (n == 0 || mdb_read_alt_pg(mdb, n) != mdb->fmt->pg_size)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(mdb->alt_pg_buf), qsizetype(mdb->fmt->pg_size));
+}
+
+quint32 Read32(const QByteArray& bytes, int at)
+{
+    return quint32(readLittle(QByteArrayView(bytes).sliced(at, 4)));
+}
+
+// A row of a data page named by its page row (page << 8 | row), if the page and the row
+// are sound.
+std::optional<QByteArray> PageRowBytes(MdbHandle* mdb, quint32 ref)
+{
+    const QByteArray page = Page(mdb, ref >> 8);
+    const int size = int(mdb->fmt->pg_size);
+    if (page.isEmpty() || page[0] != 0x01)
+        return std::nullopt;
+    const int countAt = mdb->fmt->row_count_offset;
+    const int rows = int(readLittle(QByteArrayView(page).sliced(countAt, 2)));
+    const int row = int(ref & 0xff);
+    if (row >= rows || countAt + 2 + 2 * rows > size)
+        return std::nullopt;
+    const int start = int(readLittle(QByteArrayView(page).sliced(countAt + 2 + 2 * row, 2))) & 0x1fff;
+    const int end = row == 0 ? size : int(readLittle(QByteArrayView(page).sliced(countAt + 2 * row, 2))) & 0x1fff;
+    if (start < countAt + 2 + 2 * rows || start > end || end > size)
+        return std::nullopt;
+    return page.mid(start, end - start);
+}
+
+// The definition page of a table and the usage maps it points to.
+bool TableSound(MdbHandle* mdb, quint32 definitionPage)
+{
+    const QByteArray page = Page(mdb, definitionPage);
+    if (page.isEmpty() || page[0] != 0x02)
+        return false;
+    const int mapsAt = mdb->fmt->tab_usage_map_offset;
+    for (const int at : {mapsAt, int(mdb->fmt->tab_free_map_offset)}) {
+        const std::optional<QByteArray> map = PageRowBytes(mdb, Read32(page, at));
+        if (!map || map->isEmpty())
+            return false;
+        if (map->at(0) == 0)
+            continue;
+        if (map->at(0) != 1)
+            return false;
+        // A map of map pages: each one named must be a page-usage bitmap.
+        for (int i = 1; i + 4 <= map->size(); i += 4) {
+            const quint32 mapPage = Read32(*map, i);
+            if (mapPage == 0)
+                continue;
+            const QByteArray bitmap = Page(mdb, mapPage);
+            if (bitmap.isEmpty() || bitmap[0] != 0x05)
+                return false;
+        }
+    }
+    return true;
+}
+
 class TableReader
 {
 public:
@@ -116,16 +182,10 @@ private:
 // A row of another page (a long value): its bytes, copied before the next page read.
 QByteArray TableReader::pageRow(quint32 pageRowRef, const QString& table) const
 {
-    void* buffer = nullptr;
-    int offset = 0;
-    size_t length = 0;
-    if (mdb_find_pg_row(m_mdb, int(pageRowRef), &buffer, &offset, &length) != 0 || !buffer)
+    const std::optional<QByteArray> row = PageRowBytes(m_mdb, pageRowRef);
+    if (!row)
         fail(rktext::MdbDamagedTable, m_file, table);
-    const int start = offset & 0x1fff;
-    const int pageSize = m_mdb->fmt->pg_size;
-    if (start >= pageSize || length > size_t(pageSize - start))
-        fail(rktext::MdbDamagedTable, m_file, table);
-    return QByteArray(static_cast<const char*>(buffer) + start, qsizetype(length));
+    return *row;
 }
 
 // A memo field: a 12-byte head (its length, where it lies, a page row) and the text in
@@ -178,6 +238,8 @@ QList<QVariantList> TableReader::read(const QString& name, int columnCount,
     }
     if (!entry)
         fail(rktext::MdbMissingTable, m_file, name);
+    if (!TableSound(m_mdb, quint32(entry->table_pg)))
+        fail(rktext::MdbDamagedTable, m_file, name);
     TableDef def;
     def.table = mdb_read_table(entry);
     if (!def.table || !mdb_read_columns(def.table))
@@ -275,7 +337,7 @@ MdbArchive readOpen(MdbHandle* mdb, JetVersion version, qint64 size, const QStri
         throw EMdbError(RKText(rktext::MdbUnknownCodePage).arg(QString::fromLatin1(options.Jet3CodePage)));
     // A file of whole pages with a catalog that lists at least itself.
     const auto pageSize = qint64(mdb->fmt->pg_size);
-    if (size < 4 * pageSize || size % pageSize != 0)
+    if (size < 4 * pageSize || size % pageSize != 0 || !TableSound(mdb, 2))
         fail(rktext::MdbNotAccess, fileName);
     if (!mdb_read_catalog(mdb, MDB_ANY) || mdb->num_catalog == 0)
         fail(rktext::MdbNotAccess, fileName);
