@@ -19,15 +19,6 @@ bool IsOldAccessDatabase(const QString& path)
     return path.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
 }
 
-QString OldAccessDatabaseNotice(const QString& path)
-{
-    return QCoreApplication::translate("TBaseView",
-                                       "\"%1\" is a Microsoft Access database of an older program. Such "
-                                       "archives must be converted to a Rollkeeper database first, which "
-                                       "this version cannot do yet.")
-        .arg(path);
-}
-
 QStringList CanonicalRecentFiles(const QStringList& stored)
 {
     QStringList files;

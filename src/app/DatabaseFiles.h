@@ -1,6 +1,6 @@
 #pragma once
 
-// Database file names as the shell keeps them, and the old archives it cannot open yet.
+// Database file names as the shell keeps them, and the old archives it converts.
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +13,8 @@
 QString CanonicalFilePath(const QString& path);
 
 // A Microsoft Access database of an older program (by its extension, as a dropped file
-// is told apart).
+// is told apart), which opening converts into a new database first.
 bool IsOldAccessDatabase(const QString& path);
-// What the user is told of such a file instead of opening it.
-QString OldAccessDatabaseNotice(const QString& path);
 
 // The recent files as stored, each full path in its canonical form and each file once
 // (the first place it has). Relative entries, stored by earlier versions, stay as they

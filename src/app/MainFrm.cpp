@@ -51,6 +51,7 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
     setWindowTitle(QStringLiteral("Rollkeeper"));
     setAccessibleName(QStringLiteral("Rollkeeper"));
     setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
 
     tmCloseSplashForm = new QTimer(this);
     tmCloseSplashForm->setObjectName(QStringLiteral("tmCloseSplashForm"));

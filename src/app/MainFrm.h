@@ -85,6 +85,12 @@ public:
     // that window first. The New command's step after its save dialog.
     bool CreateDatabase(const QString& name);
 
+    // Converts an Access archive of the older Windows program into a new database file
+    // and opens that (the user chooses where it goes). OpenDatabaseFile's way for a .mdb.
+    bool ConvertOldDatabase(const QString& path);
+    // Runs the save dialog of a conversion; tests answer it through this.
+    FileDialogRunner runConvertDialog = RunFileDialog;
+
     // A database file to open after the start-up action (the command line's file, or the
     // demo database).
     void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
@@ -154,6 +160,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A database file or Access archive dropped on the window opens as from File > Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Building the window (MainFrmMenus.cpp).

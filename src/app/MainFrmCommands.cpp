@@ -47,7 +47,7 @@ void TMainForm::OpenFile()
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(databaseFilter());
+    dialog.setNameFilters({databaseFilter(), tr("Access archive of the older program (*.mdb)")});
     dialog.setDefaultSuffix(QStringLiteral("rkdb"));
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);

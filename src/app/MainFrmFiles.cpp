@@ -6,6 +6,7 @@
 #include "app/MainFrm.h"
 #include "app/widgets/MessageBox.h"
 #include "app/SplashFrm.h"
+#include "app/legacy/ArchiveConversion.h"
 #include "db/DatabaseErrors.h"
 #include "db/Schema.h"
 #include "model/Errors.h"
@@ -13,6 +14,11 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -43,10 +49,8 @@ bool TMainForm::OpenDatabaseFile(const QString& name)
         open->ShowSelf();
         return true;
     }
-    if (IsOldAccessDatabase(path)) {
-        ShowInformation(this, OldAccessDatabaseNotice(path));
-        return false;
-    }
+    if (IsOldAccessDatabase(path))
+        return ConvertOldDatabase(path);
 
     // Released (deleteLater) unless it opens: it may have queued events of its own.
     std::unique_ptr<DatabaseWindow, void (*)(DatabaseWindow*)> view(
@@ -90,6 +94,48 @@ bool TMainForm::CreateDatabase(const QString& name)
         return false;
     }
     return OpenDatabaseFile(path);
+}
+
+bool TMainForm::ConvertOldDatabase(const QString& path)
+{
+    ArchiveConversionHooks hooks;
+    hooks.runDialog = runConvertDialog;
+    hooks.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    hooks.access97CodePage = m_settings.readAccess97CodePage().toLatin1();
+    hooks.mayWrite = [this](const QString& target) {
+        const QString canonical = CanonicalFilePath(target);
+        if (DatabaseWindow* open = viewOfFile(canonical)) {
+            ShowErrorMessage(this, tr("\"%1\" is open in the window \"%2\". Close that window first to "
+                                      "create a new database in its place.")
+                                       .arg(canonical, open->windowTitle()));
+            return false;
+        }
+        return !QFileInfo::exists(canonical)
+               || AskQuestion(this, tr("Do you want to overwrite \"%1\"?").arg(canonical), MessageIcon::Warning);
+    };
+    const QString converted = ConvertArchive(this, path, hooks);
+    return !converted.isEmpty() && OpenDatabaseFile(converted);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.constFirst().isLocalFile()) {
+        const QString file = urls.constFirst().toLocalFile();
+        if (file.endsWith(QLatin1String(".rkdb"), Qt::CaseInsensitive) || IsOldAccessDatabase(file))
+            event->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the file may need questions of its own.
+    const QString file = urls.constFirst().toLocalFile();
+    QTimer::singleShot(0, this, [this, file] { OpenDatabaseFile(file); });
 }
 
 void TMainForm::FormActivate()

@@ -27,6 +27,7 @@ const QString kPort = QStringLiteral("Port");
 const QString kPhotographer = QStringLiteral("Photographer");
 const QString kStartupAction = QStringLiteral("StartupAction");
 const QString kStartupFilename = QStringLiteral("StartupFilename");
+const QString kAccess97CodePage = QStringLiteral("Access97CodePage");
 const QString kLanguage = QStringLiteral("Language");
 const QString kCanEditAllFields = QStringLiteral("CanEditAllFields");
 const QString kLastActiveReport = QStringLiteral("LastActiveReport");
@@ -175,6 +176,10 @@ void Settings::writeStartupAction(int value)
 
 QString Settings::readStartupFilename() const { return readString(kProgram, kStartupFilename, QString()); }
 void Settings::writeStartupFilename(const QString& value) { write(kProgram, kStartupFilename, value); }
+QString Settings::readAccess97CodePage() const
+{
+    return readString(kProgram, kAccess97CodePage, QStringLiteral("windows-1252"));
+}
 
 int Settings::readLanguage() const
 {

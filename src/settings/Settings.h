@@ -79,6 +79,10 @@ public:
     void writeStartupAction(int value);
     QString readStartupFilename() const;
     void writeStartupFilename(const QString& value);
+    // The code page of the texts of Access 97 archives being converted (a name such as
+    // "windows-1250"); only set by hand in the file, for archives of a Windows of
+    // another language. Windows-1252 when not set.
+    QString readAccess97CodePage() const;
 
     // A Windows locale id; the default (and the reading of a negative value) is the
     // system language's id, see LocaleIds.h.

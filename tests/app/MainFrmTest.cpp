@@ -115,8 +115,6 @@ private Q_SLOTS:
     void relativeNamesOfEarlierVersionsAreNotGuessed();
     void newDatabaseOverAnOpenFileIsRefused_data();
     void newDatabaseOverAnOpenFileIsRefused();
-    void oldAccessDatabaseIsToldNotOpened_data();
-    void oldAccessDatabaseIsToldNotOpened();
     void ampersandsShowInMenuCaptions();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable_data();
     void firstActivationAsksForAPortOnlyWhenNoneIsUsable();
@@ -581,45 +579,6 @@ void MainFrmTest::newDatabaseOverAnOpenFileIsRefused()
     QFile after(file);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
-}
-
-void MainFrmTest::oldAccessDatabaseIsToldNotOpened_data()
-{
-    QTest::addColumn<QString>("way");
-    QTest::newRow("File Open") << "open";
-    QTest::newRow("recent files") << "recent";
-    QTest::newRow("command line") << "command line";
-}
-
-// Until old archives can be converted, every way of opening one says so in plain words,
-// as dropping one on a view does, instead of the database engine's error.
-void MainFrmTest::oldAccessDatabaseIsToldNotOpened()
-{
-    QFETCH(QString, way);
-    const QString file = m_store->path(QStringLiteral("Archive.MDB"));
-    {
-        QFile access(file);
-        QVERIFY(access.open(QIODevice::WriteOnly));
-        access.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(2048, '\0'));
-    }
-    CaughtMessages messages;
-    if (way == QLatin1String("open")) {
-        QVERIFY(!form().OpenDatabaseFile(file));
-    } else if (way == QLatin1String("recent")) {
-        m_store->settings().writeRecentFiles({file});
-        newForm();
-        QMenu* recent = form().menu(QStringLiteral("mmiRecent"));
-        QCOMPARE(recent->actions().size(), 1);
-        recent->actions().at(0)->trigger();
-    } else {
-        m_form->setCommandLineFile(file);
-        form().show();
-        form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-    }
-    QTRY_COMPARE(messages.texts, QStringList{OldAccessDatabaseNotice(file)});
-    QCOMPARE(messages.icons, QList<MessageIcon>{MessageIcon::Information});
-    QCOMPARE(form().childWindows().count(), 0);
 }
 
 // "&" in a file or window name is shown, not taken as the accelerator mark.

@@ -471,10 +471,10 @@ void BaseViewPictureTest::droppedFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("roll");
-    QTest::addColumn<QString>("outcome");  // link, open, told, nothing
+    QTest::addColumn<QString>("outcome");  // link, open, convert, nothing
     QTest::newRow("picture") << "scan.JPG" << 7 << "link";
     QTest::newRow("database in capitals") << "other.RKDB" << 7 << "open";
-    QTest::newRow("access database in capitals") << "old.MDB" << 7 << "told";
+    QTest::newRow("access database in capitals") << "old.MDB" << 7 << "convert";
     QTest::newRow("something else") << "notes.txt" << 7 << "nothing";
     QTest::newRow("picture, roll without frames") << "scan.JPG" << 8 << "nothing";
     QTest::newRow("database, roll without frames") << "other.RKDB" << 8 << "nothing";
@@ -498,6 +498,13 @@ void BaseViewPictureTest::droppedFiles()
     if (roll == 7)
         select("lvFrames", 2);
     const qsizetype windows = m_form->childWindows().count();
+    // An Access archive is converted first: the conversion asks where to save the new
+    // file, and this test says not at all.
+    QStringList conversionsAsked;
+    m_form->runConvertDialog = [&](QFileDialog& dialog) {
+        conversionsAsked.append(dialog.objectName());
+        return FileDialogChoice{};
+    };
 
     CaughtMessages messages;
     const bool taken = dropFiles(control<QWidget>("pnlFrame"), {path, pathOf(QStringLiteral("second.jpg"))});
@@ -517,13 +524,9 @@ void BaseViewPictureTest::droppedFiles()
     }
     QCOMPARE(opened, outcome == QLatin1String("open"));
     QCOMPARE(m_form->childWindows().count(), windows + (opened ? 1 : 0));
-    if (outcome == QLatin1String("told")) {
-        QCOMPARE(messages.texts.size(), 1);
-        QVERIFY2(messages.texts.constFirst().contains(QLatin1String("must be converted")),
-                 qPrintable(messages.texts.constFirst()));
-    } else {
-        QCOMPARE(messages.texts, QStringList());
-    }
+    QTRY_COMPARE(conversionsAsked, outcome == QLatin1String("convert") ? QStringList{QStringLiteral("ConvertDialog")}
+                                                                        : QStringList{});
+    QCOMPARE(messages.texts, QStringList());
 }
 
 void BaseViewPictureTest::droppedPictureIsKeptWhenLeavingTheFrame()
