@@ -18,10 +18,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// Gives this file's texts their context where lupdate finds them.
+struct ArchiveConversion
 {
-    return QCoreApplication::translate("ArchiveConversion", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ArchiveConversion)
+};
 
 // Runs work on a thread of its own while the progress window stays answerable; the
 // window's Cancel asks work to stop through the flag it gets. Rethrows what work threw.
@@ -67,9 +68,9 @@ QString chooseTarget(QWidget* parent, const QString& archive, const ArchiveConve
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ConvertDialog"));
-    dialog.setWindowTitle(tr("Save the converted database as"));
+    dialog.setWindowTitle(ArchiveConversion::tr("Save the converted database as"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("Rollkeeper database (*.rkdb)"));
+    dialog.setNameFilter(ArchiveConversion::tr("Rollkeeper database (*.rkdb)"));
     dialog.setDefaultSuffix(QStringLiteral("rkdb"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QFileInfo suggested(SuggestedConversionTarget(archive, hooks.documentsFolder));
@@ -88,9 +89,9 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
         return {};
     const bool replace = QFileInfo::exists(target);
 
-    QProgressDialog progress(tr("Reading \"%1\"").arg(QFileInfo(archive).fileName()), tr("Cancel"), 0, 1, parent);
+    QProgressDialog progress(ArchiveConversion::tr("Reading \"%1\"").arg(QFileInfo(archive).fileName()), ArchiveConversion::tr("Cancel"), 0, 1, parent);
     progress.setObjectName(QStringLiteral("ConvertProgress"));
-    progress.setWindowTitle(tr("Convert Access archive"));
+    progress.setWindowTitle(ArchiveConversion::tr("Convert Access archive"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoReset(false);
@@ -101,7 +102,7 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
             MdbReadOptions options;
             options.Jet3CodePage = hooks.access97CodePage;
             options.Progress = [&](const QString& table, qsizetype done, qsizetype total) {
-                report(window, tr("Reading %1 (%2 of %3)").arg(table).arg(done).arg(total), done, total);
+                report(window, ArchiveConversion::tr("Reading %1 (%2 of %3)").arg(table).arg(done).arg(total), done, total);
                 return !stop;
             };
             rows = ReadMdbArchive(archive, options);
@@ -116,13 +117,13 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
         runWithProgress(progress, [&](std::atomic<bool>& stop, QPointer<QProgressDialog> window) {
             WriteMdbConversion(rows, check, target, replace ? MdbTarget::Replace : MdbTarget::NewOnly,
                                [&](qsizetype done, qsizetype total) {
-                                   report(window, tr("Writing %1 of %2 rows").arg(done).arg(total), done, total);
+                                   report(window, ArchiveConversion::tr("Writing %1 of %2 rows").arg(done).arg(total), done, total);
                                    return !stop;
                                });
         });
     } catch (const ERKError& error) {
         progress.hide();
-        ShowErrorMessage(parent, tr("Couldn't convert \"%1\": ").arg(archive) + QStringLiteral("\r\n") + error.describe());
+        ShowErrorMessage(parent, ArchiveConversion::tr("Couldn't convert \"%1\": ").arg(archive) + QStringLiteral("\r\n") + error.describe());
         return {};
     }
     return target;
