@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
+    <name>ArchiveConversion</name>
+    <message>
+        <source>Save the converted database as</source>
+        <translation>Konvertierte Datenbank speichern unter</translation>
+    </message>
+    <message>
+        <source>Rollkeeper database (*.rkdb)</source>
+        <translation>Rollkeeper-Datenbank (*.rkdb)</translation>
+    </message>
+    <message>
+        <source>Reading &quot;%1&quot;</source>
+        <translation>„%1“ wird gelesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Convert Access archive</source>
+        <translation>Access-Archiv konvertieren</translation>
+    </message>
+    <message>
+        <source>Reading %1 (%2 of %3)</source>
+        <translation>%1 wird gelesen (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>Writing %1 of %2 rows</source>
+        <translation>%1 von %2 Zeilen werden geschrieben</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert &quot;%1&quot;: </source>
+        <translation>„%1“ konnte nicht konvertiert werden: </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Rollkeeper, the companion of the Nikon F100.</source>
@@ -25,6 +60,33 @@
     </message>
 </context>
 <context>
+    <name>ConvertSummaryFrm</name>
+    <message>
+        <source>Convert Access archive</source>
+        <translation>Access-Archiv konvertieren</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rolls and %3 of the %4 frames in &quot;%5&quot; break the rules of a Rollkeeper database and cannot be converted:</source>
+        <translation>%1 der %2 Filme und %3 der %4 Bilder in „%5“ verstoßen gegen die Regeln einer Rollkeeper-Datenbank und können nicht konvertiert werden:</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be converted</source>
+        <translation>Zeilen, die nicht konvertiert werden können</translation>
+    </message>
+    <message>
+        <source>Convert the other rows, or nothing?</source>
+        <translation>Die übrigen Zeilen konvertieren oder nichts?</translation>
+    </message>
+    <message>
+        <source>Convert the rest</source>
+        <translation>Übrige konvertieren</translation>
+    </message>
+    <message>
+        <source>Convert nothing</source>
+        <translation>Nichts konvertieren</translation>
+    </message>
+</context>
+<context>
     <name>DemoSession</name>
     <message>
         <source>Couldn&apos;t create the folder %1</source>
@@ -36,10 +98,504 @@
     </message>
 </context>
 <context>
+    <name>DesignerDataTree</name>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data sets</source>
+        <translation>Datenmengen</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>The number of the page</source>
+        <translation>Die Nummer der Seite</translation>
+    </message>
+    <message>
+        <source>The number of pages (in a report prepared twice)</source>
+        <translation>Die Anzahl der Seiten (in einem zweimal vorbereiteten Bericht)</translation>
+    </message>
+    <message>
+        <source>The number of the row in its data band</source>
+        <translation>Die Nummer der Zeile in ihrem Datenband</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>SUM(&lt;X&gt;, &lt;Band&gt;)/The sum of X over the rows of a data band</source>
+        <translation>SUM(&lt;X&gt;, &lt;Band&gt;)/Die Summe von X über die Zeilen eines Datenbands</translation>
+    </message>
+    <message>
+        <source>COUNT(&lt;Band&gt;)/The number of rows of a data band</source>
+        <translation>COUNT(&lt;Band&gt;)/Die Anzahl der Zeilen eines Datenbands</translation>
+    </message>
+    <message>
+        <source>AVG(&lt;X&gt;, &lt;Band&gt;)/The average of X over the rows of a data band</source>
+        <translation>AVG(&lt;X&gt;, &lt;Band&gt;)/Der Mittelwert von X über die Zeilen eines Datenbands</translation>
+    </message>
+    <message>
+        <source>MIN(&lt;X&gt;, &lt;Band&gt;)/The smallest X in the rows of a data band</source>
+        <translation>MIN(&lt;X&gt;, &lt;Band&gt;)/Das kleinste X in den Zeilen eines Datenbands</translation>
+    </message>
+    <message>
+        <source>MAX(&lt;X&gt;, &lt;Band&gt;)/The largest X in the rows of a data band</source>
+        <translation>MAX(&lt;X&gt;, &lt;Band&gt;)/Das größte X in den Zeilen eines Datenbands</translation>
+    </message>
+</context>
+<context>
+    <name>DesignerPage</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Band height</source>
+        <translation>Bandhöhe</translation>
+    </message>
+    <message>
+        <source>Add a band from the Bands menu.</source>
+        <translation>Fügen Sie ein Band über das Menü „Bänder“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
+    <name>DesignerPageSetup</name>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Size of its own</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Paper width</source>
+        <translation>Papierbreite</translation>
+    </message>
+    <message>
+        <source>Paper height</source>
+        <translation>Papierhöhe</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Gap between columns</source>
+        <translation>Spaltenabstand</translation>
+    </message>
+</context>
+<context>
+    <name>DesignerProperties</name>
+    <message>
+        <source>Report title</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Report summary</source>
+        <translation>Berichtszusammenfassung</translation>
+    </message>
+    <message>
+        <source>Page header</source>
+        <translation>Seitenkopf</translation>
+    </message>
+    <message>
+        <source>Page footer</source>
+        <translation>Seitenfuß</translation>
+    </message>
+    <message>
+        <source>Master header</source>
+        <translation>Masterkopf</translation>
+    </message>
+    <message>
+        <source>Master data</source>
+        <translation>Masterdaten</translation>
+    </message>
+    <message>
+        <source>Master footer</source>
+        <translation>Masterfuß</translation>
+    </message>
+    <message>
+        <source>Detail header</source>
+        <translation>Detailkopf</translation>
+    </message>
+    <message>
+        <source>Detail data</source>
+        <translation>Detaildaten</translation>
+    </message>
+    <message>
+        <source>Detail footer</source>
+        <translation>Detailfuß</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>Gruppenkopf</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>Gruppenfuß</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Unterband</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n objects</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>A name may not be empty.</source>
+        <translation>Ein Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is already used.</source>
+        <translation>Der Name „%1“ wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>den Bericht</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Prepare twice (for the total of pages)</source>
+        <translation>Zweimal vorbereiten (für die Gesamtzahl der Seiten)</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variablen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Add variable</source>
+        <translation>Variable hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove variable</source>
+        <translation>Variable entfernen</translation>
+    </message>
+    <message>
+        <source>Queries</source>
+        <translation>Abfragen</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>Add query</source>
+        <translation>Abfrage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove query</source>
+        <translation>Abfrage entfernen</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Band %1</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Datenmenge</translation>
+    </message>
+    <message>
+        <source>Group condition</source>
+        <translation>Gruppenbedingung</translation>
+    </message>
+    <message>
+        <source>Child band</source>
+        <translation>Unterband</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Keep together</source>
+        <translation>Zusammenhalten</translation>
+    </message>
+    <message>
+        <source>Start a new page</source>
+        <translation>Neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>Print on the first page</source>
+        <translation>Auf der ersten Seite drucken</translation>
+    </message>
+    <message>
+        <source>Print on the last page</source>
+        <translation>Auf der letzten Seite drucken</translation>
+    </message>
+    <message>
+        <source>Repeat the header on every page</source>
+        <translation>Kopf auf jeder Seite wiederholen</translation>
+    </message>
+    <message>
+        <source>Hide when there are no rows</source>
+        <translation>Ausblenden, wenn es keine Zeilen gibt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation>Vertikale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Line left</source>
+        <translation>Linie links</translation>
+    </message>
+    <message>
+        <source>Line at the top</source>
+        <translation>Linie oben</translation>
+    </message>
+    <message>
+        <source>Line right</source>
+        <translation>Linie rechts</translation>
+    </message>
+    <message>
+        <source>Line at the bottom</source>
+        <translation>Linie unten</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Linienstärke</translation>
+    </message>
+</context>
+<context>
     <name>DownloadAnimation</name>
     <message>
         <source>Downloading shooting data</source>
         <translation>Aufnahmedaten werden heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionEditor</name>
+    <message>
+        <source>Text of %1</source>
+        <translation>Text für %1</translation>
+    </message>
+    <message>
+        <source>Expression of %1</source>
+        <translation>Ausdruck für %1</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>The expression is correct.</source>
+        <translation>Der Ausdruck ist korrekt.</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1600,118 @@ installieren Sie es von </translation>
         <source>It is not a Rollkeeper database: trigger %1 is missing</source>
         <translation>Es ist keine Rollkeeper-Datenbank: Der Trigger %1 fehlt</translation>
     </message>
+    <message>
+        <source>%1 is not an Access 97, 2000 or 2002 database, or it is damaged.</source>
+        <translation>%1 ist keine Datenbank von Access 97, 2000 oder 2002 oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is protected by a password. Remove the password in Access, then convert the copy.</source>
+        <translation>%1 ist durch ein Kennwort geschützt. Entfernen Sie das Kennwort in Access und konvertieren Sie dann die Kopie.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its table &quot;%2&quot; cannot be read.</source>
+        <translation>%1 ist beschädigt: Die Tabelle „%2“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 has no table &quot;%2&quot;, so it is not an archive of rolls and frames.</source>
+        <translation>%1 hat keine Tabelle „%2“ und ist daher kein Archiv von Filmen und Bildern.</translation>
+    </message>
+    <message>
+        <source>%1: the table &quot;%2&quot; has no column &quot;%3&quot;.</source>
+        <translation>%1: Die Tabelle „%2“ hat keine Spalte „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: the column &quot;%3&quot; of the table &quot;%2&quot; holds values of a type Rollkeeper cannot store there.</source>
+        <translation>%1: Die Spalte „%3“ der Tabelle „%2“ enthält Werte eines Typs, den Rollkeeper dort nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>Unbekannte Codepage „%1“.</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>Die Konvertierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3): &quot;%5&quot; is longer than 255 characters</source>
+        <translation>%1, Zeile %2 (Film %3): „%5“ ist länger als 255 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3, frame %4): &quot;%5&quot; is longer than 255 characters</source>
+        <translation>%1, Zeile %2 (Film %3, Bild %4): „%5“ ist länger als 255 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1, row %2: the roll number is empty</source>
+        <translation>%1, Zeile %2: Die Filmnummer ist leer</translation>
+    </message>
+    <message>
+        <source>%1, row %2: the roll or frame number is empty</source>
+        <translation>%1, Zeile %2: Die Film- oder Bildnummer ist leer</translation>
+    </message>
+    <message>
+        <source>%1, row %2: roll %3 comes twice</source>
+        <translation>%1, Zeile %2: Film %3 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>%1, row %2: frame %4 of roll %3 comes twice</source>
+        <translation>%1, Zeile %2: Bild %4 von Film %3 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3, frame %4): the file holds no roll %3</source>
+        <translation>%1, Zeile %2 (Film %3, Bild %4): Die Datei enthält keinen Film %3</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3): &quot;%5&quot; is not a valid date</source>
+        <translation>%1, Zeile %2 (Film %3): „%5“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3, frame %4): &quot;%5&quot; is not a valid date</source>
+        <translation>%1, Zeile %2 (Film %3, Bild %4): „%5“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Converted %1 rolls and %2 frames into %3</source>
+        <translation>%1 Filme und %2 Bilder in %3 konvertiert</translation>
+    </message>
+    <message>
+        <source>Left out %1 rolls and %2 frames that break the database&apos;s rules:</source>
+        <translation>%1 Filme und %2 Bilder ausgelassen, die gegen die Regeln der Datenbank verstoßen:</translation>
+    </message>
+    <message>
+        <source>The new file holds %3 rows of %1 where %2 were read; nothing was converted.</source>
+        <translation>Die neue Datei enthält %3 Zeilen von %1, gelesen wurden aber %2; es wurde nichts konvertiert.</translation>
+    </message>
+    <message>
+        <source>Picture does not exist</source>
+        <translation>Das Bild existiert nicht</translation>
+    </message>
+    <message>
+        <source>Not a picture that shooting data can be written into (JPEG, TIFF, PNG, WebP or DNG)</source>
+        <translation>Kein Bild, in das Aufnahmedaten geschrieben werden können (JPEG, TIFF, PNG, WebP oder DNG)</translation>
+    </message>
+    <message>
+        <source>Not a picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>The file cannot be written</source>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t write a copy beside %1: %2</source>
+        <translation>Neben %1 konnte keine Kopie geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The written copy did not read back as the picture with its shooting data</source>
+        <translation>Die geschriebene Kopie ließ sich nicht als das Bild mit seinen Aufnahmedaten zurücklesen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t replace the file: %1</source>
+        <translation>Die Datei konnte nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Metadata error: %1</source>
+        <translation>Metadatenfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1286,10 +1954,6 @@ installieren Sie es von </translation>
         <translation>Verknüpfung zum Bild entfernen?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a Microsoft Access database of an older program. Such archives must be converted to a Rollkeeper database first, which this version cannot do yet.</source>
-        <translation>„%1“ ist eine Microsoft-Access-Datenbank eines älteren Programms. Solche Archive müssen zuerst in eine Rollkeeper-Datenbank umgewandelt werden, was diese Version noch nicht kann.</translation>
-    </message>
-    <message>
         <source>All pictures (%1)</source>
         <translation>Alle Bilder (%1)</translation>
     </message>
@@ -1342,6 +2006,10 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>The next download from the camera will not bring it back.</source>
         <translation>Das nächste Herunterladen von der Kamera bringt das Bild nicht zurück.</translation>
+    </message>
+    <message>
+        <source>Write shooting data to pictures...</source>
+        <translation>Aufnahmedaten in Bilder schreiben...</translation>
     </message>
 </context>
 <context>
@@ -2045,6 +2713,101 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
         <source>Failed to prepare the report: </source>
         <translation>Der Bericht konnte nicht vorbereitet werden: </translation>
     </message>
+    <message>
+        <source>Access archive of the older program (*.mdb)</source>
+        <translation>Access-Archiv des älteren Programms (*.mdb)</translation>
+    </message>
+</context>
+<context>
+    <name>TMetadataWriteForm</name>
+    <message>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <source>Would be written</source>
+        <translation>Würde geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation>Ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Write shooting data to pictures</source>
+        <translation>Aufnahmedaten in Bilder schreiben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Stopping after the picture being written...</source>
+        <translation>Wird nach dem Bild angehalten, das gerade geschrieben wird...</translation>
+    </message>
+    <message>
+        <source>Writing the shooting data of picture %1 of %2</source>
+        <translation>Die Aufnahmedaten von Bild %1 von %2 werden geschrieben</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No frame of these rolls has a picture linked.</source>
+        <translation>Mit keinem Bild dieser Filme ist eine Bilddatei verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 skipped, %3 failed.</source>
+        <translation>%1 geschrieben, %2 übersprungen, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Cancelled: 1 picture was not written.</source>
+        <translation>Abgebrochen: 1 Bild wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 pictures were not written.</source>
+        <translation>Abgebrochen: %1 Bilder wurden nicht geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>TProgramSettingsForm</name>
@@ -2190,6 +2953,219 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     </message>
 </context>
 <context>
+    <name>TReportDesignerForm</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Page set&amp;up...</source>
+        <translation>Seite &amp;einrichten...</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>Seiten&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bea&amp;rbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation>&amp;Rechteck</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Bands</source>
+        <translation>&amp;Bänder</translation>
+    </message>
+    <message>
+        <source>&amp;Add band</source>
+        <translation>Band &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add band</source>
+        <translation>Band hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Align</source>
+        <translation>&amp;Ausrichten</translation>
+    </message>
+    <message>
+        <source>Left edges</source>
+        <translation>Linke Kanten</translation>
+    </message>
+    <message>
+        <source>Horizontal centres</source>
+        <translation>Horizontale Mitten</translation>
+    </message>
+    <message>
+        <source>Right edges</source>
+        <translation>Rechte Kanten</translation>
+    </message>
+    <message>
+        <source>Top edges</source>
+        <translation>Obere Kanten</translation>
+    </message>
+    <message>
+        <source>Vertical centres</source>
+        <translation>Vertikale Mitten</translation>
+    </message>
+    <message>
+        <source>Bottom edges</source>
+        <translation>Untere Kanten</translation>
+    </message>
+    <message>
+        <source>Align %1</source>
+        <translation>%1 ausrichten</translation>
+    </message>
+    <message>
+        <source>Same width</source>
+        <translation>Gleiche Breite</translation>
+    </message>
+    <message>
+        <source>Same height</source>
+        <translation>Gleiche Höhe</translation>
+    </message>
+    <message>
+        <source>Same size</source>
+        <translation>Gleiche Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to grid</source>
+        <translation>Am &amp;Raster einrasten</translation>
+    </message>
+    <message>
+        <source>Report designer - %1</source>
+        <translation>Berichtsdesigner - %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create &quot;%1&quot;: </source>
+        <translation>„%1“ konnte nicht angelegt werden: </translation>
+    </message>
+    <message>
+        <source>Save report as</source>
+        <translation>Bericht speichern unter</translation>
+    </message>
+    <message>
+        <source>Rollkeeper report (*.frf)</source>
+        <translation>Rollkeeper-Bericht (*.frf)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; has been changed.
+Save the changes?</source>
+        <translation>Der Bericht „%1“ wurde geändert.
+Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
     <name>TReportPreviewForm</name>
     <message>
         <source>Rollkeeper prepared report (*.frp)</source>
@@ -2330,6 +3306,45 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Design...</source>
+        <translation>Entwerfen...</translation>
+    </message>
+</context>
+<context>
+    <name>TWriteShootingDataDialog</name>
+    <message>
+        <source>Write shooting data to pictures</source>
+        <translation>Aufnahmedaten in Bilder schreiben</translation>
+    </message>
+    <message>
+        <source>The exposure data of each frame is written into the picture linked to it (Exif and XMP). Each picture is written to a copy first, checked, and only then replaces the original.</source>
+        <translation>Die Belichtungsdaten jedes Bildes werden in die damit verknüpfte Bilddatei geschrieben (Exif und XMP). Jede Bilddatei wird zuerst in eine Kopie geschrieben, geprüft und ersetzt erst dann das Original.</translation>
+    </message>
+    <message>
+        <source>Current roll (%1)</source>
+        <translation>Aktueller Film (%1)</translation>
+    </message>
+    <message>
+        <source>Current roll</source>
+        <translation>Aktueller Film</translation>
+    </message>
+    <message>
+        <source>Every roll</source>
+        <translation>Alle Filme</translation>
+    </message>
+    <message>
+        <source>Write XMP sidecar files beside the pictures instead (the pictures stay unchanged)</source>
+        <translation>Stattdessen XMP-Filialdateien neben die Bilder schreiben (die Bilder bleiben unverändert)</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

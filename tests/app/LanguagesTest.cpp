@@ -2,6 +2,7 @@
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"
+#include "app/legacy/ArchiveConversion.h"
 #include "app/Languages.h"
 #include "app/ProgramSettingsFrm.h"
 
@@ -19,6 +20,7 @@
 #include "model/CameraSettings.h"
 #include "model/ColumnTexts.h"
 #include "model/FrameTexts.h"
+#include "pictures/PictureTexts.h"
 #include "settings/Settings.h"
 
 #include <QCalendarWidget>
@@ -211,7 +213,8 @@ private Q_SLOTS:
     }
 
     // What the windows show of the core speaks German: the camera's results and memory,
-    // the database's failures, the lists' captions and the settings' options, and the
+    // the database's failures, the lists' captions and the settings' options, why shooting
+    // data was not written into a picture, the conversion of an Access archive, and the
     // message boxes' buttons also where the system lacks Qt's own translations.
     void coreTextsInGerman()
     {
@@ -310,6 +313,22 @@ private Q_SLOTS:
                         + (model ? model->headerData(1, Qt::Horizontal).toString() : QString());
              },
              "Look in:/File &name:/Size", "Suchen in:/Datei&name:/Größe"},
+            {"why shooting data was not written",
+             [] { return RKText(rktext::NotAPicture) + u'/' + RKText(rktext::PictureReadOnly); },
+             "Not a picture/The file cannot be written", "Kein Bild/Die Datei kann nicht geschrieben werden"},
+            {"save dialog of an archive's conversion",
+             [] {
+                 QString shown;
+                 ArchiveConversionHooks hooks;
+                 hooks.runDialog = [&shown](QFileDialog& dialog) {
+                     shown = dialog.windowTitle() + u'/' + dialog.nameFilters().value(0);
+                     return FileDialogChoice{};
+                 };
+                 ConvertArchive(nullptr, QStringLiteral("archive.mdb"), hooks);
+                 return shown;
+             },
+             "Save the converted database as/Rollkeeper database (*.rkdb)",
+             "Konvertierte Datenbank speichern unter/Rollkeeper-Datenbank (*.rkdb)"},
             {"date in the roll list",
              [&rolls] { return rolls.index(0, RollsModel::section(RollColumn::Date)).data().toString(); },
              QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat), "13.12.26"},
