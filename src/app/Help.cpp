@@ -1,5 +1,7 @@
 #include "app/Help.h"
 
+#include "model/ProgramFiles.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,11 +23,7 @@ QString HelpPageName(int context)
 
 QStringList HelpSearchPath()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList directories{
-        programDir + QLatin1String("/help"),
-        programDir + QLatin1String("/../share/rollkeeper/help"),
-    };
+    QStringList directories = ProgramFileFolders(QStringLiteral("help"));
     for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
         directories.append(dataDir + QLatin1String("/help"));
     return directories;

@@ -1,5 +1,7 @@
 #include "app/Languages.h"
 
+#include "model/ProgramFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -114,12 +116,8 @@ Languages::~Languages()
 
 QStringList Languages::defaultSearchPath()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList directories{
-        programDir,
-        programDir + QLatin1String("/translations"),
-        programDir + QLatin1String("/../share/rollkeeper/translations"),
-    };
+    QStringList directories{QDir::cleanPath(QCoreApplication::applicationDirPath())};
+    directories += ProgramFileFolders(QStringLiteral("translations"));
     for (const QString& dataDir : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
         directories.append(dataDir + QLatin1String("/translations"));
     return directories;

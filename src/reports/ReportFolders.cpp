@@ -1,6 +1,7 @@
 #include "reports/ReportFolders.h"
 
-#include <QCoreApplication>
+#include "model/ProgramFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,14 +14,7 @@ QString UserReportFolder()
 
 QStringList ReportFolders()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    QStringList folders;
-    // An installed program finds its reports under share/, a built one beside itself.
-    for (const QString& relative : {QStringLiteral("reports"), QStringLiteral("../share/rollkeeper/reports")}) {
-        const QString folder = QDir::cleanPath(programDir.filePath(relative));
-        if (!folders.contains(folder))
-            folders << folder;
-    }
+    QStringList folders = ProgramFileFolders(QStringLiteral("reports"));
     folders << QDir::cleanPath(UserReportFolder());
     return folders;
 }

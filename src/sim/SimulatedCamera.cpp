@@ -1,11 +1,9 @@
 #include "sim/SimulatedCamera.h"
 
 #include "model/BoundedFile.h"
+#include "model/ProgramFiles.h"
 #include "sim/MemoryImage.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 SimulatedCamera::SimulatedCamera(const F100SimOptions& options)
     : m_simulator(options)
@@ -38,9 +36,8 @@ QString SimulatedCamera::portName() const
 
 QString SimulatedCamera::sampleMemoryPath()
 {
-    const QString relative = QStringLiteral("resources/demo/sample-memory.bin");
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(relative);
-    if (QFile::exists(beside))
-        return beside;
+    const QString shipped = FindProgramFile(QStringLiteral("demo"), QStringLiteral("sample-memory.bin"));
+    if (!shipped.isEmpty())
+        return shipped;
     return QStringLiteral(RK_SOURCE_RESOURCES_DIR "/demo/sample-memory.bin");
 }

@@ -40,8 +40,9 @@ public:
     F100Simulator& simulator() { return m_simulator; }
     const F100Simulator& simulator() const { return m_simulator; }
 
-    // The sample memory's file: resources/demo/sample-memory.bin beside the program once
-    // installed, else in the source tree the program was built from.
+    // The sample memory's file, sample-memory.bin: in the program's "demo" folder (beside
+    // it, or share/rollkeeper/demo when installed), else in the source tree the program
+    // was built from (a build runs it from there).
     static QString sampleMemoryPath();
 
 private:
