@@ -3,6 +3,7 @@
 #include "camera/CameraClock.h"
 #include "camera/CameraTexts.h"
 #include "camera/SerialLink.h"
+#include "camera/SerialPortAccess.h"
 
 #include "settings/Settings.h"
 
@@ -130,9 +131,12 @@ uint8_t TCamera::OpenPort(const QString& portName)
     auto link = std::make_unique<SerialLink>();
     QString reason;
     if (!link->open(portName, &reason)) {
-        Detail = CameraDetail{CameraDetail::Kind::PortNotOpened};
+        const PortPermission permission = CheckPortPermission(portName);
+        Detail = CameraDetail{permission.denied ? CameraDetail::Kind::PortNotPermitted
+                                                : CameraDetail::Kind::PortNotOpened};
         Detail.port = portName;
         Detail.reason = reason;
+        Detail.group = permission.group;
         return ResultCouldNotOpenPort;
     }
     FPortLink = std::move(link);

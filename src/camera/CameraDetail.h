@@ -17,6 +17,8 @@ struct CameraDetail
         None,              // success, or nothing to add (cancelled, no data to download)
         NoPort,            // no port is configured at all
         PortNotOpened,     // port: its name; reason: the system's reason
+        PortNotPermitted,  // as PortNotOpened, and the user may not use the device;
+                           // group: the device's group, which grants it
         NoReply,           // command: no reply header came within one second
         ReplyCutShort,     // command: received of expected payload bytes arrived
         ErrorStatus,       // command: the camera answered with its error status
@@ -38,6 +40,7 @@ struct CameraDetail
     QString command;  // the two letters of the command the reply answered, e.g. "CQ"
     QString port;
     QString reason;
+    QString group;
     int received = 0;
     int expected = 0;
 

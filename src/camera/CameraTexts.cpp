@@ -31,6 +31,12 @@ QString CameraDetailText(const CameraDetail& detail)
     case Kind::NoPort: return RKText(rktext::DetailNoPort);
     case Kind::PortNotOpened:
         return RKText(rktext::DetailPortNotOpened).arg(detail.port, detail.reason);
+    case Kind::PortNotPermitted:
+        // Debian names the group "dialout"; a device whose group the system cannot name
+        // still most likely belongs to it.
+        return RKText(rktext::DetailPortNotOpened).arg(detail.port, detail.reason) + QLatin1Char('\n')
+               + RKText(rktext::DetailPortNotPermitted)
+                     .arg(detail.port, detail.group.isEmpty() ? QStringLiteral("dialout") : detail.group);
     case Kind::NoReply: return RKText(rktext::DetailNoReply).arg(command);
     case Kind::ReplyCutShort:
         return RKText(rktext::DetailReplyCutShort)

@@ -34,6 +34,11 @@ inline constexpr char UnknownErrorCode[] = QT_TRANSLATE_NOOP("Rollkeeper", "Unkn
 inline constexpr char DetailNoPort[] = QT_TRANSLATE_NOOP("Rollkeeper", "No camera port is set");
 inline constexpr char DetailPortNotOpened[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Couldn't open %1: %2");
+// %1: the port; %2: the group that grants serial devices (Debian's "dialout").
+inline constexpr char DetailPortNotPermitted[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper",
+    "You may not use %1: serial ports are open to the members of the group \"%2\" only. "
+    "Join it with \"sudo usermod -aG %2 $USER\", then log out and in again.");
 inline constexpr char DetailNoReply[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "No reply to %1 within one second");
 inline constexpr char DetailReplyCutShort[] =

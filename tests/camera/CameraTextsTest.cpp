@@ -1,5 +1,7 @@
 #include "camera/CameraTexts.h"
 
+#include "camera/CameraDetail.h"
+
 #include <gtest/gtest.h>
 
 TEST(CameraTexts, EveryResultCodeHasItsMessage)
@@ -52,4 +54,31 @@ TEST(CameraTexts, ShootingDataStatus)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShootingDataStatusText(c.present, c.counts), QString::fromUtf8(c.text));
+}
+
+// A port the user may not use gets the system's reason and how to join the group that
+// grants it; the view and the command-line tool both show this text.
+TEST(CameraTexts, APortTheUserMayNotUseNamesItsGroupAndHowToJoinIt)
+{
+    const struct
+    {
+        QString group;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("dialout"), QStringLiteral("dialout")},
+        {QStringLiteral("uucp"), QStringLiteral("uucp")},
+        {QString(), QStringLiteral("dialout")},  // a group without a name on this system
+    };
+    for (const auto& c : cases) {
+        CameraDetail detail(CameraDetail::Kind::PortNotPermitted);
+        detail.port = QStringLiteral("/dev/ttyUSB0");
+        detail.reason = QStringLiteral("Permission denied");
+        detail.group = c.group;
+        EXPECT_EQ(CameraDetailText(detail),
+                  QStringLiteral("Couldn't open /dev/ttyUSB0: Permission denied\n"
+                                 "You may not use /dev/ttyUSB0: serial ports are open to the members of the "
+                                 "group \"%1\" only. Join it with \"sudo usermod -aG %1 $USER\", then log out "
+                                 "and in again.")
+                      .arg(c.named));
+    }
 }
