@@ -50,6 +50,11 @@ TAboutForm::TAboutForm(QWidget* parent)
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setAccessibleName(version->text());
 
+    // The licence the program is distributed under (LICENSE, and the package's copyright file).
+    auto* licence = new QLabel(licenceText(), this);
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    licence->setAccessibleName(licence->text());
+
     QLabel* web = link(tr("Visit us on the web"), QStringLiteral("stVisitHomePage"), this);
     connect(web, &QLabel::linkActivated, this, &TAboutForm::stVisitHomePageClick);
     QLabel* mail = link(tr("Send us an e-mail"), QStringLiteral("stSendMail"), this);
@@ -61,12 +66,13 @@ TAboutForm::TAboutForm(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(picture, 0, 0, 4, 1, Qt::AlignTop);
+    layout->addWidget(picture, 0, 0, 5, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
     layout->addWidget(version, 1, 1);
-    layout->addWidget(web, 2, 1);
-    layout->addWidget(mail, 3, 1);
-    layout->addWidget(buttons, 4, 0, 1, 2);
+    layout->addWidget(licence, 2, 1);
+    layout->addWidget(web, 3, 1);
+    layout->addWidget(mail, 4, 1);
+    layout->addWidget(buttons, 5, 0, 1, 2);
     layout->setHorizontalSpacing(16);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -75,6 +81,12 @@ QString TAboutForm::versionLabel()
 {
     const QString version = QStringLiteral(ROLLKEEPER_FILE_VERSION);
     return version.isEmpty() ? QString() : QStringLiteral("v") + version;
+}
+
+QString TAboutForm::licenceText()
+{
+    return tr("Free software under the GNU General Public License,\n"
+              "version 3 or any later version (GPL-3.0-or-later)");
 }
 
 void TAboutForm::stVisitHomePageClick()

@@ -1,7 +1,7 @@
 #pragma once
 
-// TAboutForm: the program's picture, name and version, and links to the maker's web page
-// and mail address.
+// TAboutForm: the program's picture, name, version and licence, and links to the maker's
+// web page and mail address.
 
 #include <QDialog>
 
@@ -15,6 +15,8 @@ public:
     // "v" and the four parts of the program's version (major.minor.release.build);
     // empty when the build carries no version.
     static QString versionLabel();
+    // The licence line, in the user's language; it names GPL-3.0-or-later as such.
+    static QString licenceText();
 
 private:
     void stVisitHomePageClick();
