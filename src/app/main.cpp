@@ -11,6 +11,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Rollkeeper"));
     QApplication::setApplicationVersion(QStringLiteral(ROLLKEEPER_VERSION));
     QApplication::setWindowIcon(ProgramIcon());
+    // The desktop entry's name, so a Wayland shell shows the entry's icon and name.
+    QApplication::setDesktopFileName(QStringLiteral("org.rollkeeper.Rollkeeper"));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
