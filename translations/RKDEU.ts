@@ -1712,6 +1712,10 @@ installieren Sie es von </translation>
         <source>Metadata error: %1</source>
         <translation>Metadatenfehler: %1</translation>
     </message>
+    <message>
+        <source>You may not use %1: serial ports are open to the members of the group &quot;%2&quot; only. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
+        <translation>Sie dürfen %1 nicht verwenden: Serielle Schnittstellen stehen nur den Mitgliedern der Gruppe „%2“ offen. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, und melden Sie sich dann ab und wieder an.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1741,6 +1745,12 @@ installieren Sie es von </translation>
     <message>
         <source>Send us an e-mail</source>
         <translation>Schreiben Sie uns eine E-Mail</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License,
+version 3 or any later version (GPL-3.0-or-later)</source>
+        <translation>Freie Software unter der GNU General Public License,
+Version 3 oder jede spätere Version (GPL-3.0-or-later)</translation>
     </message>
 </context>
 <context>

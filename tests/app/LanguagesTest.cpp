@@ -1,4 +1,5 @@
 #include "app/widgets/DbDateEdit.h"
+#include "app/AboutFrm.h"
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"
@@ -9,6 +10,7 @@
 #include "DbFixture.h"
 #include "RollSets.h"
 
+#include "camera/CameraDetail.h"
 #include "camera/CameraTexts.h"
 #include "db/AddedRows.h"
 #include "db/DatabaseErrors.h"
@@ -313,6 +315,21 @@ private Q_SLOTS:
                         + (model ? model->headerData(1, Qt::Horizontal).toString() : QString());
              },
              "Look in:/File &name:/Size", "Suchen in:/Datei&name:/Größe"},
+            {"serial port the user may not open",
+             [] {
+                 CameraDetail detail(CameraDetail::Kind::PortNotPermitted);
+                 detail.port = QStringLiteral("/dev/ttyUSB0");
+                 detail.group = QStringLiteral("dialout");
+                 return CameraDetailText(detail).section(u'\n', 1);
+             },
+             "You may not use /dev/ttyUSB0: serial ports are open to the members of the group \"dialout\" only. "
+             "Join it with \"sudo usermod -aG dialout $USER\", then log out and in again.",
+             "Sie dürfen /dev/ttyUSB0 nicht verwenden: Serielle Schnittstellen stehen nur den Mitgliedern der Gruppe "
+             "„dialout“ offen. Treten Sie ihr mit „sudo usermod -aG dialout $USER“ bei, und melden Sie sich dann ab "
+             "und wieder an."},
+            {"licence in the About box", [] { return TAboutForm::licenceText().section(u'\n', 0, 0); },
+             "Free software under the GNU General Public License,",
+             "Freie Software unter der GNU General Public License,"},
             {"why shooting data was not written",
              [] { return RKText(rktext::NotAPicture) + u'/' + RKText(rktext::PictureReadOnly); },
              "Not a picture/The file cannot be written", "Kein Bild/Die Datei kann nicht geschrieben werden"},
