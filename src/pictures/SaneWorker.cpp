@@ -3,9 +3,13 @@
 #include "pictures/SaneFrames.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <sane/sane.h>
 #include <sane/saneopts.h>
+
+#include <csignal>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +25,7 @@ struct Texts
 // A scan larger than this is refused before it is read: it could not be held in memory.
 constexpr qint64 kLargestScan = qint64(1) << 31;
 constexpr SANE_Int kReadChunk = 256 * 1024;
+constexpr unsigned long kSettleMs = 50;
 
 // Why SANE answered `status`, in the user's words.
 QString statusText(SANE_Status status)
@@ -231,6 +236,14 @@ struct SaneWorker::State
     {
         if (!triedStart) {
             triedStart = true;
+            // Backends read in threads of their own (the test backend among them) and
+            // write into a pipe that a failed or cancelled read has closed: the SIGPIPE
+            // would end the program. Threads inherit the mask of the thread that starts
+            // them, and every backend thread starts from this one.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
             SANE_Int version = 0;
             started = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
         }
@@ -333,6 +346,11 @@ SaneResult SaneWorker::State::read(int resolution, const std::atomic_bool& isCan
     // The device stops on this thread, between reads, and is closed after a failure, so
     // that a scanner unplugged meanwhile is opened afresh next time.
     const auto stop = [this](SANE_Status status) {
+        // Backends that read in a thread stop it asynchronously; one stopped while it
+        // allocates (a read failing at once, just after the start) leaves the allocator
+        // locked for good. A moment lets it reach its wait on the pipe first.
+        if (status != SANE_STATUS_CANCELLED)
+            QThread::msleep(kSettleMs);
         sane_cancel(handle);
         if (status == SANE_STATUS_CANCELLED)
             return cancelled();

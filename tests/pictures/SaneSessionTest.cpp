@@ -232,7 +232,7 @@ TEST_P(SaneFaults, EndTheScanWithTheirReasonAndNoPicture)
         request.Device = QStringLiteral("test:7");
         result = finish(session.scan(request, &session));
     } else {
-        result = scanWith({QStringLiteral("read-status-code \"%1\"").arg(QLatin1String(param.status))}, request);
+        result = scanWith(SaneTestBackend::fault(QLatin1String(param.status)), request);
     }
     EXPECT_EQ(result.Outcome, param.outcome);
     EXPECT_EQ(result.Error.toStdString(), param.message);

@@ -48,11 +48,23 @@ public:
                 QStringLiteral("br_x 80.0"), QStringLiteral("br_y 100.0")};
     }
 
-    // A slow scan, many small reads apart, that a test can cancel in the middle.
+    // A slow scan that a test can cancel in the middle: about a megabyte, in a few
+    // hundred reads, the backend pausing a tenth of a second now and then.
     static QStringList slow()
     {
-        return {QStringLiteral("read-limit true"), QStringLiteral("read-limit-size 512"),
-                QStringLiteral("read-delay true"), QStringLiteral("read-delay-duration 20000")};
+        return {QStringLiteral("resolution 300"), QStringLiteral("read-limit true"),
+                QStringLiteral("read-limit-size 4096"), QStringLiteral("read-delay true"),
+                QStringLiteral("read-delay-duration 100000")};
+    }
+
+    // Reads that end with `status` (as the backend names it: "SANE_STATUS_JAMMED"). The
+    // picture is larger than a pipe holds: the backend's reader thread then waits in its
+    // write when the read fails and the device is stopped. A smaller one lets the stop
+    // meet the thread while it frees its buffers, and the backend cancels its threads
+    // asynchronously: a stop then can deadlock inside malloc.
+    static QStringList fault(const QString& status)
+    {
+        return {QStringLiteral("resolution 300"), QStringLiteral("read-status-code \"%1\"").arg(status)};
     }
 
 private:
