@@ -56,8 +56,8 @@ constexpr MenuItemRow kMenuItems[] = {
     {"mmiViewFrameDetails", QT_TRANSLATE_NOOP("TMainForm", "Frame details"), "", -1},
     {"mmiAddImageFile", QT_TRANSLATE_NOOP("TMainForm", "From file..."), "", -1},
     {"mmiAddImageBatch", QT_TRANSLATE_NOOP("TMainForm", "Batch add..."), "", -1},
-    {"mmiAddImageTWAIN", QT_TRANSLATE_NOOP("TMainForm", "TWAIN..."), "", -1},
-    {"mmiAddImageWIA", QT_TRANSLATE_NOOP("TMainForm", "WIA..."), "", -1},
+    {"mmiAddImageTWAIN", QT_TRANSLATE_NOOP("TMainForm", "Scan..."), "", -1},
+    {"mmiAddImageWIA", QT_TRANSLATE_NOOP("TMainForm", "Acquire..."), "", -1},
     {"mmiProgramSettings", QT_TRANSLATE_NOOP("TMainForm", "Options..."), "", 13},
     {"mmiRollkeeperHelp", QT_TRANSLATE_NOOP("TMainForm", "Rollkeeper Help"), "", 7},
     {"mmiAbout", QT_TRANSLATE_NOOP("TMainForm", "About..."), "", -1},
@@ -202,7 +202,7 @@ void TMainForm::retranslateUi()
 {
     for (const MenuItemRow& row : kMenuItems)
         action(QLatin1String(row.name))->setText(tr(row.caption));
-    const QString wia = tr("Windows Image Acquisition");
+    const QString wia = tr("Acquire a picture from a scanner at its own settings");
     action(QStringLiteral("mmiAddImageWIA"))->setToolTip(wia);
     action(QStringLiteral("mmiAddImageWIA"))->setStatusTip(wia);
 

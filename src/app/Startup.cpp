@@ -10,6 +10,8 @@
 #include "model/Texts.h"
 #include "settings/Settings.h"
 
+#include "pictures/SaneSession.h"
+
 #include <QApplication>
 #include <QTextStream>
 
@@ -58,6 +60,8 @@ bool Startup::start(bool allowSplash)
 
     QApplication::setApplicationDisplayName(QStringLiteral("Rollkeeper"));
     RegisterExportFilters();
+    // SANE starts and looks for scanners meanwhile; the views offer scanning once it knows.
+    SaneSession::startProgramSession();
 
     // Named from the folder the program was started in, whatever happens before it opens.
     QString commandLineFile = CanonicalFilePath(m_options.file);
@@ -100,6 +104,7 @@ int Startup::finish()
     FreeExportFilters();
     // Destroying the main window stores its recent files.
     m_mainForm.reset();
+    SaneSession::endProgramSession();
     m_demo.reset();
     try {
         m_settings->writeToDisk();

@@ -2,6 +2,7 @@
 // activation and closing.
 
 #include "app/views/BaseView.h"
+#include "pictures/SaneSession.h"
 #include "ui_BaseView.h"
 
 #include "app/widgets/DbComboBox.h"
@@ -83,6 +84,8 @@ TBaseView::TBaseView(ChildHost* host)
     // 9. The tables' events and the data sources.
     connectTables();
     connectAdder();
+    // The scanners, as far as they are known yet.
+    setSaneSession(SaneSession::program());
     // 10. Which fields may be edited.
     EditAllFields = settings.readCanEditAllFields();
     ApplyEditPermission();
@@ -299,9 +302,9 @@ ChildCommandState TBaseView::CommandState(ChildCommand command) const
     case ChildCommand::AddImageBatch:
         return enabledUnless(frames < 2 || busy || m_readOnly);
     case ChildCommand::AddImageTWAIN:
+        return TWAINAvailable() ? enabledUnless(frames == 0 || busy || m_readOnly) : S::NotOffered;
     case ChildCommand::AddImageWIA:
-        // No scanner interface on this platform yet.
-        return S::NotOffered;
+        return WIAAvailable() ? enabledUnless(frames == 0 || busy || m_readOnly) : S::NotOffered;
     case ChildCommand::DeleteRoll:
     case ChildCommand::DeleteFrame:
         return deleteCommandState(command);
@@ -328,8 +331,8 @@ void TBaseView::ExecuteCommand(ChildCommand command)
     case ChildCommand::ViewFrameDetails: ToggleFrameDetails(); break;
     case ChildCommand::AddImageFile: ChoosePictureFile(); break;
     case ChildCommand::AddImageBatch: AddPicturesInABatch(); break;
-    case ChildCommand::AddImageTWAIN:
-    case ChildCommand::AddImageWIA: break;
+    case ChildCommand::AddImageTWAIN: AttachTWAINPicture(); break;
+    case ChildCommand::AddImageWIA: AttachWIAPicture(); break;
     case ChildCommand::DeleteRoll: DeleteRoll(); break;
     case ChildCommand::DeleteFrame: DeleteFrame(); break;
     }

@@ -33,8 +33,8 @@
 // captions), BaseViewLists.cpp (the two halves joined, posting, dates set in bulk, the
 // roll filter), BaseViewEditing.cpp (edits settled before a close or an add's reopen),
 // BaseViewDownload.cpp (download, add, reopening the tables, delete),
-// BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewExchange.cpp (import
-// and export).
+// BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewScan.cpp (pictures
+// from scanners), BaseViewExchange.cpp (import and export).
 
 #include "app/views/DatabaseWindow.h"
 #include "app/views/RecordPane.h"
@@ -64,6 +64,7 @@ class QStatusBar;
 class QToolButton;
 class QTreeView;
 class RollsModel;
+class SaneSession;
 class TCamera;
 class DbComboBox;
 class DbDateEdit;
@@ -119,8 +120,14 @@ public:
     bool Downloading() const { return m_downloading; }
     Database& database() const { return *m_database; }
 
-    // Runs the picture file and picture folder dialogs; tests answer them through it.
+    // Runs the picture file and picture folder dialogs, and the save dialogs of a scan;
+    // tests answer them through it.
     FileDialogRunner runPictureDialog = RunFileDialog;
+
+    // The scanners the view offers: the program's session unless a test gives its own.
+    // Scanning (command 10) is offered once the session found a device, acquiring
+    // (command 11) once SANE started; until its first listing ends, neither is.
+    void setSaneSession(SaneSession* session);
 
 protected:
     void FormClose() override;
@@ -240,6 +247,17 @@ private:
     // The shooting data written into the frames' pictures (BaseViewShootingData.cpp):
     // settles the edits, then asks for the rolls and writes them in a window of its own.
     void WriteShootingDataToPictures();
+
+    // Pictures from scanners (BaseViewScan.cpp).
+    bool TWAINAvailable() const;
+    bool WIAAvailable() const;
+    void AttachTWAINPicture();
+    void AttachWIAPicture();
+    // The frame's current number, for the name a scan is saved under.
+    int32_t currentFrameNumber() const;
+    void updateScanItems();
+    QPointer<SaneSession> m_sane;
+    QMetaObject::Connection m_saneConnection;
 
     // Import and export (BaseViewExchange.cpp).
     void ImportFiles();

@@ -57,8 +57,8 @@ constexpr Caption kCaptions[] = {
     {"miDeleteFrame", QT_TRANSLATE_NOOP("TBaseView", "Delete frame")},
     {"miWriteShootingData", QT_TRANSLATE_NOOP("TBaseView", "Write shooting data to pictures...")},
     {"miChooseFile", QT_TRANSLATE_NOOP("TBaseView", "Choose file...")},
-    {"miTWAIN", QT_TRANSLATE_NOOP("TBaseView", "TWAIN...")},
-    {"miWIA", QT_TRANSLATE_NOOP("TBaseView", "WIA...")},
+    {"miTWAIN", QT_TRANSLATE_NOOP("TBaseView", "Scan...")},
+    {"miWIA", QT_TRANSLATE_NOOP("TBaseView", "Acquire...")},
     {"miClearPicture", QT_TRANSLATE_NOOP("TBaseView", "Clear")},
     {"miAcquireShowDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
     {"miAcquireHideDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
@@ -300,9 +300,9 @@ void TBaseView::buildPopupMenus()
     QAction* clear = item(pmAcquirePicture, "miClearPicture");
     QAction* showAcquire = item(pmAcquirePicture, "miAcquireShowDetails");
     QAction* hideAcquire = item(pmAcquirePicture, "miAcquireHideDetails");
-    // No scanner interface is available on this platform yet.
+    // "Scan..." is there once a scanner was found; "Acquire..." always, and tells why
+    // it cannot run when SANE does not start.
     twain->setVisible(false);
-    wia->setVisible(false);
 
     connect(pmRollListView, &QMenu::aboutToShow, this, [=, this] {
         hideRolls->setVisible(RollDetailsVisible());
@@ -320,6 +320,8 @@ void TBaseView::buildPopupMenus()
         clear->setVisible(!dbePicture->text().isEmpty());
         const bool editable = !m_readOnly && !m_database->frames().isEmpty();
         chooseFile->setEnabled(editable);
+        twain->setEnabled(editable);
+        wia->setEnabled(editable);
         clear->setEnabled(editable);
     });
     for (QAction* action : {hideRolls, showRolls})
@@ -328,6 +330,8 @@ void TBaseView::buildPopupMenus()
         connect(action, &QAction::triggered, this, &TBaseView::ToggleFrameDetails);
     connect(chooseFile, &QAction::triggered, this, &TBaseView::ChoosePictureFile);
     connect(clear, &QAction::triggered, this, &TBaseView::ClearPicture);
+    connect(twain, &QAction::triggered, this, &TBaseView::AttachTWAINPicture);
+    connect(wia, &QAction::triggered, this, &TBaseView::AttachWIAPicture);
     connect(deleteRoll, &QAction::triggered, this, [this] { ExecuteCommand(ChildCommand::DeleteRoll); });
     connect(deleteFrame, &QAction::triggered, this, [this] { ExecuteCommand(ChildCommand::DeleteFrame); });
 
