@@ -386,8 +386,12 @@ SaneResult SaneWorker::State::read(int resolution, const std::atomic_bool& isCan
                 return stop(SANE_STATUS_CANCELLED);
             SANE_Int length = 0;
             const SANE_Status status = sane_read(handle, chunk.data(), kReadChunk, &length);
-            if (status == SANE_STATUS_EOF)
+            if (status == SANE_STATUS_EOF) {
+                // An end before any data is a failure, and the backend's reader may still run.
+                if (frame.Data.isEmpty())
+                    return stop(SANE_STATUS_EOF);
                 break;
+            }
             if (status != SANE_STATUS_GOOD)
                 return stop(status);
             frame.Data.append(reinterpret_cast<const char*>(chunk.data()), length);
