@@ -3,6 +3,7 @@
 // (LOCALE_ID: the language the windows speak, 1031 for German; the built-in English when left out)
 
 #include "AppTestSupport.h"
+#include "SaneTestBackend.h"
 
 #include "app/AboutFrm.h"
 #include "app/views/BaseView.h"
@@ -75,10 +76,15 @@ QString demoArchive(const QTemporaryDir& dir)
 // ExchangeScreenshots.cpp
 bool TakeExchangeScreenshots(QWidget* parent, const QDir& output, const QDir& work);
 
+// pictures/ScanScreenshots.cpp
+bool TakeScanScreenshots(QWidget* parent, const QDir& output);
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rollkeeper"));
+    // The program's scanners: SANE's test backend, set up before the program starts SANE.
+    SaneTestBackend scanners(1, {QStringLiteral("mode Color"), QStringLiteral("test-picture \"Color pattern\"")});
     if (argc < 2 || argc > 3 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
         QTextStream(stderr) << "usage: app_screenshots OUTPUT_FOLDER [LOCALE_ID] (on a display)\n";
         return 2;
@@ -143,6 +149,7 @@ int main(int argc, char** argv)
         ok = save(window->grab(), output.filePath(QLatin1String(file))) && ok;
     }
     ok = TakeExchangeScreenshots(form, output, QDir(dir.path())) && ok;
+    ok = TakeScanScreenshots(form, output) && ok;
 
     // The database view on an archive, with its detail panels and with the lists alone.
     const QString archive = demoArchive(dir);
