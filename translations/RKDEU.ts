@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Prepare twice (for the total of pages)</source>
-        <translation>Zweimal vorbereiten (für die Gesamtzahl der Seiten)</translation>
+        <translation>Zweimal vorbereiten (für die Gesamtseitenzahl)</translation>
     </message>
     <message>
         <source>Variables</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Group condition</source>
-        <translation>Gruppenbedingung</translation>
+        <translation>Gruppieren nach</translation>
     </message>
     <message>
         <source>Child band</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Hide when there are no rows</source>
-        <translation>Ausblenden, wenn es keine Zeilen gibt</translation>
+        <translation>Ohne Zeilen ausblenden</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -6,6 +6,7 @@
 #include "app/legacy/ArchiveConversion.h"
 #include "app/Languages.h"
 #include "app/ProgramSettingsFrm.h"
+#include "app/reports/ReportDesignerFrm.h"
 
 #include "DbFixture.h"
 #include "RollSets.h"
@@ -23,6 +24,7 @@
 #include "model/ColumnTexts.h"
 #include "model/FrameTexts.h"
 #include "pictures/PictureTexts.h"
+#include "reports/FrfFile.h"
 #include "settings/Settings.h"
 
 #include <QCalendarWidget>
@@ -37,6 +39,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -405,6 +408,46 @@ private Q_SLOTS:
                                         .arg(button->objectName(), window->objectName(), caption)
                                         .arg(needed)
                                         .arg(button->width())));
+            }
+        }
+    }
+
+    // The report designer's property panel shows its German captions and editors whole at
+    // the panel's designed width, whatever of the reports that come with the program is
+    // selected: the report, a band or an object.
+    void germanDesignerPropertiesFitThePanel()
+    {
+        switchToGerman();
+        const QDir folder(QStringLiteral(RK_REPORTS_SOURCE_DIR));
+        const QStringList files = folder.entryList({QStringLiteral("*.frf")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& name : files) {
+            TReportDesignerForm designer(LoadReport(folder.filePath(name)), folder.filePath(name), false);
+            designer.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&designer));
+            const auto* panel = designer.findChild<QScrollArea*>(QStringLiteral("sbProperties"));
+            QVERIFY(panel);
+            QList<DesignerSelection> selections{DesignerSelection{}};
+            const QList<ReportBand>& bands = designer.report().bands;
+            for (int band = 0; band < bands.size(); ++band) {
+                selections.append(DesignerSelection{band, {}});
+                for (int object = 0; object < bands[band].objects.size(); ++object)
+                    selections.append(DesignerSelection{band, {object}});
+            }
+            for (const DesignerSelection& selection : selections) {
+                designer.document().setSelection(selection);
+                // The editors of the selection before are on their way out, the new ones laid out.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                const int needed = panel->widget()->minimumSizeHint().width();
+                QVERIFY2(needed <= panel->viewport()->width(),
+                         qPrintable(QStringLiteral("%1, band %2, objects %3: the properties need %4 pixels, "
+                                                   "the panel has %5")
+                                        .arg(name)
+                                        .arg(selection.band)
+                                        .arg(selection.objects.isEmpty() ? -1 : selection.objects.first())
+                                        .arg(needed)
+                                        .arg(panel->viewport()->width())));
             }
         }
     }
