@@ -1718,6 +1718,117 @@ installieren Sie es von </translation>
     </message>
 </context>
 <context>
+    <name>SaneScanner</name>
+    <message>
+        <source>All images (*.bmp;*.png;*.gif;*.jpg;*.tif)</source>
+        <translation>Alle Bilder (*.bmp;*.png;*.gif;*.jpg;*.tif)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Portable network graphic images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>GIF images (*.gif)</source>
+        <translation>GIF-Bilder (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPG images (*.jpg)</source>
+        <translation>JPG-Bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIF images (*.tif)</source>
+        <translation>TIF-Bilder (*.tif)</translation>
+    </message>
+    <message>
+        <source>Unknown file format: </source>
+        <translation>Unbekanntes Dateiformat: </translation>
+    </message>
+    <message>
+        <source>TIFF files</source>
+        <translation>TIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>PNG files</source>
+        <translation>PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>BMP files</source>
+        <translation>BMP-Dateien</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>this program cannot write %1 pictures</source>
+        <translation>dieses Programm kann keine %1-Bilder schreiben</translation>
+    </message>
+    <message>
+        <source>The scanner does not support this operation.</source>
+        <translation>Der Scanner unterstützt diesen Vorgang nicht.</translation>
+    </message>
+    <message>
+        <source>The scanner is busy.</source>
+        <translation>Der Scanner ist beschäftigt.</translation>
+    </message>
+    <message>
+        <source>The scanner refused the scan settings.</source>
+        <translation>Der Scanner hat die Scaneinstellungen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The scanner delivered no picture.</source>
+        <translation>Der Scanner hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>The document feeder is jammed.</source>
+        <translation>Im Vorlageneinzug ist ein Papierstau.</translation>
+    </message>
+    <message>
+        <source>There is no document in the scanner.</source>
+        <translation>Im Scanner liegt keine Vorlage.</translation>
+    </message>
+    <message>
+        <source>The scanner cover is open.</source>
+        <translation>Der Scannerdeckel ist offen.</translation>
+    </message>
+    <message>
+        <source>The scanner does not answer (input/output error). Is it still connected and switched on?</source>
+        <translation>Der Scanner antwortet nicht (Ein-/Ausgabefehler). Ist er noch angeschlossen und eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>The scanner ran out of memory.</source>
+        <translation>Der Scanner hat keinen Speicher mehr.</translation>
+    </message>
+    <message>
+        <source>Access to the scanner was denied.</source>
+        <translation>Der Zugriff auf den Scanner wurde verweigert.</translation>
+    </message>
+    <message>
+        <source>The scanner reported an error (%1).</source>
+        <translation>Der Scanner hat einen Fehler gemeldet (%1).</translation>
+    </message>
+    <message>
+        <source>Scanners cannot be used: SANE does not start.</source>
+        <translation>Scanner können nicht verwendet werden: SANE startet nicht.</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; cannot be found. Is it still connected and switched on?</source>
+        <translation>Der Scanner „%1“ wurde nicht gefunden. Ist er noch angeschlossen und eingeschaltet?</translation>
+    </message>
+    <message>
+        <source>The scanner &quot;%1&quot; cannot be opened: </source>
+        <translation>Der Scanner „%1“ kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>The scanner sent a picture in a form this program cannot read.</source>
+        <translation>Der Scanner hat ein Bild in einer Form gesendet, die dieses Programm nicht lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Couldn&apos;t start the simulated camera: </source>
@@ -1916,14 +2027,6 @@ Version 3 oder jede spätere Version (GPL-3.0-or-later)</translation>
         <translation>Datei auswählen...</translation>
     </message>
     <message>
-        <source>TWAIN...</source>
-        <translation>TWAIN...</translation>
-    </message>
-    <message>
-        <source>WIA...</source>
-        <translation>WIA...</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Entfernen</translation>
     </message>
@@ -2020,6 +2123,18 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Write shooting data to pictures...</source>
         <translation>Aufnahmedaten in Bilder schreiben...</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Acquire...</source>
+        <translation>Erfassen...</translation>
+    </message>
+    <message>
+        <source>Scanners cannot be used: SANE does not start.</source>
+        <translation>Scanner können nicht verwendet werden: SANE startet nicht.</translation>
     </message>
 </context>
 <context>
@@ -2572,14 +2687,6 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
         <translation>Stapelweise hinzufügen...</translation>
     </message>
     <message>
-        <source>TWAIN...</source>
-        <translation>TWAIN...</translation>
-    </message>
-    <message>
-        <source>WIA...</source>
-        <translation>WIA...</translation>
-    </message>
-    <message>
         <source>Options...</source>
         <translation>Optionen...</translation>
     </message>
@@ -2646,10 +2753,6 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Download shooting data</source>
         <translation>Aufnahmedaten herunterladen</translation>
-    </message>
-    <message>
-        <source>Windows Image Acquisition</source>
-        <translation>Windows Image Acquisition</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2726,6 +2829,18 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Access archive of the older program (*.mdb)</source>
         <translation>Access-Archiv des älteren Programms (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Scan...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Acquire...</source>
+        <translation>Erfassen...</translation>
+    </message>
+    <message>
+        <source>Acquire a picture from a scanner at its own settings</source>
+        <translation>Ein Bild mit den eigenen Einstellungen des Scanners erfassen</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3435,117 @@ Save the changes?</source>
     <message>
         <source>Design...</source>
         <translation>Entwerfen...</translation>
+    </message>
+</context>
+<context>
+    <name>TScanForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Looking for scanners...</source>
+        <translation>Scanner werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Scanners cannot be used: SANE does not start.</source>
+        <translation>Scanner können nicht verwendet werden: SANE startet nicht.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Wird gescannt...</translation>
+    </message>
+    <message>
+        <source>Scanning failed: </source>
+        <translation>Scannen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Drag out the part to scan; a click chooses the whole area.</source>
+        <translation>Ziehen Sie den zu scannenden Bereich auf; ein Klick wählt die ganze Fläche.</translation>
+    </message>
+    <message>
+        <source>Scanned picture</source>
+        <translation>Gescanntes Bild</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>No scanner selected</source>
+        <translation>Kein Scanner ausgewählt</translation>
+    </message>
+    <message>
+        <source>No scanner was found.</source>
+        <translation>Es wurde kein Scanner gefunden.</translation>
+    </message>
+    <message>
+        <source>Reading the scanner&apos;s settings...</source>
+        <translation>Die Einstellungen des Scanners werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
+    </message>
+    <message>
+        <source>The preview failed: </source>
+        <translation>Die Vorschau ist fehlgeschlagen: </translation>
     </message>
 </context>
 <context>
