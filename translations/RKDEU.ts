@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>the report</source>
-        <translation>den Bericht</translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Report</source>
