@@ -2,6 +2,8 @@
 // the program's "Roll sheet" (a page for each roll with its frame table, a page footer
 // "Page N of M" that needs two passes), or the report file given as the argument.
 //   report_prepare_ms    opening the snapshot and preparing every page (both passes)
+//   preview_first_page_ms  from the preview's start of preparing until its first page can
+//                        be drawn (the pages counted, the first one finished)
 //   report_pages         the pages prepared
 //   report_text_ms       the text export of those pages
 //   report_csv_ms        the CSV export
@@ -95,6 +97,18 @@ int main(int argc, char** argv)
     const Report report = LoadReport(arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT));
     const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
     fillArchive(databaseFile, RollCount);
+
+    {
+        Stopwatch watch;
+        DatabaseReportSource source(databaseFile);
+        ReportData data(source);
+        ReportPreparation preparation(report, data);
+        while ((preparation.counting() || preparation.pagesDone() < 1) && preparation.step()) {
+        }
+        watch.print("preview_first_page");
+        if (preparation.report().pages.isEmpty())
+            return 1;
+    }
 
     Stopwatch watch;
     double prepareCpu = 0;

@@ -83,12 +83,25 @@ PreparedObject layoutObject(const CompiledObject& compiled, ExpressionContext& c
 
 }  // namespace
 
-BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context)
+BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bool sizeOnly)
 {
     BandInstance instance;
     instance.height = band.band->height;
+    if (sizeOnly && !band.band->options.stretch) {
+        instance.complete = false;
+        return instance;
+    }
     instance.objects.reserve(band.objects.size());
     for (const CompiledObject& object : band.objects) {
+        if (sizeOnly && !(object.object->kind == ObjectKind::Text && object.object->stretch)) {
+            // Its frame is all that counts for the band's height.
+            PreparedObject frame;
+            frame.rect = object.object->rect;
+            instance.height = qMax(instance.height, frame.rect.bottom());
+            instance.objects.append(std::move(frame));
+            instance.complete = false;
+            continue;
+        }
         PreparedObject prepared = layoutObject(object, context, band.band->options.stretch);
         if (band.band->options.stretch)
             instance.height = qMax(instance.height, prepared.rect.bottom());

@@ -16,9 +16,14 @@ struct BandInstance
 {
     double height = 0;
     QList<PreparedObject> objects;  // rectangles relative to the band's top left
+    bool complete = true;
 };
 
-BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context);
+// sizeOnly: only how tall the band is wanted (a pass that counts the pages). A band that
+// does not stretch keeps no objects; one that stretches lays out only its stretching
+// texts, the rest keep their frames without their content (`complete` false: lay it out
+// again before cutting it).
+BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bool sizeOnly = false);
 
 // Cuts a band at `available` from its top: what stays returns, `rest` gets the part for
 // the next page (its objects moved up). A text is cut between its lines, other objects go

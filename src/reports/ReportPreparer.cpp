@@ -2,9 +2,12 @@
 
 #include "reports/BandLayout.h"
 #include "reports/CompiledReport.h"
+#include "reports/FrfFile.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportValue.h"
+
+#include <memory>
 
 namespace {
 
@@ -18,13 +21,16 @@ public:
     // counting: only the number of pages is wanted; the objects of a page are let go as
     // soon as it is finished.
     // firstPass: the aggregates as the first of two passes left them (null: one pass).
+    // sizeOnly: a counting pass that lays out only what decides the bands' heights (not
+    // when an expression may end a page).
     Preparer(CompiledReport& compiled, ReportData& data, int totalPages, bool counting,
-             const QList<AggregateSlot>* firstPass = nullptr)
+             const QList<AggregateSlot>* firstPass = nullptr, bool sizeOnly = false)
         : m_compiled(compiled)
         , m_data(data)
         , m_page(compiled.report().page)
         , m_totalPages(totalPages)
         , m_counting(counting)
+        , m_sizeOnly(counting && sizeOnly)
         , m_firstPass(firstPass)
     {
         for (AggregateSlot& slot : m_compiled.aggregates)
@@ -32,17 +38,25 @@ public:
         m_out.title = compiled.report().title;
     }
 
+    // Prepares on until a page more is finished or the report is; false once it is.
+    bool step()
+    {
+        const qsizetype finished = m_finishedPages;
+        while (m_stage != Stage::Done && m_finishedPages == finished)
+            work();
+        return m_stage != Stage::Done;
+    }
+
     PreparedReport run()
     {
-        startPage();
-        printBand(m_compiled.title);
-        for (const DataChain& chain : m_compiled.chains)
-            printMaster(chain);
-        printBand(m_compiled.summary);
-        endPage(true);
-        pageFinished();
-        return std::move(m_out);
+        while (step()) {
+        }
+        return take();
     }
+
+    PreparedReport take() { return std::move(m_out); }
+    const PreparedReport& prepared() const { return m_out; }
+    qsizetype finishedPages() const { return m_finishedPages; }
 
     bool field(const QStringList& path, QVariant& value) override
     {
@@ -106,6 +120,46 @@ public:
     void newPageNow() override { m_newPageRequested = true; }
 
 private:
+    enum class Stage { Start, OpenChain, Rows, Summary, Done };
+
+    // One piece of the preparation: the start with the report title, a data chain's
+    // opening, one master row with its details, or the end.
+    void work()
+    {
+        switch (m_stage) {
+        case Stage::Start:
+            startPage();
+            printBand(m_compiled.title);
+            m_chain = 0;
+            m_stage = Stage::OpenChain;
+            break;
+        case Stage::OpenChain:
+            if (m_chain >= m_compiled.chains.size()) {
+                m_stage = Stage::Summary;
+            } else if (openMaster(m_compiled.chains[m_chain])) {
+                m_stage = Stage::Rows;
+            } else {
+                ++m_chain;
+            }
+            break;
+        case Stage::Rows:
+            if (!masterRow(m_compiled.chains[m_chain])) {
+                closeMaster(m_compiled.chains[m_chain]);
+                ++m_chain;
+                m_stage = Stage::OpenChain;
+            }
+            break;
+        case Stage::Summary:
+            printBand(m_compiled.summary);
+            endPage(true);
+            pageFinished();
+            m_stage = Stage::Done;
+            break;
+        case Stage::Done:
+            break;
+        }
+    }
+
     // Where a preparation stood, to go back to when a master row that keeps together
     // was cut by a page end.
     struct Mark
@@ -184,7 +238,7 @@ private:
         if ((m_out.pages.size() == 1 && !options.printOnFirstPage) || (last && !options.printOnLastPage))
             return;
         m_inPageFrame = true;
-        const BandInstance instance = LayoutBand(*footer, *this);
+        const BandInstance instance = LayoutBand(*footer, *this, m_sizeOnly);
         m_y = m_page.printableRect().bottom() - instance.height;
         place(instance);
         m_inPageFrame = false;
@@ -257,9 +311,12 @@ private:
         if (options.startNewPage && m_pageHasContent && !m_inPageFrame)
             newPage();
         const bool columnar = inColumns(band);
-        BandInstance instance = LayoutBand(*band, *this);
+        BandInstance instance = LayoutBand(*band, *this, m_sizeOnly);
         if (!columnar && m_column > 0)
             m_y = m_columnBottom;
+        if (!instance.complete && options.stretch && !options.keepTogether && !m_inPageFrame &&
+            m_y + instance.height > m_bottom + kEpsilon)
+            instance = LayoutBand(*band, *this);  // cut between its lines: all of it is needed
         while (!m_inPageFrame && m_y + instance.height > m_bottom + kEpsilon) {
             if (!options.stretch || options.keepTogether) {
                 if (!m_areaHasContent)
@@ -349,51 +406,65 @@ private:
         m_repeating.removeAll(header);
     }
 
-    void printMaster(const DataChain& chain)
+    // False when the chain has no master data band.
+    bool openMaster(const DataChain& chain)
     {
         const CompiledBand* master = chain.masterData;
         if (!master)
-            return;
-        ReportDataSet* set = dataSetOf(master);
-        bool has = set ? set->first() : true;
-        if (!hidden(master, chain.masterHeader, has))
+            return false;
+        m_set = dataSetOf(master);
+        m_has = m_set ? m_set->first() : true;
+        if (!hidden(master, chain.masterHeader, m_has))
             openHeader(chain.masterHeader);
-        const QList<const CompiledBand*>& headers = chain.groupHeaders;
-        QVariantList previous;
-        QVariantList lastRow;
-        bool firstRow = true;
+        m_previous.clear();
+        m_lastRow.clear();
+        m_firstRow = true;
         m_line = 0;
-        while (has) {
-            ++m_line;
-            QVariantList values;
-            for (const CompiledBand* header : headers)
-                values.append(header->group.isEmpty() ? QVariant() : header->group.evaluate(*this));
-            qsizetype changed = firstRow ? 0 : headers.size();
-            for (qsizetype i = 0; !firstRow && i < headers.size(); ++i) {
-                if (!Compare(Comparison::Equal, values[i], previous[i])) {
-                    changed = i;
-                    break;
-                }
+        return true;
+    }
+
+    // Prints the master row the data set stands on, after the footers of the groups it
+    // closes and the headers of those it opens; false when there is none left.
+    bool masterRow(const DataChain& chain)
+    {
+        if (!m_has)
+            return false;
+        const QList<const CompiledBand*>& headers = chain.groupHeaders;
+        ReportDataSet* set = m_set;
+        ++m_line;
+        QVariantList values;
+        for (const CompiledBand* header : headers)
+            values.append(header->group.isEmpty() ? QVariant() : header->group.evaluate(*this));
+        qsizetype changed = m_firstRow ? 0 : headers.size();
+        for (qsizetype i = 0; !m_firstRow && i < headers.size(); ++i) {
+            if (!Compare(Comparison::Equal, values[i], m_previous[i])) {
+                changed = i;
+                break;
             }
-            if (!firstRow) {
-                const FrozenRow frozen(*this, set, lastRow);
-                closeGroups(chain, changed);
-            }
-            for (qsizetype i = changed; i < headers.size(); ++i) {
-                resetBy(headers[i]);
-                openHeader(headers[i]);
-            }
-            previous = values;
-            firstRow = false;
-            printMasterRow(chain);
-            lastRow = rowOf(set);
-            has = set ? set->next() : false;
         }
-        const FrozenRow frozen(*this, firstRow ? nullptr : set, lastRow);
-        if (!firstRow)
+        if (!m_firstRow) {
+            const FrozenRow frozen(*this, set, m_lastRow);
+            closeGroups(chain, changed);
+        }
+        for (qsizetype i = changed; i < headers.size(); ++i) {
+            resetBy(headers[i]);
+            openHeader(headers[i]);
+        }
+        m_previous = values;
+        m_firstRow = false;
+        printMasterRow(chain);
+        m_lastRow = rowOf(set);
+        m_has = set ? set->next() : false;
+        return true;
+    }
+
+    void closeMaster(const DataChain& chain)
+    {
+        const FrozenRow frozen(*this, m_firstRow ? nullptr : m_set, m_lastRow);
+        if (!m_firstRow)
             closeGroups(chain, 0);
         closeHeader(chain.masterHeader);
-        if (!hidden(master, chain.masterFooter, has || !firstRow))
+        if (!hidden(chain.masterData, chain.masterFooter, m_has || !m_firstRow))
             printBand(chain.masterFooter);
     }
 
@@ -506,6 +577,7 @@ private:
     const PageSetup& m_page;
     const int m_totalPages;
     const bool m_counting;
+    const bool m_sizeOnly;
     const QList<AggregateSlot>* m_firstPass;
     PreparedReport m_out;
     qsizetype m_finishedPages = 0;
@@ -526,6 +598,14 @@ private:
     bool m_newPageRequested = false;
     int m_variableDepth = 0;
     qsizetype m_childDepth = 0;
+    Stage m_stage = Stage::Start;
+    qsizetype m_chain = 0;
+    // The master data set of the chain being printed, where its rows stand.
+    ReportDataSet* m_set = nullptr;
+    bool m_has = false;
+    bool m_firstRow = true;
+    QVariantList m_previous;
+    QVariantList m_lastRow;
     ReportDataSet* m_frozenSet = nullptr;
     QVariantList m_frozenRow;
     QList<const CompiledBand*> m_repeating;
@@ -533,13 +613,72 @@ private:
 
 }  // namespace
 
+struct ReportPreparation::State
+{
+    State(const Report& report, ReportData& data) : compiled(report), data(data) {}
+
+    CompiledReport compiled;
+    ReportData& data;
+    bool sizeOnly = true;
+    QList<AggregateSlot> firstPass;
+    std::unique_ptr<Preparer> counting;
+    std::unique_ptr<Preparer> preparer;
+};
+
+ReportPreparation::ReportPreparation(const Report& report, ReportData& data)
+    : m_state(std::make_unique<State>(report, data))
+{
+    data.openQueries(report);
+    // An expression that may end a page must run in the counting pass too.
+    m_state->sizeOnly = !SerializeReport(report).toUpper().contains("NEWPAGENOW");
+    if (report.doublePass)
+        m_state->counting = std::make_unique<Preparer>(m_state->compiled, data, 0, true, nullptr, m_state->sizeOnly);
+    else
+        m_state->preparer = std::make_unique<Preparer>(m_state->compiled, data, 0, false);
+}
+
+ReportPreparation::~ReportPreparation() = default;
+
+bool ReportPreparation::step()
+{
+    State& state = *m_state;
+    if (state.counting) {
+        if (state.counting->step())
+            return true;
+        const int totalPages = static_cast<int>(state.counting->prepared().pages.size());
+        state.counting.reset();
+        state.firstPass = state.compiled.aggregates;
+        state.preparer = std::make_unique<Preparer>(state.compiled, state.data, totalPages, false, &state.firstPass);
+        return true;
+    }
+    return state.preparer->step();
+}
+
+bool ReportPreparation::counting() const
+{
+    return m_state->counting != nullptr;
+}
+
+qsizetype ReportPreparation::pagesDone() const
+{
+    return m_state->counting ? m_state->counting->finishedPages() : m_state->preparer->finishedPages();
+}
+
+const PreparedReport& ReportPreparation::report() const
+{
+    static const PreparedReport none;
+    return m_state->preparer ? m_state->preparer->prepared() : none;
+}
+
+PreparedReport ReportPreparation::take()
+{
+    return m_state->preparer ? m_state->preparer->take() : PreparedReport();
+}
+
 PreparedReport PrepareReport(const Report& report, ReportData& data)
 {
-    CompiledReport compiled(report);
-    data.openQueries(report);
-    if (!report.doublePass)
-        return Preparer(compiled, data, 0, false).run();
-    const int totalPages = static_cast<int>(Preparer(compiled, data, 0, true).run().pages.size());
-    const QList<AggregateSlot> firstPass = compiled.aggregates;
-    return Preparer(compiled, data, totalPages, false, &firstPass).run();
+    ReportPreparation preparation(report, data);
+    while (preparation.step()) {
+    }
+    return preparation.take();
 }

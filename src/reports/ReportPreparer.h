@@ -24,4 +24,34 @@
 #include "reports/ReportData.h"
 #include "reports/ReportModel.h"
 
+#include <memory>
+
 PreparedReport PrepareReport(const Report& report, ReportData& data);
+
+// The same preparation a piece at a time, so that a window can show the first pages of a
+// long report and let it be cancelled (by deleting the preparation) without a thread:
+// each step() finishes at least one more page, of the counting pass first when there are
+// two. Between steps nothing may move the data sets' cursors. Throws as PrepareReport.
+class ReportPreparation
+{
+public:
+    // Compiles the report and opens its queries.
+    ReportPreparation(const Report& report, ReportData& data);
+    ~ReportPreparation();
+    ReportPreparation(const ReportPreparation&) = delete;
+    ReportPreparation& operator=(const ReportPreparation&) = delete;
+
+    // Prepares on; false once the report is prepared.
+    bool step();
+    // Still counting the pages: nothing of the report is there yet.
+    bool counting() const;
+    // The pages of the pass under way that are finished and will not change.
+    qsizetype pagesDone() const;
+    // The report as far as it is prepared (the last of its pages may yet change).
+    const PreparedReport& report() const;
+    PreparedReport take();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};

@@ -384,3 +384,86 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"MasterHeaderShowsTheFirstPassTotals", twoChains, true,
                                 "R1 F1 R2 R3 C3 H6 S1 S2 S3 D3 6"}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// The first pages of a long report can be shown while the rest is prepared: once the
+// pages are counted, each step finishes a page as the whole preparation makes it.
+TEST(ReportPreparation, FinishesThePagesOneAfterTheOtherOnceTheyAreCounted)
+{
+    Report report = listReport(50);
+    report.doublePass = true;
+    const rktest::DbFixture db(kSevenRolls);
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
+    ReportPreparation preparation(report, data);
+    while (preparation.counting())
+        ASSERT_TRUE(preparation.step());
+    EXPECT_TRUE(preparation.report().pages.isEmpty());
+    ASSERT_TRUE(preparation.step());
+    ASSERT_EQ(preparation.pagesDone(), 1);
+    PreparedReport first;
+    first.pages << preparation.report().pages.constFirst();
+    EXPECT_EQ(pagesOf(first), QStringLiteral("H R1 R2 R3 P1/3"));
+    EXPECT_LT(preparation.report().pages.size(), 3);
+    while (preparation.step()) {
+    }
+    EXPECT_EQ(pagesOf(preparation.take()), QStringLiteral("H R1 R2 R3 P1/3 | H R4 R5 R6 P2/3 | H R7 P3/3"));
+}
+
+// The counting pass lays out only what decides a band's height; the pages it counts are
+// the pages made, also when a band is cut between its lines or a text ends a page.
+class CountedReport : public testing::TestWithParam<std::function<void(Report&)>>
+{
+};
+
+TEST_P(CountedReport, KnowsHowManyPagesItHas)
+{
+    const TRKFunctionLibrary library;
+    const FunctionLibraryRegistration registration(library);
+    Report report = reportOfHeight(100);
+    report.doublePass = true;
+    report.bands << textBand(BandKind::PageFooter, QStringLiteral("Footer"), 10, QStringLiteral("P[PAGE#]/[TOTALPAGES]"));
+    GetParam()(report);
+    const PreparedReport prepared = prepare(report, rollsOf({{"A", 0}, {"A", 0}, {"A", 0}, {"B", 0}}));
+    ASSERT_GE(prepared.pages.size(), 2);
+    const QString total = QStringLiteral("/%1").arg(prepared.pages.size());
+    for (const PreparedPage& page : prepared.pages) {
+        const auto footer = std::find_if(page.objects.begin(), page.objects.end(), [](const PreparedObject& object) {
+            return object.lines.value(0).startsWith(QLatin1Char('P'));
+        });
+        ASSERT_NE(footer, page.objects.end());
+        EXPECT_TRUE(footer->lines.value(0).endsWith(total)) << footer->lines.value(0).toStdString();
+    }
+}
+
+// A row band of 30 mm whose stretching text is short; beside it a text of many lines
+// that does not stretch, cut with the band where the page ends.
+void stretchedRows(Report& report, const QString& stretching)
+{
+    ReportBand rows = textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 30, stretching,
+                               QStringLiteral("frDBRolls"));
+    rows.options.stretch = true;
+    rows.objects[0].stretch = true;
+    rows.objects[0].rect.setWidth(50);
+    ReportObject beside = rows.objects[0];
+    beside.name = QStringLiteral("Beside");
+    beside.stretch = false;
+    beside.rect = QRectF(50, 0, 50, 40);
+    QStringList lines;
+    for (int i = 1; i <= 12; ++i)
+        lines << QStringLiteral("B%1").arg(i);
+    beside.text = lines.join(QLatin1Char('\n'));
+    rows.objects << beside;
+    report.bands << rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CountedReport,
+    testing::Values([](Report& report) { stretchedRows(report, QStringLiteral("R[frDBRolls.RollNumber]")); },
+                    [](Report& report) {
+                        stretchedRows(report, QStringLiteral("R[frDBRolls.RollNumber]\nmore\nlines\nof\ntext"));
+                    },
+                    [](Report& report) {
+                        report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
+                                                 QStringLiteral("R[IF(frDBRolls.RollNumber = 2, COPY(NEWPAGENOW(), 1, 0), '')]"),
+                                                 QStringLiteral("frDBRolls"));
+                    }));
