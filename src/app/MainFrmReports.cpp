@@ -23,6 +23,8 @@
 #include <QPointer>
 
 #include <exception>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -76,14 +78,12 @@ private:
     DbBookmark m_frameMark;
 };
 
-// Prepares a report on the active view's data, the other views' hidden; false after
-// telling why when it fails.
-bool prepareOnView(const Report& report, ReportDataSource& source, PreparedReport& prepared, QWidget* parent)
+// Runs a preparation; false after telling why when it fails.
+bool tryPreparing(QWidget* parent, const std::function<void()>& work)
 {
     const QString failed = TMainForm::tr("Failed to prepare the report: ");
     try {
-        ReportData data(source, {kOtherViewsPattern});
-        prepared = PrepareReport(report, data);
+        work();
         return true;
     } catch (const ERKError& error) {
         ShowErrorMessage(parent, failed + error.describe());
@@ -92,6 +92,44 @@ bool prepareOnView(const Report& report, ReportDataSource& source, PreparedRepor
     }
     return false;
 }
+
+// Prepares a report on the active view's data, the other views' hidden; false after
+// telling why when it fails.
+bool prepareOnView(const Report& report, ReportDataSource& source, PreparedReport& prepared, QWidget* parent)
+{
+    return tryPreparing(parent, [&] {
+        ReportData data(source, {kOtherViewsPattern});
+        prepared = PrepareReport(report, data);
+    });
+}
+
+// The pages a preview waits for before it opens: a short report is prepared whole, a
+// long one shows them while it prepares the rest.
+constexpr qsizetype kPagesBeforePreview = 10;
+
+// A report prepared on the active view for as long as the preview prepares it: the view
+// held quiet and named "DB" until then.
+class ViewPreparation : public PreviewPreparation
+{
+public:
+    ViewPreparation(DatabaseWindow& view, const Report& report)
+        : m_view(&view)
+        , m_scope(view)
+        , m_source(*view.rollTable(), *view.frameTable(), view.FileName)
+        , m_data(m_source, {kOtherViewsPattern})
+        , m_preparation(report, m_data)
+    {
+    }
+    ReportPreparation& preparation() override { return m_preparation; }
+    bool available() const override { return !m_view.isNull(); }
+
+private:
+    QPointer<DatabaseWindow> m_view;
+    ReportRunScope m_scope;
+    TableReportSource m_source;
+    ReportData m_data;
+    ReportPreparation m_preparation;
+};
 
 QString reportCaption(int number, const QString& path)
 {
@@ -248,20 +286,31 @@ void TMainForm::RunReport(ReportRun kind)
         return;
     }
 
-    PreparedReport prepared;
-    {
-        ReportRunScope scope(*view);
-        TableReportSource source(*view->rollTable(), *view->frameTable(), view->FileName);
-        if (!prepareOnView(frReport, source, prepared, this))
-            return;
-    }
-
-    if (kind == ReportRun::Print) {
-        if (!IsEmptyReport(prepared))
-            PrintPreparedReport(this, prepared, runPrintDialog);
+    std::unique_ptr<ViewPreparation> preparation;
+    bool more = false;
+    const bool prepared = tryPreparing(this, [&] {
+        preparation = std::make_unique<ViewPreparation>(*view, frReport);
+        ReportPreparation& steps = preparation->preparation();
+        while ((more = steps.step()) &&
+               (kind == ReportRun::Print || steps.counting() || steps.pagesDone() < kPagesBeforePreview)) {
+        }
+    });
+    if (!prepared)
         return;
+
+    TReportPreviewForm* preview = nullptr;
+    if (more) {
+        preview = new TReportPreviewForm(std::move(preparation), this);
+    } else {
+        PreparedReport report = preparation->preparation().take();
+        preparation.reset();
+        if (kind == ReportRun::Print) {
+            if (!IsEmptyReport(report))
+                PrintPreparedReport(this, report, runPrintDialog);
+            return;
+        }
+        preview = new TReportPreviewForm(std::move(report), this);
     }
-    auto* preview = new TReportPreviewForm(std::move(prepared), this);
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
     // Designed from the preview, the report is shown again as it now is.
     preview->setDesignRunner([this] {

@@ -6,6 +6,7 @@
 #include "model/Errors.h"
 #include "reports/ReportExports.h"
 #include "reports/ReportFormats.h"
+#include "reports/ReportPreparer.h"
 #include "reports/ReportRenderer.h"
 
 #include <QAction>
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -33,6 +37,8 @@
 namespace {
 
 constexpr double kZoomStep = 1.25;
+// How long one piece of preparing holds the window before it answers the user again.
+constexpr qint64 kPrepareSliceMs = 40;
 
 QString preparedFilter()
 {
@@ -69,6 +75,143 @@ QString objectText(const PreparedObject& object)
 TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , m_report(std::move(report))
+{
+    build();
+    reportChanged();
+}
+
+TReportPreviewForm::TReportPreviewForm(std::unique_ptr<PreviewPreparation> preparation, QWidget* owner)
+    : QWidget(owner, Qt::Window)
+    , m_preparation(std::move(preparation))
+{
+    m_report.title = m_preparation->preparation().report().title;
+    build();
+    setWindowModality(Qt::ApplicationModal);
+    pnlPrepare = new QWidget(this);
+    pnlPrepare->setObjectName(QStringLiteral("pnlPrepare"));
+    pnlPrepare->setAccessibleName(tr("Preparing"));
+    auto* row = new QHBoxLayout(pnlPrepare);
+    lblPrepare = new QLabel(pnlPrepare);
+    lblPrepare->setObjectName(QStringLiteral("lblPrepare"));
+    pbPrepare = new QProgressBar(pnlPrepare);
+    pbPrepare->setObjectName(QStringLiteral("pbPrepare"));
+    pbPrepare->setAccessibleName(tr("Preparing"));
+    btnCancelPrepare = new QPushButton(tr("Cancel"), pnlPrepare);
+    btnCancelPrepare->setObjectName(QStringLiteral("btnCancelPrepare"));
+    btnCancelPrepare->setAccessibleName(tr("Cancel"));
+    row->addWidget(lblPrepare, 1);
+    row->addWidget(pbPrepare, 1);
+    row->addWidget(btnCancelPrepare);
+    layout()->addWidget(pnlPrepare);
+    connect(btnCancelPrepare, &QPushButton::clicked, this, &TReportPreviewForm::cancelPreparation);
+    m_prepareTimer = new QTimer(this);
+    m_prepareTimer->setSingleShot(true);
+    m_prepareTimer->setInterval(0);
+    connect(m_prepareTimer, &QTimer::timeout, this, &TReportPreviewForm::prepareSome);
+    reportChanged();
+    takePages(false);
+    m_prepareTimer->start();
+}
+
+// What it reads is let go before the window's widgets: the view it came from wakes up
+// again.
+TReportPreviewForm::~TReportPreviewForm()
+{
+    m_preparation.reset();
+}
+
+void TReportPreviewForm::cancelPreparation()
+{
+    if (m_prepareTimer)
+        m_prepareTimer->stop();
+    m_preparation.reset();
+    close();
+}
+
+void TReportPreviewForm::prepareSome()
+{
+    if (!m_preparation)
+        return;
+    if (!m_preparation->available()) {
+        cancelPreparation();
+        return;
+    }
+    bool more = true;
+    try {
+        QElapsedTimer slice;
+        slice.start();
+        while (more && slice.elapsed() < kPrepareSliceMs)
+            more = m_preparation->preparation().step();
+    } catch (const ERKError& error) {
+        cancelPreparation();
+        ShowErrorMessage(parentWidget(), tr("Failed to prepare the report: ") + error.describe());
+        return;
+    } catch (const std::exception& error) {
+        cancelPreparation();
+        ShowErrorMessage(parentWidget(), tr("Failed to prepare the report: ") + QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    takePages(!more);
+    if (more)
+        m_prepareTimer->start();
+}
+
+void TReportPreviewForm::takePages(bool done)
+{
+    ReportPreparation& preparation = m_preparation->preparation();
+    const int before = pageCount();
+    const int current = currentPage();
+    if (done) {
+        // The window is now the preview it would have been had it waited.
+        m_report = preparation.take();
+        m_preparation.reset();
+        m_prepareTimer->stop();
+        pnlPrepare->hide();
+        const bool shown = isVisible();
+        if (shown)
+            hide();
+        setWindowModality(Qt::NonModal);
+        if (shown)
+            show();
+    } else {
+        if (preparation.counting())
+            m_pagesCounted = int(preparation.pagesDone());
+        const QList<PreparedPage>& pages = preparation.report().pages;
+        for (qsizetype page = m_report.pages.size(); !preparation.counting() && page < preparation.pagesDone(); ++page)
+            m_report.pages.append(pages[page]);
+        showProgress();
+        if (pageCount() == before)
+            return;
+    }
+    m_thumbnails->reset();
+    {
+        const QSignalBlocker blocker(edtPage);
+        edtPage->setRange(pageCount() > 0 ? 1 : 0, std::max(1, pageCount()));
+        edtPage->setSuffix(tr(" of %1").arg(pageCount()));
+    }
+    m_view->setPage(-1);
+    setCurrentPage(std::max(0, current));
+}
+
+void TReportPreviewForm::showProgress()
+{
+    const ReportPreparation& preparation = m_preparation->preparation();
+    const int done = int(preparation.pagesDone());
+    if (preparation.counting()) {
+        lblPrepare->setText(tr("Counting the pages: %1").arg(done));
+        pbPrepare->setRange(0, 0);
+    } else if (m_pagesCounted > 0) {
+        lblPrepare->setText(tr("Preparing page %1 of %2").arg(done + 1).arg(m_pagesCounted));
+        pbPrepare->setRange(0, m_pagesCounted);
+        pbPrepare->setValue(done);
+    } else {
+        lblPrepare->setText(tr("Preparing page %1").arg(done + 1));
+        pbPrepare->setRange(0, 0);
+    }
+    lblPrepare->setAccessibleName(lblPrepare->text());
+}
+
+void TReportPreviewForm::build()
 {
     setObjectName(QStringLiteral("ReportPreviewForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -198,8 +341,6 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     for (QWidget* widget : {static_cast<QWidget*>(m_view), static_cast<QWidget*>(m_scroll),
                             static_cast<QWidget*>(lstThumbnails)})
         widget->installEventFilter(this);
-
-    reportChanged();
 }
 
 QAction* TReportPreviewForm::addTool(QToolBar* bar, const QString& name, const QString& caption,
@@ -248,8 +389,10 @@ void TReportPreviewForm::updateStates()
     action(QStringLiteral("tbNextPage"))->setEnabled(page + 1 < pageCount());
     action(QStringLiteral("tbLastPage"))->setEnabled(page + 1 < pageCount());
     // An empty report is not printed.
-    action(QStringLiteral("tbPrint"))->setEnabled(!IsEmptyReport(m_report));
-    action(QStringLiteral("tbSave"))->setEnabled(pageCount() > 0);
+    action(QStringLiteral("tbPrint"))->setEnabled(!m_preparation && !IsEmptyReport(m_report));
+    action(QStringLiteral("tbSave"))->setEnabled(!m_preparation && pageCount() > 0);
+    action(QStringLiteral("tbLoad"))->setEnabled(!m_preparation);
+    action(QStringLiteral("tbPageSetup"))->setEnabled(!m_preparation);
     const bool found = !m_hits.isEmpty();
     action(QStringLiteral("tbFindPrevious"))->setEnabled(found);
 }
@@ -439,6 +582,11 @@ void TReportPreviewForm::PageSetupClick()
 
 bool TReportPreviewForm::event(QEvent* event)
 {
+    // Closed while it prepares: cancelled, and what it reads let go at once.
+    if (event->type() == QEvent::Close && m_preparation) {
+        m_prepareTimer->stop();
+        m_preparation.reset();
+    }
     // Ctrl+P prints the preview, not the active database view through the main window's
     // menu, which holds the same key for the whole program.
     if (event->type() == QEvent::ShortcutOverride) {

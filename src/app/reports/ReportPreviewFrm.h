@@ -10,6 +10,10 @@
 //
 // Keys: PgUp, PgDn, Home, End turn the pages; Ctrl+F finds; Ctrl+P prints; Escape closes.
 //
+// A long report shows its first pages while the rest is prepared on this thread a few
+// pages at a time, with progress and Cancel (which closes the window); until it is
+// prepared the window is modal, so that nothing moves the data it reads.
+//
 // The window owns its prepared report; it is deleted when it closes. Threads: the
 // user-interface thread only. Failures of saving, loading and printing are shown to the
 // user and leave the preview as it was.
@@ -24,8 +28,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class ReportPreparation;
+
+// What a preview prepares its report from: the preparation and whatever it reads, held
+// while it prepares and let go when it ends or is cancelled.
+class PreviewPreparation
+{
+public:
+    virtual ~PreviewPreparation() = default;
+    virtual ReportPreparation& preparation() = 0;
+    // False once what it reads has gone (its view closed): the preparation is cancelled.
+    virtual bool available() const { return true; }
+};
 class QLineEdit;
 class QListView;
 class QPrinter;
@@ -40,6 +61,13 @@ class TReportPreviewForm : public QWidget
 public:
     // owner: the window the preview belongs to (it goes with it).
     TReportPreviewForm(PreparedReport report, QWidget* owner);
+    // Shows the pages prepared so far and prepares the rest.
+    TReportPreviewForm(std::unique_ptr<PreviewPreparation> preparation, QWidget* owner);
+    ~TReportPreviewForm() override;
+
+    bool isPreparing() const { return m_preparation != nullptr; }
+    // Stops preparing and closes the window.
+    void cancelPreparation();
 
     const PreparedReport& report() const { return m_report; }
     int pageCount() const { return int(m_report.pages.count()); }
@@ -88,6 +116,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void build();
+    void prepareSome();
+    // Takes the pages the preparation has finished; all of them once it is done.
+    void takePages(bool done);
+    void showProgress();
+
     QAction* addTool(QToolBar* bar, const QString& name, const QString& caption, const QString& icon);
     void reportChanged();
     void updateStates();
@@ -107,4 +141,11 @@ private:
     QString m_findText;
     QPageLayout m_pageLayout;
     std::function<void()> m_designRunner;
+    std::unique_ptr<PreviewPreparation> m_preparation;
+    QWidget* pnlPrepare = nullptr;
+    QLabel* lblPrepare = nullptr;
+    QProgressBar* pbPrepare = nullptr;
+    QPushButton* btnCancelPrepare = nullptr;
+    QTimer* m_prepareTimer = nullptr;
+    int m_pagesCounted = 0;
 };

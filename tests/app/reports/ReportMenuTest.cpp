@@ -23,7 +23,9 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -92,10 +94,10 @@ private:
         return texts;
     }
 
-    TBaseView* open(const QString& name, int first)
+    TBaseView* open(const QString& name, int first, int count = 3)
     {
         const QString file = m_store->path(name);
-        rktest::createDatabase(file, rolls(first, 3, 4));
+        rktest::createDatabase(file, rolls(first, count, 4));
         if (!m_form->OpenDatabaseFile(file))
             return nullptr;
         auto* view = qobject_cast<TBaseView*>(m_form->childWindows().windows().last());
@@ -103,6 +105,23 @@ private:
             return nullptr;
         m_form->SetActiveChild(view);
         return view;
+    }
+
+    // A preview of a page for each of 60 rolls, run with the second roll selected, as it
+    // opens; false when it does not open while it still prepares.
+    bool runLongPreview(TBaseView*& view, TReportPreviewForm*& preview)
+    {
+        report(m_folder, QStringLiteral("Rolls"));
+        newForm();
+        view = open(QStringLiteral("long.rkdb"), 1, 60);
+        if (view == nullptr)
+            return false;
+        select(view, "lvRolls", 1);
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        if (m_form->reportPreviews().count() != 1)
+            return false;
+        preview = m_form->reportPreviews().constFirst();
+        return preview->isPreparing();
     }
 
     static void select(TBaseView* view, const char* list, int row)
@@ -265,6 +284,71 @@ private Q_SLOTS:
         QCOMPARE(current(view).first, 2);
         select(view, "lvRolls", 2);
         QCOMPARE(current(view).first, 3);
+    }
+
+    // A report of many pages opens on its first pages while the rest is prepared; the view
+    // stays quiet under its report name until the last page is there.
+    void longReportShowsItsFirstPagesWhileItPrepares()
+    {
+        TBaseView* view = nullptr;
+        TReportPreviewForm* preview = nullptr;
+        QVERIFY(runLongPreview(view, preview));
+        QVERIFY(preview->pageCount() >= 1);
+        QVERIFY(preview->pageCount() < 61);
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare"))->isVisible());
+        QVERIFY(view->database().rolls().isQuiet());
+
+        QTRY_VERIFY(!preview->isPreparing());
+        // The title's page, then a page for each roll.
+        QCOMPARE(preview->pageCount(), 61);
+        QVERIFY(pageTexts(preview->report()).contains(QStringLiteral("Roll 60 P60")));
+        QVERIFY(!preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare"))->isVisible());
+        QCOMPARE(preview->windowModality(), Qt::NonModal);
+        QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
+        QVERIFY(!view->database().rolls().isQuiet());
+        QCOMPARE(current(view).first, 2);
+    }
+
+    // Cancel (and closing the window) stops the preparation: the preview goes, the view is
+    // as it was and follows its lists again.
+    void cancelStopsPreparingAndLeavesTheViewWorking_data()
+    {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("closing the preview") << true;
+    }
+    void cancelStopsPreparingAndLeavesTheViewWorking()
+    {
+        QFETCH(bool, byClosing);
+        TBaseView* view = nullptr;
+        TReportPreviewForm* running = nullptr;
+        QVERIFY(runLongPreview(view, running));
+        QPointer<TReportPreviewForm> preview = running;
+        if (byClosing)
+            preview->close();
+        else
+            QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
+        QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
+        QVERIFY(!view->database().rolls().isQuiet());
+        QVERIFY(!view->database().frames().isQuiet());
+        QCOMPARE(current(view).first, 2);
+        QTRY_VERIFY(preview.isNull());
+        select(view, "lvRolls", 2);
+        QCOMPARE(current(view).first, 3);
+    }
+
+    // The view the report reads gone while the preview prepares: the preparation stops
+    // before it reads again, and the preview goes.
+    void viewGoneWhilePreparingEndsThePreview()
+    {
+        TBaseView* view = nullptr;
+        TReportPreviewForm* running = nullptr;
+        QVERIFY(runLongPreview(view, running));
+        QPointer<TReportPreviewForm> preview = running;
+        delete view;
+        QTRY_VERIFY(preview.isNull());
+        QVERIFY(m_form->childWindows().windows().isEmpty());
     }
 
     void printRunsThePrintDialog()
