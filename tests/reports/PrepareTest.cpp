@@ -435,8 +435,9 @@ TEST_P(CountedReport, KnowsHowManyPagesItHas)
     }
 }
 
-// A row band of 30 mm whose stretching text is short; beside it a text of many lines
-// that does not stretch, cut with the band where the page ends.
+// A row band of 30 mm whose stretching text is short; beside it a text of 40 lines in a
+// frame of 40 mm that does not stretch: cut with the band where the page ends, the rest of
+// its lines run on over the next pages.
 void stretchedRows(Report& report, const QString& stretching)
 {
     ReportBand rows = textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 30, stretching,
@@ -449,7 +450,7 @@ void stretchedRows(Report& report, const QString& stretching)
     beside.stretch = false;
     beside.rect = QRectF(50, 0, 50, 40);
     QStringList lines;
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 40; ++i)
         lines << QStringLiteral("B%1").arg(i);
     beside.text = lines.join(QLatin1Char('\n'));
     rows.objects << beside;
