@@ -3436,6 +3436,30 @@ Save the changes?</source>
         <source>Design...</source>
         <translation>Entwerfen...</translation>
     </message>
+    <message>
+        <source>Preparing</source>
+        <translation>Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Failed to prepare the report: </source>
+        <translation>Der Bericht konnte nicht vorbereitet werden: </translation>
+    </message>
+    <message>
+        <source>Counting the pages: %1</source>
+        <translation>Die Seiten werden gezählt: %1</translation>
+    </message>
+    <message>
+        <source>Preparing page %1 of %2</source>
+        <translation>Seite %1 von %2 wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing page %1</source>
+        <translation>Seite %1 wird vorbereitet</translation>
+    </message>
 </context>
 <context>
     <name>TScanForm</name>
