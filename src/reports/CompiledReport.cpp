@@ -49,8 +49,10 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
                 role = compiled;
         };
         // The chain of the master data band before this band, and of the one after it.
-        const qsizetype before = qBound<qsizetype>(0, mastersSoFar - 1, chains.size() - 1);
-        const qsizetype after = qMin(mastersSoFar, chains.size() - 1);
+        // (Both are 0 in a report without master data band, where they are never used.)
+        const qsizetype lastChain = qMax<qsizetype>(0, chains.size() - 1);
+        const qsizetype before = qBound<qsizetype>(0, mastersSoFar - 1, lastChain);
+        const qsizetype after = qMin(mastersSoFar, lastChain);
         switch (band->band->kind) {
         case BandKind::ReportTitle: claim(title); break;
         case BandKind::ReportSummary: claim(summary); break;
