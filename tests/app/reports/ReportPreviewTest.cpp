@@ -223,6 +223,41 @@ private Q_SLOTS:
         QCOMPARE(dialogs, 1);
     }
 
+    // The paper chosen in Page setup is the one printed on, and a cancelled setup keeps it.
+    void pageSetupChoosesThePaperPrintedOn()
+    {
+        TReportPreviewForm* form = preview(sampleReport(2));
+        int setups = 0;
+        bool accept = true;
+        QPageLayout offered;
+        form->runPageSetupDialog = [&](QPageLayout& layout, QWidget*) {
+            ++setups;
+            if (setups == 1)
+                offered = layout;
+            layout = QPageLayout(QPageSize(accept ? QPageSize::A5 : QPageSize::Letter), QPageLayout::Landscape,
+                                 QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+            return accept;
+        };
+        QPageLayout printedOn;
+        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+            printedOn = printer.pageLayout();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(m_dir.filePath(QStringLiteral("setup.pdf")));
+            return true;
+        };
+        form->action(QStringLiteral("tbPageSetup"))->trigger();
+        accept = false;
+        form->action(QStringLiteral("tbPageSetup"))->trigger();
+        QCOMPARE(setups, 2);
+        // What the dialog started with was the report's own page.
+        QCOMPARE(offered.pageSize().size(QPageSize::Millimeter), form->report().pages.constFirst().size);
+        form->PrintClick();
+        QVERIFY(printedOn.isValid());
+        QCOMPARE(printedOn.pageSize().id(), QPageSize::A5);
+        QCOMPARE(printedOn.orientation(), QPageLayout::Landscape);
+        QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("setup.pdf"))).size() > 0);
+    }
+
     void escapeCloses()
     {
         QPointer<TReportPreviewForm> form = preview(sampleReport(1));
