@@ -12,5 +12,17 @@
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:libsane\n";
+}
+
+// SANE's backends are libraries that sane_exit unloads, and with them the names of
+// their code: what they leaked would then be reported from an unknown place, which no
+// suppression can name. Here no library is ever unloaded, so the leak reports name
+// the backend (and the suppression above takes them). Only SANE's test backend is run
+// this way: the sanitizer suites give the program no other (tests/support/no-scanners),
+// since real backends keep state that only their unloading resets.
+extern "C" int dlclose(void*)
+{
+    return 0;
 }
