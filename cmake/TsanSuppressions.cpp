@@ -35,10 +35,11 @@
 //   either side, such as the adder's and the camera's hand-overs, stays fully checked.
 
 //
-// race:SaneSession, race:app/legacy/ArchiveConversion.cpp, race:QMetaCallEvent::~QMetaCallEvent
+// race:SaneSession, race:app/legacy/ArchiveConversion.cpp,
+// race:app/pictures/MetadataWriteFrm.cpp, race:QMetaCallEvent::~QMetaCallEvent
 //   The SANE session hands each job to its thread, and each result back, as a functor
-//   queued through Qt's event queue, and an archive's conversion posts its progress to
-//   its window the same way; that queue's QMutex is invisible here as above, so the
+//   queued through Qt's event queue, and an archive's conversion and the writing of
+//   shooting data into pictures post their progress to their windows the same way; that queue's QMutex is invisible here as above, so the
 //   functor's captures (and the event Qt frees after the call), written by one thread
 //   and read by the other, look like a race. The cancel flags cross in std::atomic the
 //   tool follows, and the progress window outlives the conversion's thread, which is
@@ -68,6 +69,7 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libjpeg.so\n"
            "race:SaneSession\n"
            "race:app/legacy/ArchiveConversion.cpp\n"
+           "race:app/pictures/MetadataWriteFrm.cpp\n"
            "race:QMetaCallEvent::~QMetaCallEvent\n"
            "race:libsane\n"
            "race:libmdb.so\n";
