@@ -44,10 +44,26 @@ inline constexpr char MdbFrameTwice[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1, row %2: frame %4 of roll %3 comes twice");
 inline constexpr char MdbFrameWithoutRoll[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1, row %2 (roll %3, frame %4): the file holds no roll %3");
+inline constexpr char MdbFrameOfRefusedRoll[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1, row %2 (roll %3, frame %4): its roll %3 is refused");
+inline constexpr char MdbFrameOfUnreadRoll[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "%1, row %2 (roll %3, frame %4): roll %3 is not among the rolls that could be read");
 inline constexpr char MdbRollBadDate[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1, row %2 (roll %3): \"%5\" is not a valid date");
 inline constexpr char MdbFrameBadDate[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "%1, row %2 (roll %3, frame %4): \"%5\" is not a valid date");
+
+// A damaged file: what a table lost. %1: the table; %2: the rows, the page, or what
+// libmdb said.
+inline constexpr char MdbRowsUnread[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1: %2 rows could not be read");
+inline constexpr char MdbPageDamaged[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1: page %2 of the file, one of its data pages, is damaged or missing");
+inline constexpr char MdbTableLibrarySays[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1: libmdb reports \"%2\"");
+// %1: what libmdb said of the file as a whole.
+inline constexpr char MdbLibrarySays[] = QT_TRANSLATE_NOOP("Rollkeeper", "libmdb reports \"%1\"");
+
+// %1: the folder.
+inline constexpr char MdbTargetFolderMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "The folder %1 does not exist");
 
 // The outcome. %1: rolls; %2: frames; %3: the new file.
 inline constexpr char MdbConverted[] =
@@ -55,6 +71,8 @@ inline constexpr char MdbConverted[] =
 // %1: rolls; %2: frames.
 inline constexpr char MdbRowsSkipped[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Left out %1 rolls and %2 frames that break the database's rules:");
+inline constexpr char MdbRowsSkippedDamaged[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Left out %1 rolls and %2 frames that could not be read or break the database's rules:");
 // %1: the table; %2: rows read; %3: rows stored.
 inline constexpr char MdbCountMismatch[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "The new file holds %3 rows of %1 where %2 were read; nothing was converted.");

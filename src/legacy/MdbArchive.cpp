@@ -6,11 +6,13 @@
 
 #include "db/Columns.h"
 #include "legacy/LegacyTexts.h"
+#include "legacy/StderrCapture.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -153,19 +155,63 @@ bool TableSound(MdbHandle* mdb, quint32 definitionPage)
     return true;
 }
 
+// Whether page n lies whole within a file of size bytes. libmdb reads the page a file
+// ends in as if the rest of it were zeros, which makes rows of nothing.
+bool WholePage(MdbHandle* mdb, quint32 n, qint64 size)
+{
+    return (qint64(n) + 1) * qint64(mdb->fmt->pg_size) <= size;
+}
+
+// The pages a table's usage map names that are not data pages of that table: libmdb
+// skips them with a warning (or stops at one it cannot read), and their rows are lost.
+QList<quint32> BadDataPages(MdbHandle* mdb, MdbTableDef* table, qint64 size)
+{
+    QList<quint32> bad;
+    if (!table->usage_map || table->map_sz < 1)
+        return bad;
+    const quint32 owner = quint32(table->entry->table_pg);
+    gint32 previous = 0;
+    for (;;) {
+        const gint32 next = mdb_map_find_next(mdb, table->usage_map, guint(table->map_sz), guint32(previous));
+        // The search only moves forward; anything else is a map it cannot walk.
+        if (next <= previous)
+            break;
+        const QByteArray page = Page(mdb, quint32(next));
+        if (!WholePage(mdb, quint32(next), size) || page.isEmpty() || page[0] != 0x01 || Read32(page, 4) != owner)
+            bad.append(quint32(next));
+        previous = next;
+    }
+    return bad;
+}
+
+// Appends what libmdb said to a failure's message, so that it is read where the failure is.
+[[noreturn]] void failSaying(const EMdbError& error, const QStringList& said)
+{
+    if (said.isEmpty())
+        throw error;
+    QString message = error.message();
+    for (const QString& line : said)
+        message += QLatin1Char('\n') + RKText(rktext::MdbLibrarySays).arg(line);
+    throw EMdbError(message);
+}
+
 class TableReader
 {
 public:
-    TableReader(MdbHandle* mdb, const QString& file, JetVersion version, QStringDecoder& codePage)
-        : m_mdb(mdb), m_file(file), m_version(version), m_codePage(codePage)
+    TableReader(MdbHandle* mdb, const QString& file, qint64 size, JetVersion version, QStringDecoder& codePage)
+        : m_mdb(mdb), m_file(file), m_size(size), m_version(version), m_codePage(codePage)
     {
     }
 
-    // The rows of one table, our columns (names) in our order.
+    // The rows of one table, our columns (names) in our order, and what the table says it
+    // holds.
     QList<QVariantList> read(const QString& name, int columnCount, const QLatin1StringView* names,
-                             const MdbReadOptions& options);
+                             const MdbReadOptions& options, MdbTableState& state);
 
 private:
+    QList<QVariantList> readRows(const QString& name, int columnCount, const QLatin1StringView* names,
+                                 const MdbReadOptions& options, MdbTableState& state,
+                                 StderrCapture& capture);
     QString text(QByteArrayView bytes) const
     {
         return m_version == JetVersion::Jet3 ? DecodeJet3Text(bytes, m_codePage) : DecodeJet4Text(bytes);
@@ -175,6 +221,7 @@ private:
 
     MdbHandle* m_mdb;
     QString m_file;
+    qint64 m_size;
     JetVersion m_version;
     QStringDecoder& m_codePage;
 };
@@ -227,7 +274,23 @@ QByteArray TableReader::memo(QByteArrayView field, const QString& table) const
 }
 
 QList<QVariantList> TableReader::read(const QString& name, int columnCount,
-                                      const QLatin1StringView* names, const MdbReadOptions& options)
+                                      const QLatin1StringView* names, const MdbReadOptions& options,
+                                      MdbTableState& state)
+{
+    StderrCapture capture;
+    QList<QVariantList> rows;
+    try {
+        rows = readRows(name, columnCount, names, options, state, capture);
+    } catch (const EMdbError& error) {
+        failSaying(error, capture.lines());
+    }
+    state.Messages = capture.lines();
+    return rows;
+}
+
+QList<QVariantList> TableReader::readRows(const QString& name, int columnCount,
+                                          const QLatin1StringView* names, const MdbReadOptions& options,
+                                          MdbTableState& state, StderrCapture& capture)
 {
     MdbCatalogEntry* entry = nullptr;
     for (guint i = 0; m_mdb->catalog && i < m_mdb->catalog->len; ++i) {
@@ -266,6 +329,9 @@ QList<QVariantList> TableReader::read(const QString& name, int columnCount,
     std::vector<MdbField> fields(table->num_cols + 1);
     mdb_rewind_table(table);
     while (mdb_fetch_row(table)) {
+        // The rows of the page a file cut short ends in are counted missing, not made up.
+        if (!WholePage(m_mdb, table->cur_phys_pg, m_size))
+            continue;
         int start = 0;
         size_t length = 0;
         if (table->cur_row == 0 || mdb_find_row(m_mdb, int(table->cur_row - 1), &start, &length) != 0)
@@ -323,29 +389,52 @@ QList<QVariantList> TableReader::read(const QString& name, int columnCount,
             }
         }
         rows.append(values);
-        if (options.Progress && !options.Progress(name, rows.size(), qsizetype(table->num_rows)))
-            throw EMdbError(RKText(rktext::MdbStopped));
+        if (options.Progress) {
+            // The caller's progress may go to the terminal.
+            const StderrCapture::Pause pause(capture);
+            if (!options.Progress(name, rows.size(), qsizetype(table->num_rows)))
+                throw EMdbError(RKText(rktext::MdbStopped));
+        }
     }
+    state.Stored = qsizetype(table->num_rows);
+    state.BadPages = BadDataPages(m_mdb, table, m_size);
     return rows;
 }
 
-MdbArchive readOpen(MdbHandle* mdb, JetVersion version, qint64 size, const QString& fileName,
-                    const MdbReadOptions& options)
+MdbArchive readOpen(const std::function<MdbHandle*()>& open, JetVersion version, qint64 size,
+                    const QString& fileName, const MdbReadOptions& options)
 {
     QStringDecoder codePage(options.Jet3CodePage.constData());
     if (!codePage.isValid())
         throw EMdbError(RKText(rktext::MdbUnknownCodePage).arg(QString::fromLatin1(options.Jet3CodePage)));
-    // A file of whole pages with a catalog that lists at least itself.
-    const auto pageSize = qint64(mdb->fmt->pg_size);
-    if (size < 4 * pageSize || size % pageSize != 0 || !TableSound(mdb, 2))
-        fail(rktext::MdbNotAccess, fileName);
-    if (!mdb_read_catalog(mdb, MDB_ANY) || mdb->num_catalog == 0)
-        fail(rktext::MdbNotAccess, fileName);
+    Handle handle;
+    QStringList said;
+    {
+        StderrCapture capture;
+        try {
+            handle.mdb = open();
+            if (!handle.mdb)
+                fail(rktext::MdbNotAccess, fileName);
+            // A file of at least its first pages with a catalog that lists at least itself.
+            // A file cut short within a later page is read: what it lost is counted missing.
+            const auto pageSize = qint64(handle.mdb->fmt->pg_size);
+            if (size < 4 * pageSize || !TableSound(handle.mdb, 2))
+                fail(rktext::MdbNotAccess, fileName);
+            if (!mdb_read_catalog(handle.mdb, MDB_ANY) || handle.mdb->num_catalog == 0)
+                fail(rktext::MdbNotAccess, fileName);
+        } catch (const EMdbError& error) {
+            failSaying(error, capture.lines());
+        }
+        said = capture.lines();
+    }
+    MdbHandle* mdb = handle.mdb;
     MdbArchive archive;
     archive.Version = version;
-    TableReader reader(mdb, fileName, version, codePage);
-    archive.Rolls = reader.read(kRollsTable, kRollColumnCount, kRollColumnNames.data(), options);
-    archive.Frames = reader.read(kFramesTable, kFrameColumnCount, kFrameColumnNames.data(), options);
+    archive.Messages = said;
+    TableReader reader(mdb, fileName, size, version, codePage);
+    archive.Rolls = reader.read(kRollsTable, kRollColumnCount, kRollColumnNames.data(), options, archive.RollsState);
+    archive.Frames = reader.read(kFramesTable, kFrameColumnCount, kFrameColumnNames.data(), options,
+                                 archive.FramesState);
     return archive;
 }
 
@@ -369,11 +458,8 @@ MdbArchive ReadMdbArchive(const QString& fileName, const MdbReadOptions& options
     const JetVersion version = checkHeader(file.read(kJetHeaderSize), fileName);
     const qint64 size = file.size();
     file.close();
-    Handle handle;
-    handle.mdb = mdb_open(QFile::encodeName(fileName).constData(), MDB_NOFLAGS);
-    if (!handle.mdb)
-        fail(rktext::MdbNotAccess, fileName);
-    return readOpen(handle.mdb, version, size, fileName, options);
+    const QByteArray path = QFile::encodeName(fileName);
+    return readOpen([&] { return mdb_open(path.constData(), MDB_NOFLAGS); }, version, size, fileName, options);
 }
 
 MdbArchive ReadMdbArchiveContent(const QByteArray& content, const QString& fileName,
@@ -382,11 +468,8 @@ MdbArchive ReadMdbArchiveContent(const QByteArray& content, const QString& fileN
     const JetVersion version = checkHeader(content, fileName);
     // The library reads the buffer in place and never writes it; it wants it non-const.
     QByteArray copy = content;
-    Handle handle;
-    handle.mdb = mdb_open_buffer(copy.data(), size_t(copy.size()), MDB_NOFLAGS);
-    if (!handle.mdb)
-        fail(rktext::MdbNotAccess, fileName);
-    return readOpen(handle.mdb, version, content.size(), fileName, options);
+    return readOpen([&] { return mdb_open_buffer(copy.data(), size_t(copy.size()), MDB_NOFLAGS); }, version,
+                    content.size(), fileName, options);
 }
 
 bool LooksLikeMdb(const QString& fileName)

@@ -8,7 +8,14 @@
 // Every failure throws EMdbError with a message that names the file and what is wrong:
 // not an Access file or damaged, protected by a password, a table or column missing, a
 // column of a type that cannot hold what the program stores there. A row is never
-// refused here: values the program cannot store are judged by the conversion.
+// refused here: values the program cannot store are judged by the conversion. Damage
+// that costs rows but leaves the rest readable (a data page overwritten, a file cut
+// short) is no failure either: the rows that could be read come back with what each
+// table says it holds (MdbTableState), and the conversion names the shortfall.
+//
+// What libmdb prints on standard error while it reads is captured (StderrCapture.h) and
+// handed back in the archive, never left on the terminal; reads of several files on
+// several threads therefore take turns.
 
 #include "legacy/JetValues.h"
 #include "model/Errors.h"
@@ -16,11 +23,24 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
 RK_DECLARE_ERROR(EMdbError, ERKError)
+
+// What a table's definition says it holds, against what could be read of it.
+struct MdbTableState
+{
+    // Rows the table's definition counts; more than were read when rows are lost.
+    qsizetype Stored = 0;
+    // Pages the table's usage map names that are not data pages of the table (damaged,
+    // overwritten, or beyond the end of a file cut short), in page order.
+    QList<quint32> BadPages;
+    // What libmdb said while it read the table.
+    QStringList Messages;
+};
 
 // The rows of Rolls and Frames, each a list of the values of our columns in their stored
 // order (Columns.h): a null QVariant, a qint64 (the numbers), a QString (the texts, memos
@@ -31,6 +51,10 @@ struct MdbArchive
     JetVersion Version = JetVersion::Jet4;
     QList<QVariantList> Rolls;
     QList<QVariantList> Frames;
+    MdbTableState RollsState;
+    MdbTableState FramesState;
+    // What libmdb said while it opened the file and read its catalog.
+    QStringList Messages;
 };
 
 struct MdbReadOptions

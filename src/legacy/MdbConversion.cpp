@@ -29,9 +29,30 @@ const char* problemText(const MdbRowProblem& problem)
     case K::NumberMissing: return problem.Frame ? rktext::MdbFrameNoNumber : rktext::MdbRollNoNumber;
     case K::Twice: return problem.Frame ? rktext::MdbFrameTwice : rktext::MdbRollTwice;
     case K::FrameWithoutRoll: return rktext::MdbFrameWithoutRoll;
+    case K::RollRefused: return rktext::MdbFrameOfRefusedRoll;
+    case K::RollUnread: return rktext::MdbFrameOfUnreadRoll;
     case K::BadDate: return problem.Frame ? rktext::MdbFrameBadDate : rktext::MdbRollBadDate;
+    case K::RowsUnread:
+    case K::PageDamaged:
+    case K::LibraryMessage:
+    case K::FileMessage: break;
     }
     return rktext::MdbFrameWithoutRoll;
+}
+
+// What a table lost, listed before its rows: nothing when it lost nothing.
+QList<MdbRowProblem> tableDamage(bool frames, const QList<QVariantList>& rows, const MdbTableState& state)
+{
+    using K = MdbRowProblem::Kind;
+    QList<MdbRowProblem> found;
+    const qsizetype unread = state.Stored - rows.size();
+    if (unread > 0)
+        found.append({.What = K::RowsUnread, .Frame = frames, .Row = 0, .Number = unread});
+    for (const quint32 page : state.BadPages)
+        found.append({.What = K::PageDamaged, .Frame = frames, .Row = 0, .Number = qsizetype(page)});
+    for (const QString& said : state.Messages)
+        found.append({.What = K::LibraryMessage, .Frame = frames, .Row = 0, .Said = said});
+    return found;
 }
 
 // The problems of the values of one row other than its key.
@@ -73,10 +94,17 @@ void removeDatabaseFiles(const QString& file)
 
 QString MdbRowProblemText(const MdbRowProblem& problem)
 {
+    const QString table = problem.Frame ? QString(kFramesTable) : QString(kRollsTable);
+    switch (problem.What) {
+    case MdbRowProblem::Kind::RowsUnread: return RKText(rktext::MdbRowsUnread).arg(table).arg(problem.Number);
+    case MdbRowProblem::Kind::PageDamaged: return RKText(rktext::MdbPageDamaged).arg(table).arg(problem.Number);
+    case MdbRowProblem::Kind::LibraryMessage: return RKText(rktext::MdbTableLibrarySays).arg(table, problem.Said);
+    case MdbRowProblem::Kind::FileMessage: return RKText(rktext::MdbLibrarySays).arg(problem.Said);
+    default: break;
+    }
     // Each text uses only some of the places, so they are filled by name, not by arg().
     const auto number = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
-    const QString values[] = {problem.Frame ? QString(kFramesTable) : QString(kRollsTable),
-                              QString::number(problem.Row), number(problem.RollNumber),
+    const QString values[] = {table, QString::number(problem.Row), number(problem.RollNumber),
                               number(problem.FrameNumber), problem.Column};
     QString text = RKText(problemText(problem));
     for (int i = 0; i < 5; ++i)
@@ -87,7 +115,13 @@ QString MdbRowProblemText(const MdbRowProblem& problem)
 MdbCheck CheckMdbArchive(const MdbArchive& archive)
 {
     MdbCheck check;
+    for (const QString& said : archive.Messages)
+        check.Problems.append({.What = MdbRowProblem::Kind::FileMessage, .Frame = false, .Row = 0, .Said = said});
+    const QList<MdbRowProblem> rollsDamage = tableDamage(false, archive.Rolls, archive.RollsState);
+    check.Problems += rollsDamage;
+    check.UnreadRolls = qMax<qsizetype>(0, archive.RollsState.Stored - archive.Rolls.size());
     QSet<qint64> rolls;
+    QSet<qint64> refusedRolls;
     for (qsizetype r = 0; r < archive.Rolls.size(); ++r) {
         const QVariantList& row = archive.Rolls[r];
         const QVariant& number = row[ColumnPosition(RollColumn::RollNumber)];
@@ -106,9 +140,16 @@ MdbCheck CheckMdbArchive(const MdbArchive& archive)
         }
         if (found.isEmpty())
             rolls.insert(number.toLongLong());
+        else if (!number.isNull())
+            refusedRolls.insert(number.toLongLong());
         check.RollOk.append(found.isEmpty());
         check.Problems += found;
     }
+    const QList<MdbRowProblem> framesDamage = tableDamage(true, archive.Frames, archive.FramesState);
+    check.Problems += framesDamage;
+    check.UnreadFrames = qMax<qsizetype>(0, archive.FramesState.Stored - archive.Frames.size());
+    check.Damaged = !archive.Messages.isEmpty() || !rollsDamage.isEmpty() || !framesDamage.isEmpty();
+    const bool rollsLost = check.UnreadRolls > 0 || !archive.RollsState.BadPages.isEmpty();
     QSet<Key> frames;
     for (qsizetype r = 0; r < archive.Frames.size(); ++r) {
         const QVariantList& row = archive.Frames[r];
@@ -120,7 +161,10 @@ MdbCheck CheckMdbArchive(const MdbArchive& archive)
         if (roll.isNull() || frame.isNull()) {
             found.append(problem);
         } else if (!rolls.contains(key.first)) {
-            problem.What = MdbRowProblem::Kind::FrameWithoutRoll;
+            // Refused rolls take their frames along; a damaged Rolls table may have lost it.
+            problem.What = refusedRolls.contains(key.first) ? MdbRowProblem::Kind::RollRefused
+                           : rollsLost                      ? MdbRowProblem::Kind::RollUnread
+                                                            : MdbRowProblem::Kind::FrameWithoutRoll;
             found.append(problem);
         } else if (frames.contains(key)) {
             problem.What = MdbRowProblem::Kind::Twice;
@@ -144,6 +188,9 @@ MdbWriteResult WriteMdbConversion(const MdbArchive& archive, const MdbCheck& che
                                   const std::function<bool(qsizetype, qsizetype)>& progress)
 {
     const QFileInfo targetInfo(target);
+    // Said here, since the database layer takes a missing folder for one it may not write.
+    if (!targetInfo.absoluteDir().exists())
+        throw EDatabaseError(RKText(rktext::MdbTargetFolderMissing).arg(QDir::toNativeSeparators(targetInfo.absolutePath())));
     const QString temporary = targetInfo.absoluteDir().filePath(
         QStringLiteral(".%1.%2.converting").arg(targetInfo.fileName(),
                                                 QUuid::createUuid().toString(QUuid::WithoutBraces)));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace mdbtest;
 
 namespace {
@@ -106,6 +108,7 @@ QList<BadFile> badFiles()
     for (QVariantList& row : dateAsText.Tables[0].Rows)
         row[5] = QStringLiteral("today");
     const QByteArray good = WriteFile(standard());
+    QByteArray mapsZeroed = WithPageZeroed(good, 1);
     QByteArray brokenPages = good;
     // Every page after the catalog's: the tables' definitions and rows.
     for (qsizetype i = 4 * 4096; i < brokenPages.size(); ++i)
@@ -120,6 +123,7 @@ QList<BadFile> badFiles()
         {"no_lens", WriteFile(noLens), "the table \"Frames\" has no column \"Lens\""},
         {"date_as_text", WriteFile(dateAsText), "the column \"Date\" of the table \"Rolls\""},
         {"broken_pages", brokenPages, "\"Rolls\""},
+        {"usage_maps_zeroed", mapsZeroed, "is not an Access"},
     };
 }
 
@@ -140,6 +144,103 @@ TEST_P(BadFileTest, NamesWhatIsWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(badFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Damage that costs rows but leaves the rest readable: the rows that can be read come back
+// with what the tables say they hold, and what libmdb said about it is caught.
+struct DamagedFile
+{
+    const char* name;
+    mdbtest::JetVersion version;
+    // Damages the good file, given the data pages of Frames.
+    std::function<QByteArray(const QByteArray& good, const QList<int>& framePages)> damage;
+    QList<int> badPages;  // of Frames' data pages, those that can no longer be read
+    bool mapLost;         // Frames' usage map names no page: no frame is read
+    const char* said;     // a part of what libmdb said while reading Frames; empty: nothing
+};
+
+class DamagedFileTest : public testing::TestWithParam<DamagedFile> {};
+
+// The rows a written data page holds: its row count.
+qsizetype rowsOn(const QByteArray& file, int page)
+{
+    const qsizetype at = qsizetype(page) * PageSize(file) + (PageSize(file) == 2048 ? 8 : 12);
+    return quint8(file[at]) | quint8(file[at + 1]) << 8;
+}
+
+TEST_P(DamagedFileTest, GivesTheRowsThatCanBeReadAndWhatIsMissing)
+{
+    const QByteArray good = WriteFile(ManyFramesFile(GetParam().version));
+    const QList<int> framePages = DataPages(good, 1);
+    ASSERT_GE(framePages.size(), 3);
+    qsizetype readable = 0;
+    QList<quint32> bad;
+    for (int i = 0; i < framePages.size(); ++i) {
+        if (GetParam().badPages.contains(i))
+            bad.append(quint32(framePages[i]));
+        else if (!GetParam().mapLost)
+            readable += rowsOn(good, framePages[i]);
+    }
+    rktest::TempDir dir;
+    const QString file = dir.path(QStringLiteral("old.mdb"));
+    rktest::writeFile(file, GetParam().damage(good, framePages));
+
+    testing::internal::CaptureStderr();
+    const MdbArchive archive = ReadMdbArchive(file);
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(archive.Rolls.size(), 3);
+    EXPECT_EQ(archive.RollsState.Stored, 3);
+    EXPECT_TRUE(archive.RollsState.BadPages.isEmpty());
+    EXPECT_EQ(archive.Frames.size(), readable);
+    EXPECT_LT(readable, 54);
+    EXPECT_EQ(archive.FramesState.Stored, 54);
+    EXPECT_EQ(archive.FramesState.BadPages, bad);
+    const QString said = archive.FramesState.Messages.join(QLatin1Char('\n'));
+    if (*GetParam().said)
+        EXPECT_TRUE(said.contains(QLatin1String(GetParam().said))) << qPrintable(said);
+    else
+        EXPECT_TRUE(said.isEmpty()) << qPrintable(said);
+    EXPECT_EQ(printed, "") << "libmdb printed on stderr";
+    // Every frame read is one of the file's, whole.
+    const QList<QVariantList> all = ReadMdbArchiveContent(good, file).Frames;
+    for (const QVariantList& row : archive.Frames)
+        EXPECT_TRUE(all.contains(row));
+}
+
+QList<DamagedFile> damagedFiles()
+{
+    const auto zeroSecondPage = [](const QByteArray& good, const QList<int>& pages) {
+        return WithPageZeroed(good, pages[1]);
+    };
+    // The file ends within the second page; the pages after it are gone.
+    const auto cutInSecondPage = [](const QByteArray& good, const QList<int>& pages) {
+        return good.first(qsizetype(pages[1]) * PageSize(good) + 100);
+    };
+    // Page 1 holds the usage maps, two a table (used, free pages), the catalog's first, so
+    // Frames' used-pages map is its row 4. Its bitmap cleared, it names no page.
+    const auto clearFramesMap = [](const QByteArray& good, const QList<int>&) {
+        QByteArray damaged = good;
+        const int size = PageSize(good);
+        const auto offset = [&](int row) {
+            const int at = size + (size == 2048 ? 8 : 12) + 2 + 2 * row;
+            return int(quint8(good[at]) | quint8(good[at + 1]) << 8) & 0x1fff;
+        };
+        // Rows are stored from the page's end down: row 4 ends where row 3 starts.
+        const int bitmap = offset(4) + 5;
+        damaged.replace(size + bitmap, offset(3) - bitmap, QByteArray(offset(3) - bitmap, '\0'));
+        return damaged;
+    };
+    using mdbtest::JetVersion;
+    return {
+        {"zeroed_data_page_jet4", JetVersion::Jet4, zeroSecondPage, {1}, false, "doesn't match"},
+        {"zeroed_data_page_jet3", JetVersion::Jet3, zeroSecondPage, {1}, false, "doesn't match"},
+        {"cut_short", JetVersion::Jet4, cutInSecondPage, {1, 2}, false, "reading page"},
+        {"usage_map_cleared", JetVersion::Jet4, clearFramesMap, {}, true, ""},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, testing::ValuesIn(damagedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MdbArchive, RecognisesAccessFilesByTheirFirstBytes)

@@ -95,7 +95,7 @@ TEST(MdbConversion, NamesTheRowsThatBreakTheRulesAndStoresTheRest)
                          QStringLiteral("Rolls, row 4: roll 1 comes twice"),
                          QStringLiteral("Frames, row 4 (roll 9, frame 1): the file holds no roll 9"),
                          QStringLiteral("Frames, row 5: frame 2 of roll 1 comes twice"),
-                         QStringLiteral("Frames, row 6 (roll 7, frame 1): the file holds no roll 7"),
+                         QStringLiteral("Frames, row 6 (roll 7, frame 1): its roll 7 is refused"),
                      }.join(QLatin1Char('\n')).toStdString()));
     rktest::TempDir dir;
     const QString target = dir.path(QStringLiteral("new.rkdb"));
@@ -103,6 +103,76 @@ TEST(MdbConversion, NamesTheRowsThatBreakTheRulesAndStoresTheRest)
     EXPECT_EQ(result.Rolls, 2);
     EXPECT_EQ(result.Frames, 3);
     EXPECT_EQ(rktest::storedNumbers(target), QStringLiteral("1:1-2 2:1"));
+}
+
+QStringList problemTexts(const MdbCheck& check)
+{
+    QStringList texts;
+    for (const MdbRowProblem& problem : check.Problems)
+        texts.append(MdbRowProblemText(problem));
+    return texts;
+}
+
+// A damaged file's shortfall is listed first for its table, with the page and what libmdb
+// said; the rows that could be read are converted as the rest.
+struct DamageCase
+{
+    const char* name;
+    int table;                // whose data page is zeroed: 0 Rolls, 1 Frames
+    qsizetype rollsWritten;
+    const char* firstFrameProblem;  // the first problem listed after the tables' damage; empty: none
+};
+
+class DamagedArchiveTest : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedArchiveTest, NamesWhatItLostAndConvertsTheRest)
+{
+    const QByteArray good = WriteFile(ManyFramesFile(mdbtest::JetVersion::Jet4));
+    const int page = DataPages(good, GetParam().table).value(GetParam().table == 0 ? 0 : 1);
+    const MdbArchive archive = ReadMdbArchiveContent(WithPageZeroed(good, page), QStringLiteral("old.mdb"));
+    const bool frames = GetParam().table == 1;
+    const qsizetype lost = frames ? 54 - archive.Frames.size() : 3;
+
+    const MdbCheck check = CheckMdbArchive(archive);
+
+    const QString table = QLatin1String(frames ? "Frames" : "Rolls");
+    const QStringList texts = problemTexts(check);
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("%1: %2 rows could not be read").arg(table).arg(lost));
+    EXPECT_EQ(texts[1], QStringLiteral("%1: page %2 of the file, one of its data pages, is damaged or missing").arg(table).arg(page));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("%1: libmdb reports \"warning: page %2 from map doesn't match").arg(table).arg(page)))
+        << qPrintable(texts[2]);
+    EXPECT_TRUE(check.Damaged);
+    EXPECT_EQ(frames ? check.UnreadFrames : check.UnreadRolls, lost);
+    EXPECT_EQ(frames ? check.UnreadRolls : check.UnreadFrames, 0);
+    const QStringList rowProblems = texts.mid(3);
+    EXPECT_EQ(rowProblems.value(0), QString::fromUtf8(GetParam().firstFrameProblem));
+
+    rktest::TempDir dir;
+    const MdbWriteResult result = WriteMdbConversion(archive, check, dir.path(QStringLiteral("new.rkdb")));
+    EXPECT_EQ(result.Rolls, GetParam().rollsWritten);
+    EXPECT_EQ(result.Frames, check.goodFrames());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedArchiveTest,
+    testing::Values(DamageCase{"frames_page_zeroed", 1, 3, ""},
+                    DamageCase{"rolls_page_zeroed", 0, 0,
+                               "Frames, row 1 (roll 1, frame 1): roll 1 is not among the rolls that could be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MdbConversion, SaysThatTheTargetFolderDoesNotExist)
+{
+    rktest::TempDir dir;
+    const MdbArchive archive = archiveOf(standard());
+    const QString folder = dir.path(QStringLiteral("none"));
+    try {
+        WriteMdbConversion(archive, CheckMdbArchive(archive), folder + QStringLiteral("/new.rkdb"));
+        FAIL() << "written";
+    } catch (const ERKError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("The folder %1 does not exist").arg(folder));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 struct FailureCase

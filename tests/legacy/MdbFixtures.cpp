@@ -57,6 +57,57 @@ Table FramesTable(JetVersion)
     return frames;
 }
 
+File ManyFramesFile(JetVersion version)
+{
+    File file;
+    file.Version = version;
+    Table frames = FramesTable(version);
+    const QVariantList model = frames.Rows[1];
+    frames.Rows.clear();
+    for (int i = 0; i < 54; ++i) {
+        QVariantList row = model;
+        row[0] = i < 36 ? 1 : 2;
+        row[1] = i < 36 ? i + 1 : i - 35;
+        row[15] = QStringLiteral("Frame %1: a comment long enough to fill the pages sooner").arg(i + 1);
+        frames.Rows.append(row);
+    }
+    file.Tables = {RollsTable(version), frames};
+    return file;
+}
+
+int PageSize(const QByteArray& file)
+{
+    // The header's version: 0 for Jet 3.
+    return file.size() > 0x14 && file[0x14] == 0 ? 2048 : 4096;
+}
+
+QList<int> DataPages(const QByteArray& file, int table)
+{
+    const int size = PageSize(file);
+    const auto read32 = [&](int at) {
+        return quint32(quint8(file[at])) | quint32(quint8(file[at + 1])) << 8 | quint32(quint8(file[at + 2])) << 16
+               | quint32(quint8(file[at + 3])) << 24;
+    };
+    QList<int> definitions;
+    for (int page = 3; (page + 1) * size <= file.size(); ++page) {
+        if (file[page * size] == 0x02)
+            definitions.append(page);
+    }
+    QList<int> pages;
+    for (int page = 3; table < definitions.size() && (page + 1) * size <= file.size(); ++page) {
+        if (file[page * size] == 0x01 && read32(page * size + 4) == quint32(definitions[table]))
+            pages.append(page);
+    }
+    return pages;
+}
+
+QByteArray WithPageZeroed(QByteArray file, int page)
+{
+    const int size = PageSize(file);
+    file.replace(page * size, size, QByteArray(size, '\0'));
+    return file;
+}
+
 QList<NamedFile> StandardFixtures()
 {
     QList<NamedFile> files;
@@ -75,6 +126,8 @@ QList<NamedFile> StandardFixtures()
     empty.Tables[0].Rows.clear();
     empty.Tables[1].Rows.clear();
     files.append({QStringLiteral("empty"), empty});
+    files.append({QStringLiteral("jet3-pages"), ManyFramesFile(JetVersion::Jet3)});
+    files.append({QStringLiteral("jet4-pages"), ManyFramesFile(JetVersion::Jet4)});
     return files;
 }
 
