@@ -312,6 +312,8 @@ void TMainForm::RunReport(ReportRun kind)
         preview = new TReportPreviewForm(std::move(report), this);
     }
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
+    if (!m_reportLoadedFrom.isEmpty())
+        preview->setInputFiles({{m_reportLoadedFrom, InputKind::File}});
     // Designed from the preview, the report is shown again as it now is.
     preview->setDesignRunner([this] {
         mmiDesignReportClick();

@@ -107,6 +107,7 @@ void DbConnection::open(const QString& fileName, DbAccess access)
     m_db = db;
     m_fileName = fileName;
     m_access = access;
+    m_openInput = std::make_unique<OpenInput>(info.absoluteFilePath(), InputKind::Database);
     ++m_generation;
 }
 
@@ -117,6 +118,7 @@ void DbConnection::close()
     // close_v2 defers the close until statements still held by tables are finalised.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_openInput.reset();
     ++m_generation;
 }
 

@@ -6,8 +6,12 @@
 // file runs in WAL mode, readers never wait for the writer, and a writer waits up to
 // the busy time-out for another.
 
+#include "model/OutputFile.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 struct sqlite3;
 
@@ -58,4 +62,6 @@ private:
     DbAccess m_access = DbAccess::ReadWrite;
     sqlite3* m_db = nullptr;
     quint64 m_generation = 0;
+    // While open, no file the program writes may replace this one or its journal.
+    std::unique_ptr<OpenInput> m_openInput;
 };

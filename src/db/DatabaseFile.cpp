@@ -5,6 +5,7 @@
 #include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
+#include "model/OutputFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +168,10 @@ void CreateDatabaseFile(int formatCode, const QString& fileName, CreateMode mode
     const QFileInfo target(fileName);
     if (target.isDir())
         throw EDatabaseError(RKText(rktext::IsDirectory));
+    // A database this program has open (in a view, or as a command's input) is never
+    // emptied under it, whatever the user confirmed.
+    if (const std::optional<QString> conflict = OutputFileConflict(fileName))
+        throw EDatabaseError(*conflict);
     if (target.exists()) {
         if (mode == CreateMode::NewOnly)
             throw EDatabaseExists(RKText(rktext::FileExists));

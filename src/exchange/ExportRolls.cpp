@@ -7,6 +7,7 @@
 #include "exchange/TextFile.h"
 #include "exchange/WriterSupport.h"
 #include "model/FileTexts.h"
+#include "model/OutputFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,25 @@ void exportOneFilePerRoll(const QString& fileName, TExchangeFormat format, const
     result.Success = true;
 }
 
+// Why nothing may be written because one of the export's files would replace the
+// database it reads (or another file the program has open), or an empty text.
+QString refusedOutput(const QString& fileName, TExchangeFormat format, const QList<int32_t>& rollNumbers)
+{
+    QStringList targets;
+    if (format == efCSV) {
+        targets << withSuffix(fileName, QStringLiteral("_Rolls")) << withSuffix(fileName, QStringLiteral("_Frames"));
+    } else {
+        const QString pattern = ExportFilePattern(fileName, rollNumbers.size());
+        for (const int32_t number : rollNumbers)
+            targets << ExportFileName(pattern, number);
+    }
+    for (const QString& target : targets) {
+        if (const std::optional<QString> conflict = OutputFileConflict(target))
+            return *conflict;
+    }
+    return {};
+}
+
 // Why nothing may be written for this roll list, or an empty text.
 QString refusedRollList(const QList<int32_t>& rollNumbers, ExportSource& source, ExportResult& result)
 {
@@ -190,6 +210,8 @@ ExportResult ExportRollsFrom(const QString& fileName, TExchangeFormat format,
     QString refusal = refusedFileName(fileName);
     if (refusal.isEmpty())
         refusal = refusedRollList(rollNumbers, source, result);
+    if (refusal.isEmpty())
+        refusal = refusedOutput(fileName, format, rollNumbers);
     if (!refusal.isEmpty())
         throw EExportFailed(refusal, result);
     try {

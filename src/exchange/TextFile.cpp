@@ -3,6 +3,7 @@
 #include "exchange/ExchangeErrors.h"
 #include "model/BoundedFile.h"
 #include "model/FileTexts.h"
+#include "model/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,8 @@ void WriteTextFiles(const QList<TextFileContent>& contents)
         const QFileInfo info(file.Target);
         if (info.isDir())
             throw EFileError(fileErrorText(rktext::CantCreate, file.Target, RKText(rktext::ReasonDirectory)));
+        if (const std::optional<QString> conflict = OutputFileConflict(file.Target))
+            throw EFileError(*conflict);
         file.Existed = info.exists();
         writePart(file, EncodeWindows1252(contents[i].Text));
     }

@@ -430,6 +430,7 @@ MdbArchive readOpen(const std::function<MdbHandle*()>& open, JetVersion version,
     MdbHandle* mdb = handle.mdb;
     MdbArchive archive;
     archive.Version = version;
+    archive.FileName = fileName;
     archive.Messages = said;
     TableReader reader(mdb, fileName, size, version, codePage);
     archive.Rolls = reader.read(kRollsTable, kRollColumnCount, kRollColumnNames.data(), options, archive.RollsState);

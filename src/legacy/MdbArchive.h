@@ -49,6 +49,8 @@ struct MdbTableState
 struct MdbArchive
 {
     JetVersion Version = JetVersion::Jet4;
+    // The file read, so that a conversion never writes over it.
+    QString FileName;
     QList<QVariantList> Rolls;
     QList<QVariantList> Frames;
     MdbTableState RollsState;

@@ -7,6 +7,7 @@
 #include "db/DbTexts.h"
 #include "db/Sqlite.h"
 #include "legacy/LegacyTexts.h"
+#include "model/OutputFile.h"
 
 #include <QDate>
 #include <QDir>
@@ -187,6 +188,9 @@ MdbWriteResult WriteMdbConversion(const MdbArchive& archive, const MdbCheck& che
                                   const QString& target, MdbTarget mode,
                                   const std::function<bool(qsizetype, qsizetype)>& progress)
 {
+    // The Access file (or a database open meanwhile) is never the one replaced, --force or not.
+    if (const std::optional<QString> conflict = OutputFileConflict(target, {{archive.FileName, InputKind::File}}))
+        throw EMdbError(*conflict);
     const QFileInfo targetInfo(target);
     // Said here, since the database layer takes a missing folder for one it may not write.
     if (!targetInfo.absoluteDir().exists())

@@ -24,6 +24,14 @@ inline constexpr char ReasonTooLarge[] = QT_TRANSLATE_NOOP("Rollkeeper", "is lar
 inline constexpr char SizeBytes[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 bytes");
 inline constexpr char ReasonNoTemporaryName[] = QT_TRANSLATE_NOOP("Rollkeeper", "no free temporary name");
 
+// Why an output is refused (OutputFile.h); %1: the input it would replace.
+inline constexpr char ReasonIsDatabase[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "is the same file as the database %1; nothing was written");
+inline constexpr char ReasonIsDatabaseCompanion[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "is a file SQLite keeps beside the database %1; nothing was written");
+inline constexpr char ReasonIsInput[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "is the same file as the input %1; nothing was written");
+
 inline constexpr char ExchangeFileKind[] = QT_TRANSLATE_NOOP("Rollkeeper", "an exchange file");
 inline constexpr char SettingsFileKind[] = QT_TRANSLATE_NOOP("Rollkeeper", "a settings file");
 

@@ -1,4 +1,5 @@
 #include "pictures/PictureWriting.h"
+#include "model/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -84,6 +85,8 @@ void WritePicture(const QImage& picture, const QString& fileName, const QByteArr
     };
     if (!QImageWriter::supportedImageFormats().contains(format))
         throw failure(Texts::tr("this program cannot write %1 pictures").arg(QString::fromLatin1(format).toUpper()));
+    if (const std::optional<QString> conflict = OutputFileConflict(fileName))
+        throw EPictureWriteError(*conflict);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw failure(file.errorString());

@@ -1,6 +1,7 @@
 #include "reports/JsonWriter.h"
 
 #include "model/FileTexts.h"
+#include "model/OutputFile.h"
 #include "reports/ReportErrors.h"
 
 #include <QJsonArray>
@@ -119,6 +120,8 @@ QByteArray JsonNode::toJson() const
 
 void WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
+    if (const std::optional<QString> conflict = OutputFileConflict(fileName))
+        throw EReportFileError(*conflict);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw EReportFileError(RKText(rktext::CantCreate).arg(fileName, file.errorString()));

@@ -5,6 +5,7 @@
 
 #include "model/BoundedFile.h"
 #include "model/FileTexts.h"
+#include "model/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,9 @@ QByteArray IniFile::serialize() const
 
 void IniFile::save(const QString& fileName) const
 {
+    // A settings file named like an open database (--settings A.rkdb) would replace it.
+    if (const std::optional<QString> conflict = OutputFileConflict(fileName))
+        throw ESettingsError(*conflict);
     const QString directory = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(directory))
         throw writeError(fileName, RKText(rktext::NoSettingsDirectory));

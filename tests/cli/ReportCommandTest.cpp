@@ -109,6 +109,37 @@ TEST_F(ReportCommand, ARollTheDatabaseDoesNotHoldWritesNothing)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// The report is never written over the database it reads or the report file it runs,
+// by any name, --format or not: both stay byte for byte and the message names both.
+TEST_F(ReportCommand, NeverWritesOverItsInputs)
+{
+    const QString frf = out.path(QStringLiteral("sheet.frf"));
+    QFile::copy(sampleReport(), frf);
+    const QString link = out.path(QStringLiteral("link.pdf"));
+    QFile::link(db.file(), link);
+    const struct
+    {
+        QString target;
+        QString victim;
+        QStringList format;
+    } cases[] = {
+        {db.file(), db.file(), {QStringLiteral("--format"), QStringLiteral("pdf")}},
+        {db.file() + QStringLiteral("-wal"), db.file(), {QStringLiteral("--format"), QStringLiteral("csv")}},
+        {link, db.file(), {}},
+        {frf, frf, {QStringLiteral("--format"), QStringLiteral("txt")}},
+    };
+    for (const auto& each : cases) {
+        const QByteArray before = rktest::readFile(each.victim);
+        const CliRun run = report(QStringList{QStringLiteral("--report"), frf, QStringLiteral("--out"), each.target}
+                                  + each.format);
+        EXPECT_EQ(run.exitCode, cli::Failure) << qPrintable(each.target);
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("Can't write %1: ").arg(QDir::toNativeSeparators(each.target))))
+            << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(each.victim))) << qPrintable(run.err);
+        EXPECT_EQ(rktest::readFile(each.victim), before) << qPrintable(each.target);
+    }
+}
+
 struct UsageCase
 {
     const char* what;

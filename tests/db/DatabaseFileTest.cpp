@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <memory>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -60,17 +61,33 @@ TEST(DatabaseFile, NewOnlyNeverTouchesAnExistingFile)
 
 // Replacing a file that another connection has open must not pull the file or its log
 // from under it: what that connection writes afterwards goes into the new content.
+// Another program (here a bare SQLite connection) may hold the file open while it is
+// replaced; its connection goes on with the new, empty file.
 TEST(DatabaseFile, ReplacingKeepsTheFileOfConnectionsThatHaveItOpen)
 {
     DbFixture db;
     db.addRoll(1);
+    db.connection.close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.file().toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(raw, sqlite3_close_v2);
+    ExecuteSql(raw, QStringLiteral("PRAGMA journal_mode = WAL"));
     CreateDatabaseFile(kNativeDatabaseFormat, db.file(), CreateMode::Replace);
-    EXPECT_EQ(countRows(db.connection, "Rolls"), 0);
-    ExecuteSql(db.connection.handle(), QStringLiteral("INSERT INTO Rolls(RollNumber) VALUES(2)"));
+    EXPECT_EQ(QueryInteger(raw, QStringLiteral("SELECT count(*) FROM Rolls")), 0);
+    ExecuteSql(raw, QStringLiteral("INSERT INTO Rolls(RollNumber) VALUES(2)"));
 
     DbConnection other;
     other.open(db.file(), DbAccess::ReadOnly);
     EXPECT_EQ(QueryInteger(other.handle(), QStringLiteral("SELECT RollNumber FROM Rolls")), 2);
+}
+
+// A database this program has open is never emptied under it.
+TEST(DatabaseFile, ADatabaseThisProgramHasOpenIsNotReplaced)
+{
+    DbFixture db;
+    db.addRoll(1);
+    EXPECT_THROW(CreateDatabaseFile(kNativeDatabaseFormat, db.file(), CreateMode::Replace), EDatabaseError);
+    EXPECT_EQ(countRows(db.connection, "Rolls"), 1);
 }
 
 #ifndef Q_OS_WIN

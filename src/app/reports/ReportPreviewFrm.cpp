@@ -505,6 +505,10 @@ bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilt
     QString path = fileName;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + extension;
+    if (const std::optional<QString> conflict = OutputFileConflict(path, m_inputs)) {
+        ShowErrorMessage(this, *conflict);
+        return false;
+    }
     try {
         if (format != nullptr)
             SaveExport(format->write(m_report), path);
@@ -521,6 +525,7 @@ bool TReportPreviewForm::loadFrom(const QString& fileName)
 {
     try {
         m_report = LoadPreparedReport(fileName);
+        m_inputs.append({fileName, InputKind::File});
     } catch (const ERKError& error) {
         ShowErrorMessage(this, tr("Failed to open file %1: ").arg(fileName) + QStringLiteral("\r\n") + error.describe());
         return false;

@@ -20,6 +20,7 @@
 
 #include "app/ChildHost.h"
 #include "app/widgets/FileDialogRunner.h"
+#include "model/OutputFile.h"
 #include "reports/PreparedReport.h"
 #include "app/reports/ReportPreviewPages.h"
 #include "app/reports/ReportPrinting.h"
@@ -93,6 +94,9 @@ public:
     bool saveTo(const QString& fileName, const QString& nameFilter);
     // Shows a saved prepared report instead of this one.
     bool loadFrom(const QString& fileName);
+    // The files the report was made from (its .frf): Save never writes over one of them,
+    // nor over the prepared report shown or a database the program has open.
+    void setInputFiles(const QList<InputFile>& inputs) { m_inputs = inputs; }
 
     QAction* action(const QString& objectName) const;
 
@@ -128,6 +132,7 @@ private:
     void showHit();
     void zoomBy(int steps);
 
+    QList<InputFile> m_inputs;
     PreparedReport m_report;
     ReportPageView* m_view = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -1,6 +1,7 @@
 #include "app/reports/ReportPrinting.h"
 
 #include "app/widgets/MessageBox.h"
+#include "model/OutputFile.h"
 #include "reports/ReportRenderer.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,13 @@ bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const Pr
     printer.setFromTo(1, int(report.pages.count()));
     if (!runDialog(printer, parent))
         return false;
+    // "Print to file" is a file written like any other.
+    if (!printer.outputFileName().isEmpty()) {
+        if (const std::optional<QString> conflict = OutputFileConflict(printer.outputFileName())) {
+            ShowErrorMessage(parent, *conflict);
+            return false;
+        }
+    }
 
     int first = 1;
     int last = int(report.pages.count());

@@ -13,6 +13,7 @@
 
 #include "camera/CameraOperations.h"
 #include "model/Errors.h"
+#include "model/OutputFile.h"
 #include "settings/Settings.h"
 
 #include <QSaveFile>
@@ -20,8 +21,22 @@
 namespace cli {
 namespace {
 
-bool SaveImage(const QByteArray& image, const QString& fileName, CliContext& context)
+// The image is never written over the database the download goes into, nor over any
+// other file the program has open.
+bool MayWriteImage(const QString& fileName, const QList<InputFile>& inputs, CliContext& context)
 {
+    if (const std::optional<QString> conflict = OutputFileConflict(fileName, inputs)) {
+        printError(context, *conflict);
+        return false;
+    }
+    return true;
+}
+
+bool SaveImage(const QByteArray& image, const QString& fileName, const QList<InputFile>& inputs,
+               CliContext& context)
+{
+    if (!MayWriteImage(fileName, inputs, context))
+        return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
         context.err << RKText(text::CouldNotWrite).arg(fileName, file.errorString()) << "\n";
@@ -66,6 +81,13 @@ public:
             return UsageError;
         }
 
+        QList<InputFile> inputs;
+        if (parser.isSet(database))
+            inputs.append({parser.value(database), InputKind::Database});
+        // Asked before the camera is, so a slip costs no download.
+        if (parser.isSet(imageOut) && !MayWriteImage(parser.value(imageOut), inputs, context))
+            return Failure;
+
         TRKRollSet rollSet;
         if (parser.isSet(fromImage)) {
             if (!decodeMemoryImageFile(parser.value(fromImage), context, rollSet))
@@ -104,7 +126,7 @@ public:
         progressLine.end();
         if (result != 0)
             return cameraResult(result, message, detail, context);
-        if (parser.isSet(imageOut) && !SaveImage(image, parser.value(imageOut), context))
+        if (parser.isSet(imageOut) && !SaveImage(image, parser.value(imageOut), inputs, context))
             return Failure;
         if (parser.isSet(database))
             return addDownloadToDatabase(rollSet, parser.value(database), parser.isSet(create), context);

@@ -13,6 +13,7 @@
 #include "cli/CliTexts.h"
 #include "cli/ErrorOutput.h"
 #include "cli/ProgressLine.h"
+#include "model/OutputFile.h"
 
 #include "reports/DatabaseReportSource.h"
 #include "reports/FrfFile.h"
@@ -193,6 +194,9 @@ private:
             const std::optional<QList<int32_t>>& rolls, ReportOutcome& outcome, CliContext& context)
     {
         const QString databaseFile = parser.value(m_db);
+        if (const std::optional<QString> conflict = OutputFileConflict(
+                outcome.file, {{databaseFile, InputKind::Database}, {parser.value(m_report), InputKind::File}}))
+            return fail(outcome, *conflict, context);
         ProgressLine progress(context);
         Report report;
         try {

@@ -193,6 +193,43 @@ private Q_SLOTS:
         QCOMPARE(form->pageCount(), 2);
     }
 
+    // Save never writes over the open database (by any name), the report file it was made
+    // from, or the prepared report it shows.
+    void neverSavesOverItsInputs()
+    {
+        const QString archive = m_dir.filePath(QStringLiteral("open.rkdb"));
+        const QString frf = m_dir.filePath(QStringLiteral("sheet.frf"));
+        const QString frp = m_dir.filePath(QStringLiteral("shown.frp"));
+        rktest::writeFile(archive, "database");
+        rktest::writeFile(frf, "report");
+        TReportPreviewForm* form = preview(sampleReport(2));
+        QVERIFY(form->saveTo(frp, TReportPreviewForm::saveFilters().constFirst()));
+        QVERIFY(form->loadFrom(frp));
+        form->setInputFiles({{frf, InputKind::File}});
+        const OpenInput open(archive, InputKind::Database);
+        const QStringList filters = TReportPreviewForm::saveFilters();
+        const std::pair<QString, QString> cases[] = {
+            {archive, archive}, {archive + QStringLiteral("-wal"), archive}, {frf, frf}, {frp, frp}};
+        for (const auto& [target, victim] : cases) {
+            const QByteArray before = rktest::readFile(victim);
+            CaughtMessages messages;
+            QVERIFY(!form->saveTo(target, filters.at(1)));
+            QCOMPARE(messages.texts.count(), 1);
+            QVERIFY2(messages.texts.constFirst().contains(QDir::toNativeSeparators(victim)),
+                     qPrintable(messages.texts.constFirst()));
+            QCOMPARE(rktest::readFile(victim), before);
+        }
+        // Nor does the print dialog's "Print to file".
+        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setOutputFileName(archive);
+            return true;
+        };
+        CaughtMessages messages;
+        form->PrintClick();
+        QCOMPARE(messages.texts.count(), 1);
+        QCOMPARE(rktest::readFile(archive), QByteArray("database"));
+    }
+
     void printsTheRangeAndNeverAnEmptyReport()
     {
         TReportPreviewForm* form = preview(sampleReport(3));
