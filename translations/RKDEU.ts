@@ -70,6 +70,10 @@
         <translation>%1 der %2 Filme und %3 der %4 Bilder in „%5“ verstoßen gegen die Regeln einer Rollkeeper-Datenbank und können nicht konvertiert werden:</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is damaged: %2 of its %3 rolls and %4 of its %5 frames could not be read or break the rules of a Rollkeeper database, and cannot be converted:</source>
+        <translation>„%1“ ist beschädigt: %2 seiner %3 Filme und %4 seiner %5 Bilder konnten nicht gelesen werden oder verstoßen gegen die Regeln einer Rollkeeper-Datenbank und können nicht konvertiert werden:</translation>
+    </message>
+    <message>
         <source>Rows that cannot be converted</source>
         <translation>Zeilen, die nicht konvertiert werden können</translation>
     </message>
@@ -1661,6 +1665,14 @@ installieren Sie es von </translation>
         <translation>%1, Zeile %2 (Film %3, Bild %4): Die Datei enthält keinen Film %3</translation>
     </message>
     <message>
+        <source>%1, row %2 (roll %3, frame %4): its roll %3 is refused</source>
+        <translation>%1, Zeile %2 (Film %3, Bild %4): Sein Film %3 wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1, row %2 (roll %3, frame %4): roll %3 is not among the rolls that could be read</source>
+        <translation>%1, Zeile %2 (Film %3, Bild %4): Film %3 ist nicht unter den Filmen, die gelesen werden konnten</translation>
+    </message>
+    <message>
         <source>%1, row %2 (roll %3): &quot;%5&quot; is not a valid date</source>
         <translation>%1, Zeile %2 (Film %3): „%5“ ist kein gültiges Datum</translation>
     </message>
@@ -1669,12 +1681,36 @@ installieren Sie es von </translation>
         <translation>%1, Zeile %2 (Film %3, Bild %4): „%5“ ist kein gültiges Datum</translation>
     </message>
     <message>
+        <source>%1: %2 rows could not be read</source>
+        <translation>%1: %2 Zeilen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: page %2 of the file, one of its data pages, is damaged or missing</source>
+        <translation>%1: Seite %2 der Datei, eine ihrer Datenseiten, ist beschädigt oder fehlt</translation>
+    </message>
+    <message>
+        <source>%1: libmdb reports &quot;%2&quot;</source>
+        <translation>%1: libmdb meldet „%2“</translation>
+    </message>
+    <message>
+        <source>libmdb reports &quot;%1&quot;</source>
+        <translation>libmdb meldet „%1“</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
         <source>Converted %1 rolls and %2 frames into %3</source>
         <translation>%1 Filme und %2 Bilder in %3 konvertiert</translation>
     </message>
     <message>
         <source>Left out %1 rolls and %2 frames that break the database&apos;s rules:</source>
         <translation>%1 Filme und %2 Bilder ausgelassen, die gegen die Regeln der Datenbank verstoßen:</translation>
+    </message>
+    <message>
+        <source>Left out %1 rolls and %2 frames that could not be read or break the database&apos;s rules:</source>
+        <translation>%1 Filme und %2 Bilder ausgelassen, die nicht gelesen werden konnten oder gegen die Regeln der Datenbank verstoßen:</translation>
     </message>
     <message>
         <source>The new file holds %3 rows of %1 where %2 were read; nothing was converted.</source>

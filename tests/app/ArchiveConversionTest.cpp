@@ -12,6 +12,7 @@
 #include "settings/Settings.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -118,35 +119,58 @@ private Q_SLOTS:
         QCOMPARE(messages.texts, QStringList{});
     }
 
-    // The summary names each refused row; the user converts the rest or nothing.
+    // The summary names each refused row, and what a damaged archive lost; the user
+    // converts the rest or nothing.
     void refusedRowsAreSummarised_data()
     {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("damaged");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("convert the rest") << "btnConvertRest" << "1:1-2 2:1 7:";
-        QTest::newRow("convert nothing") << "btnConvertNothing" << "";
+        QTest::newRow("convert the rest") << "btnConvertRest" << false << "1:1-2 2:1 7:";
+        QTest::newRow("convert nothing") << "btnConvertNothing" << false << "";
+        QTest::newRow("damaged: convert the rest") << "btnConvertRest" << true << "1:1-20 2:5-18 7:";
+        QTest::newRow("damaged: convert nothing") << "btnConvertNothing" << true << "";
     }
     void refusedRowsAreSummarised()
     {
         QFETCH(QString, button);
+        QFETCH(bool, damaged);
         QFETCH(QString, stored);
         File file = standard(mdbtest::JetVersion::Jet3);
         QVariantList orphan = file.Tables[1].Rows[0];
         orphan[0] = 9;
         file.Tables[1].Rows.append(orphan);
         const QString archive = writeArchive(file);
+        if (damaged) {
+            // The second of Frames' three data pages overwritten with zeros: 20 frames lost.
+            const QByteArray good = WriteFile(ManyFramesFile(mdbtest::JetVersion::Jet4));
+            rktest::writeFile(archive, WithPageZeroed(good, DataPages(good, 1).value(1)));
+        }
         QStringList listed;
+        QString summaryText;
         ModalAnswer answer([&](QWidget* window) {
             auto* summary = qobject_cast<ConvertSummaryFrm*>(window);
             if (!summary)
                 return;
             for (int i = 0; i < summary->problemList()->count(); ++i)
                 listed.append(summary->problemList()->item(i)->text());
+            summaryText = summary->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
             summary->findChild<QPushButton*>(button)->click();
         });
         form().OpenDatabaseFile(archive);
         QVERIFY(answer.answered());
-        QCOMPARE(listed, QStringList{QStringLiteral("Frames, row 4 (roll 9, frame 1): the file holds no roll 9")});
+        if (damaged) {
+            QCOMPARE(listed.mid(0, 2),
+                     (QStringList{QStringLiteral("Frames: 20 rows could not be read"),
+                                  QStringLiteral("Frames: page 9 of the file, one of its data pages, is damaged or missing")}));
+            QVERIFY2(listed.value(2).startsWith(QLatin1String("Frames: libmdb reports \"warning: page 9")),
+                     qPrintable(listed.value(2)));
+            QCOMPARE(summaryText, QStringLiteral("\"Archive.MDB\" is damaged: 0 of its 3 rolls and 20 of its 54 frames "
+                                                 "could not be read or break the rules of a Rollkeeper database, and "
+                                                 "cannot be converted:"));
+        } else {
+            QCOMPARE(listed, QStringList{QStringLiteral("Frames, row 4 (roll 9, frame 1): the file holds no roll 9")});
+        }
         QCOMPARE(QFileInfo::exists(m_answer), !stored.isEmpty());
         QCOMPARE(form().childWindows().count(), stored.isEmpty() ? 0 : 1);
         if (!stored.isEmpty())

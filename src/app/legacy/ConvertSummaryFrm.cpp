@@ -27,14 +27,25 @@ ConvertSummaryFrm::ConvertSummaryFrm(const QString& archive, const MdbArchive& r
 
     const qsizetype badRolls = rows.Rolls.size() - check.goodRolls();
     const qsizetype badFrames = rows.Frames.size() - check.goodFrames();
-    m_summary = new QLabel(tr("%1 of the %2 rolls and %3 of the %4 frames in \"%5\" break the rules "
-                              "of a Rollkeeper database and cannot be converted:")
-                               .arg(badRolls)
-                               .arg(rows.Rolls.size())
-                               .arg(badFrames)
-                               .arg(rows.Frames.size())
-                               .arg(QFileInfo(archive).fileName()),
-                           this);
+    const QString file = QFileInfo(archive).fileName();
+    // A damaged file's summary counts what it holds, read or not.
+    const QString summary =
+        check.Damaged
+            ? tr("\"%1\" is damaged: %2 of its %3 rolls and %4 of its %5 frames could not be read or break the "
+                 "rules of a Rollkeeper database, and cannot be converted:")
+                  .arg(file)
+                  .arg(badRolls + check.UnreadRolls)
+                  .arg(rows.Rolls.size() + check.UnreadRolls)
+                  .arg(badFrames + check.UnreadFrames)
+                  .arg(rows.Frames.size() + check.UnreadFrames)
+            : tr("%1 of the %2 rolls and %3 of the %4 frames in \"%5\" break the rules "
+                 "of a Rollkeeper database and cannot be converted:")
+                  .arg(badRolls)
+                  .arg(rows.Rolls.size())
+                  .arg(badFrames)
+                  .arg(rows.Frames.size())
+                  .arg(file);
+    m_summary = new QLabel(summary, this);
     m_summary->setWordWrap(true);
     name(m_summary, "lblSummary", m_summary->text());
     layout->addWidget(m_summary);
