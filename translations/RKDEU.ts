@@ -1529,6 +1529,18 @@ installieren Sie es von </translation>
         <translation>ist keine gewöhnliche Datei</translation>
     </message>
     <message>
+        <source>is the same file as the database %1; nothing was written</source>
+        <translation>ist dieselbe Datei wie die Datenbank %1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>is a file SQLite keeps beside the database %1; nothing was written</source>
+        <translation>ist eine Datei, die SQLite neben der Datenbank %1 führt; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>is the same file as the input %1; nothing was written</source>
+        <translation>ist dieselbe Datei wie die Eingabe %1; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
         <source>is larger than %1, too large for %2</source>
         <translation>ist größer als %1, zu groß für %2</translation>
     </message>
