@@ -85,13 +85,18 @@ inline constexpr char ConvertSourceArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", 
 inline constexpr char ConvertTargetArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "The new database file (.rkdb).");
 inline constexpr char ConvertUsage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give the archive and the new database file.");
 inline constexpr char ConvertSkipBadOption[] = QT_TRANSLATE_NOOP(
-    "Rollkeeper", "Convert the rows the database accepts and leave out the ones it would refuse.");
+    "Rollkeeper", "Convert the rows the database accepts and leave out the ones it would refuse; of a damaged "
+                  "archive, convert the rows that could be read.");
 inline constexpr char ConvertForceOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Replace an existing database file.");
 inline constexpr char ConvertCodePageOption[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The code page of Access 97 texts (default windows-1252).");
 // %1: how many rows; %2: the archive.
 inline constexpr char NothingConverted[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "Nothing converted: %1 rows of %2 break the database's rules; --skip-bad converts the others");
+// %1: the archive.
+inline constexpr char NothingConvertedDamaged[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Nothing converted: %1 is damaged; --skip-bad converts the rows that could be read and the "
+                  "database accepts");
 // %1: the table; %2: rows read; %3: rows to read.
 inline constexpr char ReadingRows[] = QT_TRANSLATE_NOOP("Rollkeeper", "Reading %1 %2/%3");
 // %1: rows written; %2: rows to write.

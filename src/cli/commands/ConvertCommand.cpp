@@ -1,7 +1,9 @@
 // convert OLD.mdb NEW.rkdb [--skip-bad] [--force] [--code-page NAME]: an Access archive
 // of the older Windows program into a new database file. Rows the database would refuse
-// are listed and nothing is converted, unless --skip-bad leaves them out. Exit status
-// Refused (4) then, Failure (1) for a file that cannot be read or written.
+// are listed and nothing is converted, unless --skip-bad leaves them out. So is what a
+// damaged archive lost (rows its tables count but that could not be read, and what libmdb
+// reported): --skip-bad converts the rows that could be read. Exit status Refused (4)
+// then, Failure (1) for a file that cannot be read or written.
 
 #include "cli/CliTexts.h"
 #include "cli/Command.h"
@@ -61,6 +63,9 @@ public:
                 problems.append(MdbRowProblemText(problem));
             json.insert(QStringLiteral("rollsRead"), archive.Rolls.size());
             json.insert(QStringLiteral("framesRead"), archive.Frames.size());
+            json.insert(QStringLiteral("damaged"), check.Damaged);
+            json.insert(QStringLiteral("rollsUnread"), check.UnreadRolls);
+            json.insert(QStringLiteral("framesUnread"), check.UnreadFrames);
             json.insert(QStringLiteral("problems"), problems);
             if (!check.Problems.isEmpty() && !parser.isSet(skipBad)) {
                 progress.end();
@@ -68,7 +73,10 @@ public:
                     context.err << problem.toString() << "\n";
                 const qsizetype bad = archive.Rolls.size() - check.goodRolls() + archive.Frames.size()
                                       - check.goodFrames();
-                context.err << RKText(text::NothingConverted).arg(bad).arg(source) << "\n";
+                if (check.Damaged)
+                    context.err << RKText(text::NothingConvertedDamaged).arg(source) << "\n";
+                else
+                    context.err << RKText(text::NothingConverted).arg(bad).arg(source) << "\n";
                 if (context.json)
                     printJson(json, context);
                 return Refused;
@@ -90,9 +98,9 @@ public:
             } else {
                 context.out << RKText(rktext::MdbConverted).arg(result.Rolls).arg(result.Frames).arg(target) << "\n";
                 if (!check.Problems.isEmpty()) {
-                    context.out << RKText(rktext::MdbRowsSkipped)
-                                       .arg(archive.Rolls.size() - result.Rolls)
-                                       .arg(archive.Frames.size() - result.Frames)
+                    context.out << RKText(check.Damaged ? rktext::MdbRowsSkippedDamaged : rktext::MdbRowsSkipped)
+                                       .arg(archive.Rolls.size() + check.UnreadRolls - result.Rolls)
+                                       .arg(archive.Frames.size() + check.UnreadFrames - result.Frames)
                                 << "\n";
                     for (const QJsonValue& problem : problems)
                         context.out << "  " << problem.toString() << "\n";
