@@ -4,6 +4,7 @@
 #include "db/DatabaseErrors.h"
 #include "db/DbTexts.h"
 #include "db/DeletedRows.h"
+#include "db/Sqlite.h"
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
@@ -130,7 +131,17 @@ void TAddDataThread::run()
         if (m_commit == AddCommit::AllOrNothing)
             m_connection.beginTransaction();
         if (FMinR != -1)
-            m_deleted = std::make_unique<DeletedRows>(m_connection.handle());
+            m_deleted = std::make_unique<DeletedRows>(m_connection.handle(), RollSet);
+        // A download's frames are the camera's own: their fingerprints go beside them, so
+        // that a deletion record of one hides that frame and no other (DeletedRows.h).
+        if (m_commit == AddCommit::AsItGoes)
+            m_fingerprint = std::make_unique<SqlStatement>(
+                m_connection.handle(),
+                QStringLiteral("INSERT OR REPLACE INTO %1 (%2, %3, %4) VALUES (?1, ?2, ?3)")
+                    .arg(QuoteIdentifier(QString(kFrameFingerprintsTable)),
+                         QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
+                         QuoteIdentifier(ColumnName(FrameColumn::FrameNumber)),
+                         QuoteIdentifier(QString(kFingerprintColumn))));
         const bool whole = Execute();
         if (whole || m_commit == AddCommit::AsItGoes) {
             Commit();
@@ -149,6 +160,7 @@ void TAddDataThread::run()
     FrameTable.close();
     RollTable.close();
     m_deleted.reset();
+    m_fingerprint.reset();
     Discard();
     m_connection.close();
     // Posted by the body itself rather than connected to QThread::finished, which Qt
@@ -301,6 +313,13 @@ void TAddDataThread::AddFrame(const TRKFrame& frame)
     field(FrameColumn::PictureFileName).setString(QString());
     FrameTable.post();
     ++m_pending.Frames[frame.RollNumber];
+    if (m_fingerprint) {
+        m_fingerprint->bindInteger(1, frame.RollNumber);
+        m_fingerprint->bindInteger(2, frame.FrameNumber);
+        m_fingerprint->bindText(3, FrameFingerprint(frame));
+        m_fingerprint->step();
+        m_fingerprint->reset();
+    }
 }
 
 // Commits the open group, if any. A commit that fails rolls the group back (SQLite may

@@ -57,6 +57,8 @@
 #include <memory>
 #include <vector>
 
+class SqlStatement;
+
 // How an add is committed. A download commits as it goes, since the download comparison
 // finds where a cut-short add ended. An import is stored whole or not at all: nothing
 // tells a later import which rows of its files are missing.
@@ -103,8 +105,10 @@ public:
     // configures its tables from them (SetRollTable, SetFrameTable). Rolls numbered below
     // FMinR, and frames of roll FMinR numbered below FMinF, are skipped; -1, -1 adds
     // everything. With a start point (a download's add), rolls and frames deleted from
-    // the database (DeletedRows.h) are skipped too, and a deleted roll comes back only
-    // with frames that are added. Throws EDatabaseError when that fails; nothing runs then.
+    // the database (DeletedRows.h) are skipped too, as long as the set holds the very
+    // roll that was deleted, and a deleted roll comes back only with frames that are
+    // added. An add that commits as it goes (a download's) also stores each frame's
+    // fingerprint (FrameFingerprint). Throws EDatabaseError when that fails; nothing runs then.
     TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
                    const DbTable& frameTable, const DbTable& rollTable,
                    AddCommit commit = AddCommit::AsItGoes, QObject* parent = nullptr);
@@ -196,6 +200,7 @@ private:
     std::vector<DbField> m_frameFields;
     FrameTextCache m_frameTexts;
     std::unique_ptr<DeletedRows> m_deleted;  // with a start point only
+    std::unique_ptr<SqlStatement> m_fingerprint;  // a download's add only
     AddedRows m_pending;  // posted in the open transaction, not yet committed
     AddResult m_result;
 };

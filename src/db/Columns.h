@@ -44,9 +44,14 @@ inline constexpr QLatin1StringView kRollsTable{"Rolls"};
 inline constexpr QLatin1StringView kFramesTable{"Frames"};
 
 // The numbers of rolls and frames deleted from the file while the camera may still hold
-// them (DeletedRows.h); their columns are the key columns of Rolls and Frames.
+// them (DeletedRows.h); their columns are the key columns of Rolls and Frames, and a
+// deleted frame's record also holds the frame's fingerprint when it is known.
 inline constexpr QLatin1StringView kDeletedRollsTable{"DeletedRolls"};
 inline constexpr QLatin1StringView kDeletedFramesTable{"DeletedFrames"};
+// The fingerprints of the stored frames that came from the camera: what a deletion
+// record of the frame keeps, so that it hides that frame and no other.
+inline constexpr QLatin1StringView kFrameFingerprintsTable{"FrameFingerprints"};
+inline constexpr QLatin1StringView kFingerprintColumn{"Fingerprint"};
 
 // Every column's name, in stored order.
 inline constexpr std::array<QLatin1StringView, kRollColumnCount> kRollColumnNames{

@@ -12,19 +12,19 @@ namespace {
 
 // What the database holds of the rolls of a download, read by query, so the view's
 // tables (and the lists on them) never move while a download is compared. A roll or
-// frame deleted from the database counts as held: the camera still holds it, and it is
-// neither new nor a sign of another camera.
+// frame deleted from the database counts as held while the camera holds that very roll:
+// it is neither new nor a sign of another camera.
 class StoredRolls
 {
 public:
-    explicit StoredRolls(DbConnection& connection)
+    StoredRolls(DbConnection& connection, const DeletedRows& deleted)
         : m_query(connection.handle(),
                   QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 = ?1) FROM %3 WHERE %4 = ?1")
                       .arg(QuoteIdentifier(kFramesTable),
                            QuoteIdentifier(ColumnName(FrameColumn::RollNumber)),
                            QuoteIdentifier(kRollsTable),
                            QuoteIdentifier(ColumnName(RollColumn::RollNumber))))
-        , m_deleted(connection.handle())
+        , m_deleted(deleted)
     {
     }
 
@@ -45,24 +45,12 @@ public:
 
 private:
     SqlStatement m_query;
-    DeletedRows m_deleted;
+    const DeletedRows& m_deleted;
 };
 
-}  // namespace
-
-QString NothingNewMessage()
+DownloadComparison compare(const TRKRollSet& rollSet, DbConnection& connection, const DeletedRows& deleted)
 {
-    return RKText(rktext::NothingNew);
-}
-
-QString DifferentCameraMessage()
-{
-    return RKText(rktext::DifferentCamera);
-}
-
-DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection)
-{
-    StoredRolls stored(connection);
+    StoredRolls stored(connection, deleted);
     DownloadComparison result;
     const QList<TRKRoll>& rolls = rollSet.Rolls;
     qsizetype i = 0;
@@ -101,15 +89,41 @@ DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& conn
     return result;
 }
 
+}  // namespace
+
+QString NothingNewMessage()
+{
+    return RKText(rktext::NothingNew);
+}
+
+QString DifferentCameraMessage()
+{
+    return RKText(rktext::DifferentCamera);
+}
+
+DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection)
+{
+    return compare(rollSet, connection, DeletedRows(connection.handle(), rollSet));
+}
+
 DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection)
 {
+    const DeletedRows deleted(connection.handle(), rollSet);
     // A database whose every row was deleted still knows what the camera holds.
     const bool empty = QueryInteger(connection.handle(),
                                     QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1) AND NOT EXISTS (SELECT 1 FROM %2)")
                                         .arg(QuoteIdentifier(kRollsTable), QuoteIdentifier(kFramesTable)))
                        != 0
-                       && !DeletedRows(connection.handle()).any();
-    if (empty)
-        return {ComparisonOutcome::NewData, -1, -1};
-    return CompareDownload(rollSet, connection);
+                       && !deleted.any();
+    const DownloadComparison result =
+        empty ? DownloadComparison{ComparisonOutcome::NewData, -1, -1} : compare(rollSet, connection, deleted);
+    // The set is the camera's whole memory, so a record it does not hold is of a roll the
+    // camera no longer has. Not so for data of another camera, which says nothing about
+    // ours; and a set without a roll (an image the camera would not give) says nothing
+    // at all. A file that cannot be written keeps its records; they hide nothing of
+    // this download all the same.
+    if (result.Outcome != ComparisonOutcome::DifferentCamera && !rollSet.Rolls.isEmpty()
+        && connection.access() == DbAccess::ReadWrite)
+        deleted.settle(connection.handle());
+    return result;
 }

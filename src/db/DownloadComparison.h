@@ -35,14 +35,20 @@ struct DownloadComparison
 // stored without any frame are the remains of an add that was cut short (a crash, a
 // refused frame) and count as not stored, so downloading again completes them.
 //
-// Rolls and frames deleted from the database (DeletedRows.h) count as stored: a deleted
-// roll is held, and a roll's frames are those stored plus those deleted. So a deletion
-// neither brings the rows back nor makes the camera look like another one, and what the
-// camera shoots later still counts as new.
+// Rolls and frames deleted from the database (DeletedRows.h) count as stored while the
+// download holds the very roll that was deleted: a deleted roll is held, and a roll's
+// frames are those stored plus those deleted. So a deletion neither brings the rows back
+// nor makes the camera look like another one, and what the camera shoots later still
+// counts as new; a different roll under a deleted roll's number (the memory was erased
+// and the numbers started over) is new as well. Only reads.
 DownloadComparison CompareDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
 // What a finished download leads to: an empty database (no rows, and no record of a
 // deleted one) takes the whole set without a comparison; otherwise CompareDownload.
+// The set must be the camera's whole memory, as a successful download delivers it:
+// unless the outcome is DifferentCamera, the records of deleted rolls the camera no
+// longer holds are then dropped, and old records learn the fingerprints of the frames
+// they hide (DeletedRows::settle), on a connection that may write.
 DownloadComparison DecideDownload(const TRKRollSet& rollSet, DbConnection& connection);
 
 // The messages of the outcomes that add nothing.

@@ -43,58 +43,141 @@ QString columnSql(const ColumnDef& column)
 // themselves. A deleted row leaves its numbers behind; a row inserted again takes them
 // back, so a number is never both stored and recorded. A renumbered row records nothing:
 // the camera counts it all the same.
-struct RecordedRows
-{
-    QLatin1StringView Table;
-    QLatin1StringView RecordTable;
-    QLatin1StringView Prefix;  // of the triggers' names
-};
-constexpr RecordedRows kRecordedRows[] = {
-    {kRollsTable, kDeletedRollsTable, QLatin1StringView("Roll")},
-    {kFramesTable, kDeletedFramesTable, QLatin1StringView("Frame")},
-};
+//
+// From version 3 a deleted frame's record also keeps the frame's fingerprint, taken from
+// FrameFingerprints, where the adder of a download leaves it beside each frame it stores
+// (a frame's stored texts depend on the language and may be edited; the fingerprint is
+// the camera's own codes). A renumbered frame loses its fingerprint: it is no longer what
+// the camera delivered under its new numbers.
+constexpr int kDeletionRecordsVersion = 2;
+constexpr int kFingerprintsVersion = 3;
 
-QStringList triggerNames()
+QString quoted(QLatin1StringView name)
 {
-    QStringList names;
-    for (const RecordedRows& rows : kRecordedRows)
-        names << QString(rows.Prefix) + QStringLiteral("Deleted") << QString(rows.Prefix) + QStringLiteral("Added");
-    return names;
+    return QuoteIdentifier(QString(name));
 }
 
-QString deletionRecordsSql()
+// "RollNumber" = OLD."RollNumber" AND "FrameNumber" = OLD."FrameNumber", for a row
+// name such as OLD or NEW.
+QString matchFrame(const QString& row)
+{
+    return QStringLiteral("%1 = %3.%1 AND %2 = %3.%2")
+        .arg(quoted(ColumnName(FrameColumn::RollNumber)), quoted(ColumnName(FrameColumn::FrameNumber)), row);
+}
+
+QString createTableSql(const TableDef& table)
+{
+    QStringList lines;
+    QStringList keys;
+    for (const ColumnDef& column : table.Columns) {
+        lines << QStringLiteral("  ") + columnSql(column);
+        if (column.Kind == ColumnKind::Integer)
+            keys << QuoteIdentifier(column.Name);
+    }
+    lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (%1)").arg(keys.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n) WITHOUT ROWID;\n")
+        .arg(QuoteIdentifier(table.Name), lines.join(QStringLiteral(",\n")));
+}
+
+// The tables of the records as a file of that version holds them.
+const QList<TableDef>& recordTables(int version)
+{
+    const ColumnDef rollNumber{ColumnName(FrameColumn::RollNumber), ColumnKind::Integer, true};
+    const ColumnDef frameNumber{ColumnName(FrameColumn::FrameNumber), ColumnKind::Integer, true};
+    const ColumnDef fingerprint{QString(kFingerprintColumn), ColumnKind::Text, false};
+    static const QList<TableDef> numbersOnly{
+        TableDef{kDeletedRollsTable, {rollNumber}},
+        TableDef{kDeletedFramesTable, {rollNumber, frameNumber}},
+    };
+    static const QList<TableDef> withFingerprints{
+        TableDef{kDeletedRollsTable, {rollNumber}},
+        TableDef{kDeletedFramesTable, {rollNumber, frameNumber, fingerprint}},
+        TableDef{kFrameFingerprintsTable, {rollNumber, frameNumber, fingerprint}},
+    };
+    return version >= kFingerprintsVersion ? withFingerprints : numbersOnly;
+}
+
+struct Trigger
+{
+    const char* Name;
+    int SinceVersion;
+};
+constexpr Trigger kTriggers[] = {
+    {"RollDeleted", kDeletionRecordsVersion}, {"RollAdded", kDeletionRecordsVersion},
+    {"FrameDeleted", kDeletionRecordsVersion}, {"FrameAdded", kDeletionRecordsVersion},
+    {"FrameRenumbered", kFingerprintsVersion},
+};
+
+QString rollTriggersSql()
+{
+    return QStringLiteral("CREATE TRIGGER \"RollDeleted\" AFTER DELETE ON %1 BEGIN\n"
+                          "  INSERT OR IGNORE INTO %2 (%3) VALUES (OLD.%3);\nEND;\n"
+                          "CREATE TRIGGER \"RollAdded\" AFTER INSERT ON %1 BEGIN\n"
+                          "  DELETE FROM %2 WHERE %3 = NEW.%3;\nEND;\n")
+        .arg(quoted(kRollsTable), quoted(kDeletedRollsTable), quoted(ColumnName(RollColumn::RollNumber)));
+}
+
+QString frameDeletedSql(int version)
+{
+    const QString roll = quoted(ColumnName(FrameColumn::RollNumber));
+    const QString frame = quoted(ColumnName(FrameColumn::FrameNumber));
+    QString sql = QStringLiteral("CREATE TRIGGER \"FrameDeleted\" AFTER DELETE ON %1 BEGIN\n")
+                      .arg(quoted(kFramesTable));
+    if (version < kFingerprintsVersion) {
+        sql += QStringLiteral("  INSERT OR IGNORE INTO %1 (%2, %3) VALUES (OLD.%2, OLD.%3);\n")
+                   .arg(quoted(kDeletedFramesTable), roll, frame);
+    } else {
+        sql += QStringLiteral("  INSERT OR REPLACE INTO %1 (%2, %3, %4) VALUES (OLD.%2, OLD.%3,\n"
+                              "    (SELECT %4 FROM %5 WHERE %6));\n"
+                              "  DELETE FROM %5 WHERE %6;\n")
+                   .arg(quoted(kDeletedFramesTable), roll, frame, quoted(kFingerprintColumn),
+                        quoted(kFrameFingerprintsTable), matchFrame(QStringLiteral("OLD")));
+    }
+    return sql + QStringLiteral("END;\n");
+}
+
+QString frameAddedSql()
+{
+    return QStringLiteral("CREATE TRIGGER \"FrameAdded\" AFTER INSERT ON %1 BEGIN\n"
+                          "  DELETE FROM %2 WHERE %3;\nEND;\n")
+        .arg(quoted(kFramesTable), quoted(kDeletedFramesTable), matchFrame(QStringLiteral("NEW")));
+}
+
+QString frameRenumberedSql()
+{
+    return QStringLiteral("CREATE TRIGGER \"FrameRenumbered\" AFTER UPDATE OF %1, %2 ON %3\n"
+                          "  WHEN OLD.%1 IS NOT NEW.%1 OR OLD.%2 IS NOT NEW.%2 BEGIN\n"
+                          "  DELETE FROM %4 WHERE %5;\nEND;\n")
+        .arg(quoted(ColumnName(FrameColumn::RollNumber)), quoted(ColumnName(FrameColumn::FrameNumber)),
+             quoted(kFramesTable), quoted(kFrameFingerprintsTable), matchFrame(QStringLiteral("OLD")));
+}
+
+// The records as a new file of that version gets them.
+QString deletionRecordsSql(int version)
 {
     QString sql;
-    for (const RecordedRows& rows : kRecordedRows) {
-        const TableDef* record = nullptr;
-        for (const TableDef& table : DeletionTables())
-            record = table.Name == rows.RecordTable ? &table : record;
-        QStringList lines;
-        QStringList keys;
-        QStringList oldKeys;
-        QStringList matchNew;
-        for (const ColumnDef& column : record->Columns) {
-            const QString name = QuoteIdentifier(column.Name);
-            lines << QStringLiteral("  ") + columnSql(column);
-            keys << name;
-            oldKeys << QStringLiteral("OLD.") + name;
-            matchNew << QStringLiteral("%1 = NEW.%1").arg(name);
-        }
-        lines << QStringLiteral("  CONSTRAINT \"PrimaryKey\" PRIMARY KEY (%1)").arg(keys.join(QStringLiteral(", ")));
-        const QString table = QuoteIdentifier(rows.Table);
-        const QString recordTable = QuoteIdentifier(rows.RecordTable);
-        sql += QStringLiteral("CREATE TABLE %1 (\n%2\n) WITHOUT ROWID;\n")
-                   .arg(recordTable, lines.join(QStringLiteral(",\n")));
-        sql += QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN\n"
-                              "  INSERT OR IGNORE INTO %3 (%4) VALUES (%5);\nEND;\n")
-                   .arg(QuoteIdentifier(QString(rows.Prefix) + QStringLiteral("Deleted")), table, recordTable,
-                        keys.join(QStringLiteral(", ")), oldKeys.join(QStringLiteral(", ")));
-        sql += QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN\n"
-                              "  DELETE FROM %3 WHERE %4;\nEND;\n")
-                   .arg(QuoteIdentifier(QString(rows.Prefix) + QStringLiteral("Added")), table, recordTable,
-                        matchNew.join(QStringLiteral(" AND ")));
-    }
+    for (const TableDef& table : recordTables(version))
+        sql += createTableSql(table);
+    sql += rollTriggersSql() + frameDeletedSql(version) + frameAddedSql();
+    if (version >= kFingerprintsVersion)
+        sql += frameRenumberedSql();
     return sql;
+}
+
+QString recordsOfVersionTwo()
+{
+    return deletionRecordsSql(kDeletionRecordsVersion);
+}
+
+// The records of deleted frames made before this version keep no fingerprint (NULL):
+// DeletedRows tells what they hide by their numbers alone.
+QString fingerprintsSql()
+{
+    const QList<TableDef>& tables = recordTables(kFingerprintsVersion);
+    const ColumnDef& fingerprint = tables.at(1).Columns.last();  // DeletedFrames' new column
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2;\n").arg(quoted(kDeletedFramesTable), columnSql(fingerprint))
+           + createTableSql(tables.at(2)) + QStringLiteral("DROP TRIGGER \"FrameDeleted\";\n")
+           + frameDeletedSql(kFingerprintsVersion) + frameRenumberedSql();
 }
 
 // Steps from an older schema version to the next one, applied in order inside one
@@ -106,8 +189,10 @@ struct SchemaUpgrade
     QString (*Sql)();
     bool ReadableWithout;
 };
-constexpr int kDeletionRecordsVersion = 2;
-const SchemaUpgrade kUpgrades[] = {{kDeletionRecordsVersion - 1, &deletionRecordsSql, true}};
+const SchemaUpgrade kUpgrades[] = {
+    {kDeletionRecordsVersion - 1, &recordsOfVersionTwo, true},
+    {kFingerprintsVersion - 1, &fingerprintsSql, true},
+};
 
 struct SqliteCloser
 {
@@ -142,10 +227,13 @@ void checkColumns(sqlite3* db, const TableDef& table)
 }
 
 // Without its triggers a file would forget what was deleted from it.
-void checkTriggers(sqlite3* db)
+void checkTriggers(sqlite3* db, int version)
 {
     SqlStatement query(db, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND name = ?1"));
-    for (const QString& name : triggerNames()) {
+    for (const Trigger& trigger : kTriggers) {
+        if (trigger.SinceVersion > version)
+            continue;
+        const QString name = QLatin1String(trigger.Name);
         query.bindText(1, name);
         const bool present = query.step() && query.integer(0) == 1;
         query.reset();
@@ -180,13 +268,7 @@ const QList<TableDef>& DatabaseTables()
 
 const QList<TableDef>& DeletionTables()
 {
-    const ColumnDef rollNumber{ColumnName(FrameColumn::RollNumber), ColumnKind::Integer, true};
-    const ColumnDef frameNumber{ColumnName(FrameColumn::FrameNumber), ColumnKind::Integer, true};
-    static const QList<TableDef> tables{
-        TableDef{kDeletedRollsTable, {rollNumber}},
-        TableDef{kDeletedFramesTable, {rollNumber, frameNumber}},
-    };
-    return tables;
+    return recordTables(kSchemaVersion);
 }
 
 const TableDef* FindTableDef(const QString& tableName)
@@ -233,7 +315,7 @@ QString SchemaSql()
         const QString name = QuoteIdentifier(ColumnName(column));
         sql += QStringLiteral("CREATE INDEX %1 ON %2 (%1);\n").arg(name, QuoteIdentifier(kFramesTable));
     }
-    return sql + deletionRecordsSql();
+    return sql + deletionRecordsSql(kSchemaVersion);
 }
 
 void CheckSchema(sqlite3* db, bool mayUpgrade)
@@ -256,9 +338,9 @@ void CheckSchema(sqlite3* db, bool mayUpgrade)
     for (const TableDef& table : DatabaseTables())
         checkColumns(db, table);
     if (version >= kDeletionRecordsVersion) {
-        for (const TableDef& table : DeletionTables())
+        for (const TableDef& table : recordTables(version))
             checkColumns(db, table);
-        checkTriggers(db);
+        checkTriggers(db, version);
     }
 
     if (version < kSchemaVersion && !mayUpgrade) {

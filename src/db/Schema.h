@@ -3,7 +3,7 @@
 // The schema of a Rollkeeper database (.rkdb, an SQLite file), held in the program:
 // tables Rolls and Frames with their columns in order, keys, indexes and the
 // relationship Rollsframes, and the records of deleted rows (DeletedRolls, DeletedFrames,
-// kept by triggers; see DeletedRows.h), versioned with PRAGMA user_version. Creating a file, checking
+// FrameFingerprints, kept by triggers; see DeletedRows.h), versioned with PRAGMA user_version. Creating a file, checking
 // that a file is ours (and upgrading an older schema), and the start-up engine test.
 //
 // All functions may be called from any thread with their own sqlite3 handle.
@@ -15,8 +15,9 @@
 
 struct sqlite3;
 
-// 1: Rolls and Frames. 2: the records of deleted rows.
-inline constexpr int kSchemaVersion = 2;
+// 1: Rolls and Frames. 2: the records of deleted rows. 3: the fingerprints of frames from
+// the camera, kept with the records of deleted frames.
+inline constexpr int kSchemaVersion = 3;
 
 // The native file format; any other format code is refused.
 inline constexpr int kNativeDatabaseFormat = 0;
@@ -39,7 +40,8 @@ struct TableDef
 // Rolls, then Frames.
 const QList<TableDef>& DatabaseTables();
 const TableDef* FindTableDef(const QString& tableName);
-// DeletedRolls, then DeletedFrames: the program's own bookkeeping, never exported.
+// DeletedRolls, DeletedFrames, then FrameFingerprints: the program's own bookkeeping,
+// never exported.
 const QList<TableDef>& DeletionTables();
 
 // The whole schema as SQL, as "sqlite3 FILE .schema" shows it.
@@ -72,8 +74,8 @@ bool LinkDatabaseFile(const QString& from, const QString& to);
 
 // Checks that an open connection holds our schema, upgrading a known older version in
 // one transaction when mayUpgrade is set. Without it, a version whose later additions
-// readers can do without (version 1 lacks only the records of deleted rows) is read as
-// it is, and any other older version is refused: it must be opened for writing once.
+// readers can do without (version 1 lacks only the records of deleted rows, version 2
+// only the fingerprints) is read as it is, and any other older version is refused: it must be opened for writing once.
 // Throws EDatabaseError when it is not ours; the file is then untouched.
 void CheckSchema(sqlite3* db, bool mayUpgrade = true);
 

@@ -179,6 +179,136 @@ TEST(DownloadComparison, DeletedRowsCountAsHeld)
     }
 }
 
+// Rolls shot after the camera's memory was erased: the numbers start over, the
+// exposures are others.
+TRKRollSet reshot(const Rolls& rolls)
+{
+    TRKRollSet set = makeRollSet(rolls);
+    for (TRKFrame& frame : set.Frames)
+        frame.Aperture = static_cast<uint8_t>(frame.Aperture + 1);
+    return set;
+}
+
+// The camera's memory: rolls it held when the file was filled, then rolls shot anew.
+TRKRollSet memory(const Rolls& kept, const Rolls& shot)
+{
+    TRKRollSet set = makeRollSet(kept);
+    const TRKRollSet added = reshot(shot);
+    set.Rolls += added.Rolls;
+    set.Frames += added.Frames;
+    return set;
+}
+
+struct IdentityCase
+{
+    const char* name;
+    Deletions deleted;  // from a file that holds rolls 40 (36 frames) and 41 (12)
+    Rolls kept;         // the camera's memory at the next download: rolls it still holds
+    Rolls shot;         // and rolls shot since, under numbers it may have used before
+    ComparisonOutcome outcome;
+    const char* after;    // the numbers the file holds after the download's add
+    const char* records;  // the records of deleted rows it keeps
+};
+
+const IdentityCase kIdentityCases[] = {
+    {"the camera still holds the deleted roll", {{41, 0}}, {{40, 36}, {41, 12}}, {},
+     ComparisonOutcome::NothingNew, "40:1-36", "41:*,1-12"},
+    {"erased, a new roll under the deleted number", {{41, 0}}, {}, {{41, 12}}, ComparisonOutcome::NewData,
+     "40:1-36 41:1-12", ""},
+    {"erased, a longer new roll under it", {{41, 0}}, {}, {{41, 20}}, ComparisonOutcome::NewData, "40:1-36 41:1-20",
+     ""},
+    {"erased, a shorter new roll under it", {{41, 0}}, {}, {{41, 5}}, ComparisonOutcome::NewData, "40:1-36 41:1-5",
+     ""},
+    {"erased, other numbers: the records go", {{41, 0}}, {}, {{1, 3}}, ComparisonOutcome::NewData,
+     "1:1-3 40:1-36", ""},
+    {"a new roll under the deleted number after the stored ones", {{41, 0}}, {{40, 36}}, {{41, 20}},
+     ComparisonOutcome::NewData, "40:1-36 41:1-20", ""},
+    {"the deleted roll still held, a new one after it", {{41, 0}}, {{40, 36}, {41, 12}}, {{42, 3}},
+     ComparisonOutcome::NewData, "40:1-36 42:1-3", "41:*,1-12"},
+    // The record of a frame of a stored roll says how far that roll reaches.
+    {"a stored roll's deleted frame, the roll erased", {{40, 5}}, {}, {{1, 3}}, ComparisonOutcome::NewData,
+     "1:1-3 40:1-4,6-36 41:1-12", "40:5"},
+    // Another camera's memory tells nothing of what ours holds.
+    {"another camera", {{41, 0}}, {}, {{40, 30}}, ComparisonOutcome::DifferentCamera, "40:1-36", "41:*,1-12"},
+};
+
+// A deletion record hides the roll or frame that was deleted and no other: once the
+// memory is erased, a roll under a deleted number arrives, and the records of what the
+// camera no longer holds go; the same roll, still in the camera, stays out.
+TEST(DownloadComparison, DeletionRecordsKnowWhatTheyHide)
+{
+    for (const IdentityCase& c : kIdentityCases) {
+        SCOPED_TRACE(c.name);
+        DbFixture test;
+        Database& db = test.database;
+        ASSERT_FALSE(AddDownload(db, makeRollSet({{40, 36}, {41, 12}})).RowRefused);
+        deleteRows(db, c.deleted);
+        const TRKRollSet download = memory(c.kept, c.shot);
+        const DownloadIntoDatabaseResult added = AddDownload(db, download);
+        EXPECT_EQ(added.Outcome, c.outcome);
+        EXPECT_FALSE(added.RowRefused || added.AddFailed) << qPrintable(added.Message);
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+        EXPECT_EQ(rktest::deletedNumbers(test.file()).toStdString(), c.records);
+        if (c.outcome != ComparisonOutcome::DifferentCamera)
+            EXPECT_EQ(AddDownload(db, download).Outcome, ComparisonOutcome::NothingNew);
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+    }
+}
+
+struct OldRecordCase
+{
+    const char* name;
+    Rolls kept;
+    Rolls shot;
+    const char* after;
+};
+
+// Rolls 40 (36 frames) and 41 (12) downloaded, then roll 41 deleted by a program that
+// kept no fingerprints; the file is upgraded as it is opened again.
+void deletedBeforeFingerprints(DbFixture& test)
+{
+    ASSERT_FALSE(AddDownload(test.database, makeRollSet({{40, 36}, {41, 12}})).RowRefused);
+    test.database.CloseDatabase();
+    rktest::makeVersionTwo(test.file());
+    rktest::runSql(test.file(), "DELETE FROM Frames WHERE RollNumber = 41; DELETE FROM Rolls WHERE RollNumber = 41;");
+    test.database.OpenDatabase();
+    ASSERT_EQ(rktest::deletedNumbers(test.file()), QStringLiteral("41:*,1-12"));
+}
+
+// Records made before fingerprints were kept hide their roll by its numbers, as they
+// always did, while the camera may hold it: nothing tells the rolls apart then. A roll
+// that lacks a recorded frame is another one; and a download that finds the deleted roll
+// lets its records learn the frames, so a roll shot after the next erase arrives.
+TEST(DownloadComparison, RecordsFromBeforeFingerprintsKeepHiding)
+{
+    const OldRecordCase cases[] = {
+        {"the camera still holds the deleted roll", {{40, 36}, {41, 12}}, {}, "40:1-36"},
+        {"erased, a shorter roll under its number", {}, {{41, 5}}, "40:1-36 41:1-5"},
+        // What the camera may have shot on after the download comes with the roll.
+        {"erased, a longer roll under its number", {}, {{41, 20}}, "40:1-36 41:13-20"},
+        {"erased, other numbers", {}, {{1, 3}}, "1:1-3 40:1-36"},
+    };
+    for (const OldRecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DbFixture test;
+        deletedBeforeFingerprints(test);
+
+        const TRKRollSet download = memory(c.kept, c.shot);
+        EXPECT_FALSE(AddDownload(test.database, download).RowRefused);
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+        EXPECT_EQ(AddDownload(test.database, download).Outcome, ComparisonOutcome::NothingNew);
+        EXPECT_EQ(rktest::storedNumbers(test.file()).toStdString(), c.after);
+    }
+
+    // Learnt: after the next erase the same numbers and frame count are another roll.
+    DbFixture test;
+    deletedBeforeFingerprints(test);
+    EXPECT_EQ(AddDownload(test.database, makeRollSet({{40, 36}, {41, 12}})).Outcome, ComparisonOutcome::NothingNew);
+    EXPECT_EQ(rktest::queryInteger(test.file(), QStringLiteral("SELECT count(*) FROM DeletedFrames WHERE Fingerprint IS NULL")), 0);
+    EXPECT_FALSE(AddDownload(test.database, reshot({{41, 12}})).RowRefused);
+    EXPECT_EQ(rktest::storedNumbers(test.file()), QStringLiteral("40:1-36 41:1-12"));
+}
+
 // An import adds what it reads, deleted or not, and the file forgets those deletions:
 // nothing counts twice, and the next download finds nothing new.
 TEST(DownloadComparison, ImportedRowsAreNoLongerDeleted)

@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "RollSets.h"
 
 #include "db/Sqlite.h"
 
@@ -126,19 +127,26 @@ TEST(Schema, FilesThatAreNotOursFailToOpenAndStayUntouched)
     }
 }
 
+// Roll 40 with three frames in a file of an older version, made by `make` from a closed
+// file of ours and opened for reading; returns the file's bytes before it was opened.
+QByteArray openOlderFile(DbFixture& db, const std::function<void(const QString&)>& make, DbConnection& reading)
+{
+    db.addRoll(40);
+    db.addFrames(40, 3);
+    db.database.CloseDatabase();
+    make(db.file());
+    const QByteArray before = rktest::readFile(db.file());
+    reading.open(db.file(), DbAccess::ReadOnly);
+    return before;
+}
+
 // A file from before deleted rows were recorded opens for reading as it is, and is
 // upgraded, rows kept, the first time it is opened for writing.
 TEST(Schema, FirstVersionIsReadAsItIsAndUpgradedWhenWritten)
 {
     DbFixture db;
-    db.addRoll(40);
-    db.addFrames(40, 3);
-    db.database.CloseDatabase();
-    rktest::makeVersionOne(db.file());
-    const QByteArray before = rktest::readFile(db.file());
-
     DbConnection reading;
-    reading.open(db.file(), DbAccess::ReadOnly);
+    const QByteArray before = openOlderFile(db, &rktest::makeVersionOne, reading);
     EXPECT_EQ(pragma(reading, "user_version"), QStringLiteral("1"));
     EXPECT_EQ(QueryInteger(reading.handle(), QStringLiteral("SELECT count(*) FROM Frames")), 3);
     reading.close();
@@ -169,6 +177,42 @@ TEST(Schema, DeletedRowsAreRecordedUntilInsertedAgain)
     // A renumbered frame is still held by the camera: nothing is recorded.
     ExecuteSql(handle, QStringLiteral("UPDATE Frames SET FrameNumber = 7 WHERE FrameNumber = 3"));
     EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:1-2"));
+}
+
+// A file whose records hold numbers only opens for reading as it is, and keeps them
+// when it is upgraded. Frames added by a download from then on leave their fingerprint
+// in the record of their deletion; a renumbered frame no longer has one.
+TEST(Schema, SecondVersionKeepsItsRecordsWhenUpgraded)
+{
+    DbFixture db;
+    DbConnection reading;
+    const QByteArray before = openOlderFile(db, [](const QString& file) {
+        rktest::makeVersionTwo(file);
+        runSql(file, "DELETE FROM Frames WHERE FrameNumber = 2");
+    }, reading);
+    EXPECT_EQ(pragma(reading, "user_version"), QStringLiteral("2"));
+    reading.close();
+    EXPECT_EQ(rktest::readFile(db.file()), before);
+
+    db.database.OpenDatabase();
+    EXPECT_EQ(pragma(db.connection, "user_version"), QString::number(kSchemaVersion));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:2"));
+    const auto fingerprints = [&] {
+        return rktest::queryInteger(db.file(), QStringLiteral("SELECT count(Fingerprint) FROM DeletedFrames"));
+    };
+    EXPECT_EQ(fingerprints(), 0);
+
+    TRKRollSet shot = rktest::makeRollSet({{40, 6}});
+    shot.Rolls.clear();
+    shot.Frames = shot.Frames.mid(3);
+    ASSERT_TRUE(rktest::runAdder(db.database, shot, 40, 4).result.complete());
+    ExecuteSql(db.connection.handle(), QStringLiteral("DELETE FROM Frames WHERE FrameNumber IN (3, 4)"));
+    EXPECT_EQ(rktest::deletedNumbers(db.file()), QStringLiteral("40:2-4"));
+    EXPECT_EQ(fingerprints(), 1);  // frame 4's; frame 3 was stored before
+    ExecuteSql(db.connection.handle(), QStringLiteral("UPDATE Frames SET FrameNumber = 9 WHERE FrameNumber = 5; "
+                                                      "DELETE FROM Frames WHERE FrameNumber = 9"));
+    EXPECT_EQ(fingerprints(), 1);
+    EXPECT_EQ(rktest::queryInteger(db.file(), QStringLiteral("SELECT count(*) FROM FrameFingerprints")), 1);  // 6
 }
 
 TEST(Schema, MissingFileIsNotCreated)

@@ -221,8 +221,18 @@ int64_t queryInteger(const QString& fileName, const QString& sql)
 void makeVersionOne(const QString& fileName)
 {
     runSql(fileName, "DROP TRIGGER RollDeleted; DROP TRIGGER RollAdded; DROP TRIGGER FrameDeleted; "
-                     "DROP TRIGGER FrameAdded; DROP TABLE DeletedRolls; DROP TABLE DeletedFrames; "
-                     "PRAGMA user_version = 1;");
+                     "DROP TRIGGER FrameAdded; DROP TRIGGER FrameRenumbered; DROP TABLE DeletedRolls; "
+                     "DROP TABLE DeletedFrames; DROP TABLE FrameFingerprints; PRAGMA user_version = 1;");
+}
+
+void makeVersionTwo(const QString& fileName)
+{
+    runSql(fileName, "DROP TRIGGER FrameRenumbered; DROP TRIGGER FrameDeleted; DROP TABLE FrameFingerprints; "
+                     "ALTER TABLE DeletedFrames DROP COLUMN Fingerprint; "
+                     "CREATE TRIGGER \"FrameDeleted\" AFTER DELETE ON \"Frames\" BEGIN\n"
+                     "  INSERT OR IGNORE INTO \"DeletedFrames\" (\"RollNumber\", \"FrameNumber\") "
+                     "VALUES (OLD.\"RollNumber\", OLD.\"FrameNumber\");\nEND; "
+                     "PRAGMA user_version = 2;");
 }
 
 namespace {

@@ -93,6 +93,9 @@ QList<RollRows> readDatabase(const QString& fileName);
 // Turns a closed file of ours into one of the first schema version, from before deleted
 // rows were recorded; its rows stay.
 void makeVersionOne(const QString& fileName);
+// The same into one of the second version, whose records of deleted rows hold numbers
+// only; its rows and records stay, the fingerprints go.
+void makeVersionTwo(const QString& fileName);
 
 // The numbers a file holds, read from outside the program: each roll, a colon and its
 // frames as runs, e.g. "40:1-4,6-36 41: 42:13-15" (roll 41 without frames).
