@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const MdbCheck verdict = CheckMdbArchive(archive);
         check(verdict.RollOk.size() == archive.Rolls.size());
         check(verdict.FrameOk.size() == archive.Frames.size());
+        // Rows a table counts but that were not read are never passed over in silence.
+        check(archive.RollsState.Stored <= archive.Rolls.size() || verdict.Damaged);
+        check(archive.FramesState.Stored <= archive.Frames.size() || verdict.Damaged);
     } catch (const EMdbError&) {
     }
     return 0;
