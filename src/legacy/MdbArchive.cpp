@@ -330,6 +330,8 @@ QList<QVariantList> TableReader::readRows(const QString& name, int columnCount,
     mdb_rewind_table(table);
     while (mdb_fetch_row(table)) {
         // The rows of the page a file cut short ends in are counted missing, not made up.
+        // (cur_phys_pg is the page read while libmdb follows the usage map, which
+        // TableSound made sure it can.)
         if (!WholePage(m_mdb, table->cur_phys_pg, m_size))
             continue;
         int start = 0;

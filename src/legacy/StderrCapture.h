@@ -7,8 +7,9 @@
 // archive's damage rather than leave it on a terminal nobody reads.
 //
 // Standard error is one per process: one capture runs at a time (a second waits for the
-// first to end), and whatever any thread writes to it meanwhile is captured too, so the
-// caller's own output (a progress line on the terminal) is written inside a Pause. The
+// first to end, so captures never nest on one thread), and whatever any thread writes to
+// it meanwhile is captured too (a Qt warning of the GUI thread, a sanitizer's report), so
+// the caller's own output (a progress line on the terminal) is written inside a Pause. The
 // destructor always puts standard error back. When no temporary file can be made, nothing
 // is captured and the library prints as it would have.
 
