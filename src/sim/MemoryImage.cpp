@@ -140,7 +140,11 @@ void appendFrame(QByteArray* image, Dice& dice, int frameNumber, const Lens& len
 
 void appendRoll(QByteArray* image, const TSimRoll& roll, bool detailed)
 {
-    Dice dice(static_cast<uint32_t>(roll.RollNumber) * 7919u + static_cast<uint32_t>(roll.FrameCount));
+    // A roll is its number and its film. The camera records a frame once and keeps it, so
+    // a roll shot on keeps the frames it had: the frame count must not change the dice.
+    // Another film under the same number (loaded after an erase) is another roll.
+    const int iso = roll.Iso != 0 ? roll.Iso : kUsualIsos[roll.RollNumber % kUsualIsos.size()];
+    Dice dice(static_cast<uint32_t>(roll.RollNumber) * 7919u + static_cast<uint32_t>(iso));
     image->append(static_cast<char>(kRollHeader));
     image->append(static_cast<char>(roll.RollNumber >> 8));
     image->append(static_cast<char>(roll.RollNumber & 0xFF));
@@ -166,7 +170,6 @@ void appendRoll(QByteArray* image, const TSimRoll& roll, bool detailed)
         appendFrame(image, dice, frame, *lens, exposureMode, meterMode, compensation, &scene, detailed);
     }
 
-    const int iso = roll.Iso != 0 ? roll.Iso : kUsualIsos[roll.RollNumber % kUsualIsos.size()];
     image->append(static_cast<char>(isoCode(iso)));
     image->append(static_cast<char>(kRollTrailer));
 }

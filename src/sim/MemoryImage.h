@@ -23,7 +23,10 @@ bool parseRollDescription(const QString& text, QList<TSimRoll>* rolls, QString* 
 
 // Builds a memory image with plausible frames: real lenses, table-valid shutter,
 // aperture and focal codes, varied modes, flash and compensations. The same rolls
-// always give the same bytes. No frame byte can be mistaken for a roll boundary.
+// always give the same bytes. A roll is known by its number and film speed: with more
+// frames it begins with the frames it had with fewer (shot on, as on the camera), and
+// under the same number with another speed it is another roll (shot after an erase).
+// No frame byte can be mistaken for a roll boundary.
 // Returns an empty array with *error set when the image would exceed 65535 bytes.
 QByteArray buildMemoryImage(const QList<TSimRoll>& rolls, bool detailed, QString* error);
 

@@ -115,6 +115,24 @@ TEST(MemoryImage, BuildsRollsThatDecodeAsDescribed)
     }
 }
 
+// A roll shot on keeps its frames; another film under the same number is another roll,
+// as after an erase.
+TEST(MemoryImage, ShootingOnKeepsTheFramesAndAnotherFilmIsAnotherRoll)
+{
+    const auto frames = [](const TSimRoll& roll) {
+        QString error;
+        return walk(buildMemoryImage({roll}, true, &error)).value(0).Frames;
+    };
+    const QList<QByteArray> twelve = frames({41, 12, 100});
+    ASSERT_EQ(twelve.size(), 12);
+    EXPECT_EQ(frames({41, 20, 100}).mid(0, 12), twelve);
+    const QList<QByteArray> other = frames({41, 12, 400});
+    int same = 0;
+    for (qsizetype f = 0; f < twelve.size(); ++f)
+        same += other.at(f) == twelve.at(f);
+    EXPECT_LT(same, 3);
+}
+
 TEST(MemoryImage, FramesAreVaried)
 {
     QString error;
