@@ -1761,6 +1761,42 @@ installieren Sie es von </translation>
         <translation>Metadatenfehler: %1</translation>
     </message>
     <message>
+        <source>The picture is damaged and was left as it is: %1</source>
+        <translation>Das Bild ist beschädigt und blieb, wie es ist: %1</translation>
+    </message>
+    <message>
+        <source>its data ends early (the file was cut short)</source>
+        <translation>seine Daten enden zu früh (die Datei wurde abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>it holds no image data</source>
+        <translation>es enthält keine Bilddaten</translation>
+    </message>
+    <message>
+        <source>its structure cannot be read</source>
+        <translation>sein Aufbau lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its %1 chunk fails its checksum</source>
+        <translation>sein %1-Block besteht die Prüfsumme nicht</translation>
+    </message>
+    <message>
+        <source>its image data does not decode: %1</source>
+        <translation>seine Bilddaten lassen sich nicht dekodieren: %1</translation>
+    </message>
+    <message>
+        <source>The file has %1 hard links and was left as it is: writing it would part them (write sidecars instead)</source>
+        <translation>Die Datei hat %1 harte Links und blieb, wie sie ist: Das Schreiben würde sie trennen (schreiben Sie stattdessen Filialdateien)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t give the copy the file&apos;s owner, group and permissions: %1</source>
+        <translation>Die Kopie konnte nicht Eigentümer, Gruppe und Rechte der Datei erhalten: %1</translation>
+    </message>
+    <message>
+        <source>%1 would be the sidecar of %2 as well; name the sidecars NAME.EXT.xmp</source>
+        <translation>%1 wäre auch die Filialdatei von %2; benennen Sie die Filialdateien NAME.EXT.xmp</translation>
+    </message>
+    <message>
         <source>You may not use %1: serial ports are open to the members of the group &quot;%2&quot; only. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Sie dürfen %1 nicht verwenden: Serielle Schnittstellen stehen nur den Mitgliedern der Gruppe „%2“ offen. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, und melden Sie sich dann ab und wieder an.</translation>
     </message>
@@ -2910,6 +2946,10 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
+        <source>Already up to date</source>
+        <translation>Bereits aktuell</translation>
+    </message>
+    <message>
         <source>Left out: %1</source>
         <translation>Ausgelassen: %1</translation>
     </message>
@@ -2972,6 +3012,18 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>%1 written, %2 skipped, %3 failed.</source>
         <translation>%1 geschrieben, %2 übersprungen, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 written, %2 already up to date, %3 skipped, %4 failed.</source>
+        <translation>%1 geschrieben, %2 bereits aktuell, %3 übersprungen, %4 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>1 sidecar is named NAME.EXT.xmp, since another picture of its folder shares its NAME.</source>
+        <translation>1 Filialdatei heißt NAME.EXT.xmp, da ein anderes Bild ihres Ordners denselben NAMEN trägt.</translation>
+    </message>
+    <message>
+        <source>%1 sidecars are named NAME.EXT.xmp, since other pictures of their folders share their NAMEs.</source>
+        <translation>%1 Filialdateien heißen NAME.EXT.xmp, da andere Bilder ihrer Ordner dieselben NAMEN tragen.</translation>
     </message>
     <message>
         <source>Cancelled: 1 picture was not written.</source>

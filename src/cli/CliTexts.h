@@ -272,6 +272,8 @@ inline constexpr char PictureFileArgument[] = QT_TRANSLATE_NOOP("Rollkeeper", "T
 // %1: the file.
 inline constexpr char NotAPictureFile[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1 is not a picture file of a type the program reads");
+// %1: the file.
+inline constexpr char PictureFileMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 does not exist");
 // %1: the roll number; %2: the frame number.
 inline constexpr char NoSuchFrame[] = QT_TRANSLATE_NOOP("Rollkeeper", "Roll %1 holds no frame %2");
 // %1: the frame number; %2: the file.
@@ -287,11 +289,14 @@ inline constexpr char NoSuchFolder[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 is no
 inline constexpr char FramesLinked[] = QT_TRANSLATE_NOOP("Rollkeeper", "Linked pictures to %1 of %2 frames");
 inline constexpr char WriteMetadataDescription[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "Write the shooting data of frames into their linked pictures (Exif and XMP).");
-inline constexpr char WriteMetadataUsage[] =
-    QT_TRANSLATE_NOOP("Rollkeeper", "Give --db DB and either --roll N or --all.");
+inline constexpr char WriteMetadataUsage[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Give --db DB and either --roll N or --all; --sidecar-name=stem|ext only with --sidecar.");
 inline constexpr char AllRollsOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Every roll of the database.");
 inline constexpr char SidecarOption[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "Write NAME.xmp beside each picture instead; the pictures are not changed.");
+inline constexpr char SidecarNameOption[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "How sidecars are named: stem (NAME.xmp) or ext (NAME.EXT.xmp) for every picture. "
+                  "Without it NAME.xmp, and NAME.EXT.xmp for pictures whose NAME another picture of the folder shares.");
 inline constexpr char DryRunOption[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Only list what would be written; no file is changed.");
 // %1: the stored values, each with its column, separated by commas.
@@ -299,6 +304,13 @@ inline constexpr char LeftOutValues[] = QT_TRANSLATE_NOOP("Rollkeeper", "  left 
 // %1: written; %2: skipped; %3: failed.
 inline constexpr char MetadataSummary[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1 written, %2 skipped, %3 failed");
+// %1: written; %2: holding every value already; %3: skipped; %4: failed.
+inline constexpr char MetadataSummaryUnchanged[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "%1 written, %2 already up to date, %3 skipped, %4 failed");
+// %1: the sidecars, separated by commas.
+inline constexpr char SharedNameSidecars[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Pictures that share a name with another picture of their folder got sidecars named "
+                  "NAME.EXT.xmp: %1");
 // %1: listed; %2: skipped; %3: failed.
 inline constexpr char MetadataDryRunSummary[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "%1 would be written, %2 skipped, %3 failed; nothing was changed");

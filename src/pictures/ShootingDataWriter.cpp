@@ -1,10 +1,12 @@
 // Writing the shooting data into a copy of the picture, checking the copy, and putting
-// it in the picture's place; the database side of picking the frames.
+// it in the picture's place.
 
 #include "pictures/Exiv2Support.h"
+#include "pictures/FileOwnership.h"
+#include "pictures/PictureIntegrity.h"
 #include "pictures/PictureTexts.h"
 
-#include "db/Sqlite.h"
+#include "model/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,81 +37,16 @@ int ImageTypeOf(const QString& fileName)
     }
 }
 
-// Ours replaces every item of the same key, and the fields of a structure of that key.
-void MergeExif(Exiv2::ExifData& target, const Exiv2::ExifData& ours)
+std::filesystem::path FileSystemPath(const QString& fileName)
 {
-    for (const Exiv2::Exifdatum& datum : ours) {
-        for (auto it = target.findKey(Exiv2::ExifKey(datum.key())); it != target.end();
-             it = target.findKey(Exiv2::ExifKey(datum.key())))
-            target.erase(it);
-    }
-    for (const Exiv2::Exifdatum& datum : ours)
-        target.add(datum);
-}
-
-void MergeXmp(Exiv2::XmpData& target, const Exiv2::XmpData& ours)
-{
-    for (const Exiv2::Xmpdatum& datum : ours) {
-        const std::string key = datum.key();
-        for (auto it = target.begin(); it != target.end();) {
-            const std::string& other = it->key();
-            const bool same = other == key
-                              || (other.size() > key.size() && other.compare(0, key.size(), key) == 0
-                                  && (other[key.size()] == '/' || other[key.size()] == '['));
-            it = same ? target.erase(it) : it + 1;
-        }
-    }
-    for (const Exiv2::Xmpdatum& datum : ours)
-        target.add(datum);
-}
-
-// Every item of ours is in the file read back, Exif ones with the same value.
-bool CarriesData(const Exiv2::Image& image, const ShootingMetadata& ours, bool exif)
-{
-    if (exif) {
-        for (const Exiv2::Exifdatum& datum : ours.Exif) {
-            const auto found = image.exifData().findKey(Exiv2::ExifKey(datum.key()));
-            if (found == image.exifData().end() || found->toString() != datum.toString())
-                return false;
-        }
-    }
-    for (const Exiv2::Xmpdatum& datum : ours.Xmp) {
-        if (image.xmpData().findKey(Exiv2::XmpKey(datum.key())) == image.xmpData().end())
-            return false;
-    }
-    return true;
-}
-
-// The items the file holds with the same value already. A file that cannot be read
-// marks none: all of it would be written.
-void MarkUnchanged(const QString& fileName, QList<PictureTag>& tags)
-{
-    const std::lock_guard held(Exiv2Lock());
-    try {
-        auto image = Exiv2::ImageFactory::open(fileName.toStdString());
-        image->readMetadata();
-        const Exiv2::ExifData& exif = image->exifData();
-        const Exiv2::XmpData& xmp = image->xmpData();
-        for (PictureTag& tag : tags) {
-            const std::string key = tag.Key.toStdString();
-            if (tag.Key.startsWith(QLatin1String("Exif."))) {
-                const auto found = exif.findKey(Exiv2::ExifKey(key));
-                tag.Unchanged = found != exif.end() && FromStd(found->print(&exif)) == tag.Value;
-            } else {
-                const auto found = xmp.findKey(Exiv2::XmpKey(key));
-                tag.Unchanged = found != xmp.end() && FromStd(found->print()) == tag.Value;
-            }
-        }
-    } catch (const Exiv2::AnyError&) {
-    }
+    return std::filesystem::path(fileName.toStdU16String());
 }
 
 QString RenameOver(const QString& copy, const QString& target)
 {
     std::error_code error;
     // One rename: readers see the old file or the new one, never a part of either.
-    std::filesystem::rename(std::filesystem::path(copy.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), error);
+    std::filesystem::rename(FileSystemPath(copy), FileSystemPath(target), error);
     return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
 }
 
@@ -152,50 +89,34 @@ private:
     QTemporaryFile m_file;
 };
 
+// What a picture or sidecar holds, and what it would hold with our items.
+struct Merged
+{
+    Exiv2::ExifData Exif;
+    Exiv2::XmpData Xmp;
+    bool UpToDate = false;  // it holds every item already, and all the standard asks
+};
+
+Merged MergeInto(Exiv2::Image& image, const QString& fileName, const ShootingMetadata& ours, bool exif,
+                 const QSize& pixels)
+{
+    Merged merged{image.exifData(), image.xmpData()};
+    bool upToDate = HoldsAll(merged.Xmp, ours.Xmp);
+    MergeXmp(merged.Xmp, ours.Xmp);
+    if (exif) {
+        upToDate = upToDate && HoldsAll(merged.Exif, ours.Exif);
+        MergeExif(merged.Exif, ours.Exif);
+        const bool added = AddRequiredExif(merged.Exif, FactsOf(image, fileName, pixels));
+        // A PNG written by an earlier version keeps its Exif in a text chunk that
+        // standard readers skip: it moves to eXIf.
+        const bool moves = image.imageType() == Exiv2::ImageType::png && PngHoldsRawProfileExif(fileName);
+        upToDate = upToDate && !added && !moves;
+    }
+    merged.UpToDate = upToDate;
+    return merged;
+}
+
 }  // namespace
-
-QList<int32_t> StoredRollNumbers(DatabaseReader& reader)
-{
-    QList<int32_t> numbers;
-    SqlStatement query(reader.connection().handle(),
-                       QStringLiteral("SELECT RollNumber FROM Rolls ORDER BY RollNumber"));
-    while (query.step())
-        numbers << int32_t(query.integer(0));
-    return numbers;
-}
-
-QList<ShootingDataFrame> FramesWithPictures(DatabaseReader& reader, const QList<int32_t>& rollNumbers)
-{
-    QList<ShootingDataFrame> result;
-    StoredRoll roll;
-    QList<StoredFrame> frames;
-    for (const int32_t number : rollNumbers) {
-        if (!reader.readRoll(number, roll, frames))
-            continue;
-        for (const StoredFrame& frame : frames) {
-            if (!frame.PictureFileName.isEmpty())
-                result << ShootingDataFrame{roll, frame};
-        }
-    }
-    return result;
-}
-
-QString SidecarFileName(const QString& picture)
-{
-    const QFileInfo info(picture);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".xmp"));
-}
-
-QString MetadataStatusName(MetadataStatus status)
-{
-    switch (status) {
-    case MetadataStatus::Written: return QStringLiteral("written");
-    case MetadataStatus::Listed: return QStringLiteral("dry run");
-    case MetadataStatus::Skipped: return QStringLiteral("skipped");
-    case MetadataStatus::Failed: return QStringLiteral("failed");
-    }
-    return {};
-}
 
 ShootingDataWriter::ShootingDataWriter(MetadataWriteOptions options)
     : replaceFile(&RenameOver)
@@ -209,7 +130,7 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     outcome.RollNumber = frame.Frame.RollNumber;
     outcome.FrameNumber = frame.Frame.FrameNumber;
     outcome.Picture = frame.Frame.PictureFileName;
-    outcome.Target = m_options.Sidecar ? SidecarFileName(outcome.Picture) : outcome.Picture;
+    outcome.Target = outcome.Picture;
     const ShootingDataTags tags = ShootingDataTagsOf(frame.Roll, frame.Frame);
     outcome.Tags = tags.Tags;
     outcome.LeftOut = tags.LeftOut;
@@ -218,6 +139,14 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
         outcome.Reason = reason;
         return outcome;
     };
+    const bool inPicture = !m_options.Sidecar;
+    if (!inPicture) {
+        const Sidecar sidecar = sidecarOf(outcome.Picture);
+        outcome.Target = sidecar.File;
+        outcome.SharedName = sidecar.SharedName;
+        if (!sidecar.Refused.isEmpty())
+            return fail(sidecar.Refused);
+    }
 
     const QFileInfo picture(outcome.Picture);
     if (!picture.exists()) {
@@ -228,10 +157,10 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     // A sidecar only has to sit beside a picture; a picture itself has to be one exiv2
     // writes.
     const int type = picture.isFile() ? ImageTypeOf(outcome.Picture) : Exiv2::ImageType::none;
-    const bool accepted = m_options.Sidecar ? type != Exiv2::ImageType::none || QImageReader(outcome.Picture).canRead()
-                                            : IsWritableType(type);
+    const bool accepted = inPicture ? IsWritableType(type)
+                                    : type != Exiv2::ImageType::none || QImageReader(outcome.Picture).canRead();
     if (!accepted)
-        return fail(RKText(m_options.Sidecar ? rktext::NotAPicture : rktext::NotWritablePicture));
+        return fail(RKText(inPicture ? rktext::NotWritablePicture : rktext::NotAPicture));
     // A link is followed: the data goes where the picture is, and the link stays a link.
     const QFileInfo linked(outcome.Target);
     const QString targetFile = linked.isSymLink() && linked.exists() ? linked.canonicalFilePath() : outcome.Target;
@@ -241,6 +170,30 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     if (target.exists()
         && (!target.isFile() || !target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
         return fail(RKText(rktext::PictureReadOnly));
+    // A picture is written over itself; a sidecar never over a picture of the batch. Neither
+    // is ever the open database, whatever a link or another spelling makes it look like.
+    QList<InputFile> inputs;
+    if (!inPicture) {
+        for (const QString& other : m_pictures + QStringList{outcome.Picture})
+            inputs << InputFile{other, InputKind::File};
+    }
+    const auto conflict = [&] { return OutputFileConflict(targetFile, inputs); };
+    if (const std::optional<QString> refused = conflict())
+        return fail(*refused);
+    // The rename would leave the other names with the old file. Writing into the file
+    // itself would keep them, but a crash halfway would then damage the only copy, and
+    // a second name is often a backup's snapshot that must not change: such files are
+    // refused, and a sidecar still serves them.
+    std::error_code linkError;
+    const auto links = target.exists() ? std::filesystem::hard_link_count(FileSystemPath(targetFile), linkError) : 1;
+    if (!linkError && links > 1)
+        return fail(RKText(rktext::HardLinked).arg(links));
+    PictureData before;
+    if (inPicture) {
+        before = CheckPictureData(targetFile);
+        if (!before.Damage.isEmpty())
+            return fail(RKText(rktext::PictureDamaged).arg(before.Damage));
+    }
     if (m_options.DryRun) {
         if (target.exists())
             MarkUnchanged(targetFile, outcome.Tags);
@@ -251,6 +204,14 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     const std::lock_guard held(Exiv2Lock());
     try {
         const ShootingMetadata ours = ShootingMetadataOf(frame.Roll, frame.Frame);
+        if (target.exists()) {
+            auto current = Exiv2::ImageFactory::open(targetFile.toStdString());
+            current->readMetadata();
+            if (MergeInto(*current, targetFile, ours, inPicture, before.Size).UpToDate) {
+                outcome.Status = MetadataStatus::Unchanged;
+                return outcome;
+            }
+        }
         CopyBeside copy(targetFile);
         const QString copied = copy.make(target.exists() ? targetFile : QString());
         if (!copied.isEmpty())
@@ -260,29 +221,43 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
             auto image = target.exists() ? Exiv2::ImageFactory::open(copyName)
                                          : Exiv2::ImageFactory::create(Exiv2::ImageType::xmp, copyName);
             image->readMetadata();
-            if (!m_options.Sidecar)
-                MergeExif(image->exifData(), ours.Exif);
-            MergeXmp(image->xmpData(), ours.Xmp);
+            const Merged merged = MergeInto(*image, copy.fileName(), ours, inPicture, before.Size);
+            const bool png = image->imageType() == Exiv2::ImageType::png;
+            // exiv2 would put a PNG's Exif into a text chunk; it goes into eXIf below.
+            if (inPicture)
+                image->setExifData(png ? Exiv2::ExifData() : merged.Exif);
+            image->setXmpData(merged.Xmp);
             image->writeMetadata();
+            if (png && inPicture) {
+                const QString failed = WritePngExif(copy.fileName(), merged.Exif);
+                if (!failed.isEmpty())
+                    return fail(RKText(rktext::MetadataFailure).arg(failed));
+            }
         }
-        // Read back as a new file: the same kind of picture, a picture Qt still reads
-        // when it read the original, carrying every item.
+        // Read back as a new file: the same kind of picture, decoding to the same pixels,
+        // carrying every item.
         auto check = Exiv2::ImageFactory::open(copyName);
         check->readMetadata();
-        const bool sameKind = m_options.Sidecar ? check->imageType() == Exiv2::ImageType::xmp
-                                                : check->imageType() == ImageTypeOf(outcome.Picture);
-        bool readable = true;
-        if (!m_options.Sidecar && QImageReader(outcome.Picture).canRead()) {
-            QImageReader reader(copy.fileName());
-            readable = reader.canRead() && reader.size() == QImageReader(outcome.Picture).size();
+        bool same = inPicture ? check->imageType() == type : check->imageType() == Exiv2::ImageType::xmp;
+        same = same && HoldsAll(check->xmpData(), ours.Xmp) && (!inPicture || HoldsAll(check->exifData(), ours.Exif));
+        if (inPicture) {
+            const PictureData after = CheckPictureData(copy.fileName());
+            same = same && after.Damage.isEmpty() && after.Decoded == before.Decoded && after.Digest == before.Digest;
         }
-        if (!sameKind || !readable || !CarriesData(*check, ours, !m_options.Sidecar))
+        if (!same)
             return fail(RKText(rktext::CopyNotChecked));
-        // The replacement keeps the original's permissions; a new sidecar gets a file's
-        // usual ones, not those of a temporary file.
-        QFile::setPermissions(copy.fileName(), target.exists() ? target.permissions()
-                                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                     | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        // The replacement keeps the original's owner, group and permissions; a new sidecar
+        // gets a file's usual ones, not those of a temporary file.
+        if (target.exists()) {
+            const QString kept = KeepOwnership(targetFile, copy.fileName());
+            if (!kept.isEmpty())
+                return fail(RKText(rktext::OwnershipNotKept).arg(kept));
+        } else {
+            QFile::setPermissions(copy.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        }
+        if (const std::optional<QString> refused = conflict())
+            return fail(*refused);
         const QString replaced = replaceFile(copy.fileName(), targetFile);
         if (!replaced.isEmpty())
             return fail(RKText(rktext::ReplaceFailed).arg(replaced));
@@ -294,19 +269,4 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     }
     outcome.Status = MetadataStatus::Written;
     return outcome;
-}
-
-QList<MetadataOutcome> WriteShootingData(const ShootingDataWriter& writer, const QList<ShootingDataFrame>& frames,
-                                         const std::function<bool(int done, int total)>& progress)
-{
-    QList<MetadataOutcome> outcomes;
-    const int total = int(frames.size());
-    for (int i = 0; i < total; ++i) {
-        if (progress && !progress(i, total))
-            return outcomes;
-        outcomes << writer.write(frames.at(i));
-    }
-    if (progress)
-        progress(total, total);
-    return outcomes;
 }

@@ -44,6 +44,14 @@ void WritePicture(const QString& path)
     ASSERT_TRUE(image.save(path)) << path.toStdString();
 }
 
+// Links the frames 1, 2 and 12 of roll 3 to these files.
+void LinkPictures(const QString& db, const QString& first, const QString& second, const QString& twelfth)
+{
+    rktest::runSql(db, QStringLiteral("UPDATE Frames SET PictureFileName = CASE FrameNumber WHEN 1 THEN '%1' "
+                                      "WHEN 2 THEN '%2' ELSE '%3' END")
+                           .arg(first, second, twelfth));
+}
+
 // The picture of each frame of roll 3, by frame number.
 QMap<int, QString> LinkedPictures(const QString& file)
 {
@@ -89,7 +97,7 @@ TEST(PicturesCommands, LinkStoresTheFullPathOfOnePicture)
         {Args({"--roll", "3", "--frame", "1"}) << dir.path(QStringLiteral("notes.txt")), cli::Failure,
          "is not a picture file"},
         {Args({"--roll", "3", "--frame", "1"}) << dir.path(QStringLiteral("gone.jpg")), cli::Failure,
-         "is not a picture file"},
+         "gone.jpg does not exist"},
         {Args({"--roll", "3"}) << picture, cli::UsageError, "--frame F"},
         {Args({"--roll", "3", "--frame", "1"}), cli::UsageError, "--frame F"},
     };
@@ -140,9 +148,7 @@ TEST(PicturesCommands, WriteMetadataReportsEveryFrame)
     const QString notAPicture = dir.path(QStringLiteral("12.png"));
     WritePicture(first);
     rktest::writeFile(notAPicture, "not a picture");
-    rktest::runSql(db, QStringLiteral("UPDATE Frames SET PictureFileName = CASE FrameNumber WHEN 1 THEN '%1' "
-                                      "WHEN 2 THEN '%2' ELSE '%3' END")
-                           .arg(first, dir.path(QStringLiteral("gone.jpg")), notAPicture));
+    LinkPictures(db, first, dir.path(QStringLiteral("gone.jpg")), notAPicture);
     const QByteArray before = rktest::readFile(first);
 
     const CliRun dryRun = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--all", "--dry-run"}));
@@ -184,4 +190,55 @@ TEST(PicturesCommands, WriteMetadataReportsEveryFrame)
         EXPECT_EQ(bad.exitCode, cli::UsageError) << usage.join(u' ').toStdString();
     }
     EXPECT_EQ(RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--roll", "9"})).exitCode, cli::Failure);
+}
+
+TEST(PicturesCommands, WriteMetadataNamesSharedSidecarsAndLeavesWrittenScans)
+{
+    rktest::TempDir dir;
+    const QString db = MakeDatabase(dir);
+    const QString jpeg = dir.path(QStringLiteral("x.jpg"));
+    const QString png = dir.path(QStringLiteral("x.png"));
+    WritePicture(jpeg);
+    WritePicture(png);
+    // Frame 12 links the database itself: never a picture to write.
+    LinkPictures(db, jpeg, png, db);
+
+    const CliRun sidecars = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--all", "--sidecar"}));
+    EXPECT_EQ(sidecars.exitCode, cli::Failure);  // frame 12
+    EXPECT_TRUE(sidecars.out.contains(
+        QStringLiteral("Pictures that share a name with another picture of their folder got sidecars named "
+                       "NAME.EXT.xmp: %1, %2\n")
+            .arg(QDir::toNativeSeparators(jpeg + QStringLiteral(".xmp")), QDir::toNativeSeparators(png + QStringLiteral(".xmp")))))
+        << sidecars.out.toStdString();
+    EXPECT_TRUE(QFile::exists(jpeg + QStringLiteral(".xmp")));
+    EXPECT_TRUE(QFile::exists(png + QStringLiteral(".xmp")));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("x.xmp"))));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("rolls.xmp"))));
+
+    const CliRun stem = RunCli(Args({"--json", "pictures", "write-metadata", "--db"})
+                               << db << Args({"--all", "--sidecar", "--sidecar-name=stem"}));
+    EXPECT_EQ(Json(stem)[QStringLiteral("failed")].toInt(), 3);
+    EXPECT_TRUE(Json(stem)[QStringLiteral("frames")].toArray().at(0)[QStringLiteral("reason")].toString().contains(
+        QStringLiteral("would be the sidecar of")));
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("x.xmp"))));
+
+    // Into the pictures, twice: the second run finds every value there and writes nothing.
+    const QByteArray database = rktest::readFile(db);
+    const CliRun first = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--all"}));
+    EXPECT_TRUE(first.out.endsWith(QStringLiteral("2 written, 0 skipped, 1 failed\n"))) << first.out.toStdString();
+    EXPECT_EQ(rktest::readFile(db), database);
+    const QByteArray written = rktest::readFile(jpeg);
+    const CliRun second = RunCli(Args({"--json", "pictures", "write-metadata", "--db"}) << db << Args({"--all"}));
+    EXPECT_EQ(Json(second)[QStringLiteral("unchanged")].toInt(), 2);
+    EXPECT_EQ(Json(second)[QStringLiteral("frames")].toArray().at(0)[QStringLiteral("status")].toString(),
+              QStringLiteral("unchanged"));
+    EXPECT_EQ(rktest::readFile(jpeg), written);
+    const CliRun text = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << Args({"--all"}));
+    EXPECT_TRUE(text.out.endsWith(QStringLiteral("0 written, 2 already up to date, 0 skipped, 1 failed\n")))
+        << text.out.toStdString();
+
+    for (const QStringList& usage : {Args({"--all", "--sidecar-name=ext"}), Args({"--all", "--sidecar", "--sidecar-name=name"})}) {
+        const CliRun bad = RunCli(Args({"pictures", "write-metadata", "--db"}) << db << usage);
+        EXPECT_EQ(bad.exitCode, cli::UsageError) << usage.join(u' ').toStdString();
+    }
 }

@@ -1,14 +1,8 @@
 // Writing a frame's shooting data into its picture: the items read back with exiv2 in
 // every format, and the picture left as it was whenever the write cannot be completed.
 
-#include "pictures/ShootingDataWriter.h"
-
+#include "ShootingDataFixture.h"
 #include "TestSupport.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <exiv2/exiv2.hpp>
-#pragma GCC diagnostic pop
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,88 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace rktest;
-
-namespace {
-
-const QString kComment = QStringLiteral("Glück am Fluss – 川");
-
-ShootingDataFrame Frame(const QString& picture)
-{
-    ShootingDataFrame frame;
-    frame.Roll.RollNumber = 12;
-    frame.Roll.CameraType = QStringLiteral("F100");
-    frame.Roll.ISO = QStringLiteral("400");
-    frame.Roll.Comment = QStringLiteral("Portra, Lisbon");
-    frame.Frame.RollNumber = 12;
-    frame.Frame.FrameNumber = 7;
-    frame.Frame.ShutterSpeed = QStringLiteral("1/125");
-    frame.Frame.Aperture = QStringLiteral("f2.8");
-    frame.Frame.Focal = QStringLiteral("50mm");
-    frame.Frame.Lens = QStringLiteral("24-85mm");
-    frame.Frame.MaxAperture = QStringLiteral("f3.5-f4.5");
-    frame.Frame.ExposureMode = QStringLiteral("Aperture priority");
-    frame.Frame.MeterMode = QStringLiteral("Matrix");
-    frame.Frame.ExposureComp = QStringLiteral("+0.3");
-    frame.Frame.FlashType = QStringLiteral("TTL");
-    frame.Frame.FlashMode = QStringLiteral("RED-EYE");
-    frame.Frame.FlashComp = QStringLiteral("-1.0");
-    frame.Frame.Date = QDate(2004, 7, 9);
-    frame.Frame.Comment = kComment;
-    frame.Frame.PictureFileName = picture;
-    return frame;
-}
-
-// A scan as a scanner program leaves it: a small picture that knows when it was scanned.
-void WriteScan(const QString& path)
-{
-    QImage image(QSize(24, 16), QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    const bool dng = path.endsWith(QLatin1String(".dng"));
-    ASSERT_TRUE(image.save(path, dng ? "tiff" : nullptr)) << path.toStdString();
-    auto scan = Exiv2::ImageFactory::open(path.toStdString());
-    scan->readMetadata();
-    scan->exifData()["Exif.Photo.DateTimeDigitized"] = "2026:12:01 10:20:30";
-    if (dng) {
-        Exiv2::DataValue version(Exiv2::unsignedByte);
-        version.read("1 4 0 0");
-        scan->exifData().add(Exiv2::ExifKey("Exif.Image.DNGVersion"), &version);
-    }
-    scan->writeMetadata();
-}
-
-struct ReadBack
-{
-    Exiv2::ExifData exif;
-    Exiv2::XmpData xmp;
-    std::string exifText(const char* key) const
-    {
-        const auto found = exif.findKey(Exiv2::ExifKey(key));
-        return found == exif.end() ? std::string("<none>") : found->toString();
-    }
-    std::string xmpText(const char* key) const
-    {
-        const auto found = xmp.findKey(Exiv2::XmpKey(key));
-        return found == xmp.end() ? std::string("<none>") : found->toString();
-    }
-};
-
-ReadBack Read(const QString& path)
-{
-    auto image = Exiv2::ImageFactory::open(path.toStdString());
-    image->readMetadata();
-    return {image->exifData(), image->xmpData()};
-}
-
-// What lies in the folder besides the files named: a copy left behind.
-QStringList Leftovers(const QString& dir, const QStringList& expected)
-{
-    QStringList found = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : expected)
-        found.removeAll(name);
-    return found;
-}
-
-}  // namespace
 
 class ShootingDataFormats : public testing::TestWithParam<const char*>
 {
@@ -114,13 +26,13 @@ TEST_P(ShootingDataFormats, ItemsReadBackWithExiv2)
     WriteScan(path);
     const bool qtReads = QImageReader(path).canRead();
 
-    const MetadataOutcome outcome = ShootingDataWriter().write(Frame(path));
+    const MetadataOutcome outcome = ShootingDataWriter().write(ShotFrame(path));
     ASSERT_EQ(outcome.Status, MetadataStatus::Written) << outcome.Reason.toStdString();
     EXPECT_EQ(outcome.Target, path);
     EXPECT_TRUE(outcome.LeftOut.isEmpty()) << outcome.LeftOut.join(u',').toStdString();
     EXPECT_EQ(Leftovers(dir.path(), {name}), QStringList());
 
-    const ReadBack back = Read(path);
+    const ReadBack back = ReadItems(path);
     EXPECT_EQ(back.exifText("Exif.Image.Make"), "Nikon");
     EXPECT_EQ(back.exifText("Exif.Image.Model"), "F100");
     EXPECT_EQ(back.exifText("Exif.Photo.ExposureTime"), "1/125");
@@ -157,11 +69,25 @@ TEST_P(ShootingDataFormats, ItemsReadBackWithExiv2)
         EXPECT_EQ(reader.read().size(), QSize(24, 16)) << reader.errorString().toStdString();
     }
 
-    // Written again: the items are replaced, not repeated.
-    ASSERT_EQ(ShootingDataWriter().write(Frame(path)).Status, MetadataStatus::Written);
-    const ReadBack twice = Read(path);
+    EXPECT_EQ(back.xmpText("Xmp.dc.subject"), "harbour");
+    EXPECT_EQ(back.xmpText("Xmp.xmp.Rating"), "3");
+
+    // Written again with another value: the items are replaced, not repeated.
+    ShootingDataFrame next = ShotFrame(path);
+    next.Frame.FrameNumber = 8;
+    ASSERT_EQ(ShootingDataWriter().write(next).Status, MetadataStatus::Written);
+    const ReadBack twice = ReadItems(path);
     EXPECT_EQ(twice.exif.count(), back.exif.count());
     EXPECT_EQ(twice.xmp.count(), back.xmp.count());
+    EXPECT_EQ(twice.xmpText("Xmp.AnalogExif.ExposureNumber"), "8");
+
+    // And with the values it holds: not written at all, the other programs' items too
+    // stay as they were, byte for byte.
+    const QByteArray held = readFile(path);
+    const MetadataOutcome again = ShootingDataWriter().write(next);
+    EXPECT_EQ(again.Status, MetadataStatus::Unchanged) << again.Reason.toStdString();
+    EXPECT_EQ(MetadataStatusName(again.Status), QStringLiteral("unchanged"));
+    EXPECT_EQ(readFile(path), held);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, ShootingDataFormats, testing::Values("jpg", "tif", "png", "webp", "dng"));
@@ -195,7 +121,7 @@ TEST(ShootingDataWriter, PicturesItCannotWriteStayByteForByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QByteArray before = readFile(c.path);
-        const MetadataOutcome outcome = writer.write(Frame(c.path));
+        const MetadataOutcome outcome = writer.write(ShotFrame(c.path));
         EXPECT_EQ(outcome.Status, MetadataStatus::Failed);
         EXPECT_TRUE(outcome.Reason.startsWith(QLatin1String(c.reason))) << outcome.Reason.toStdString();
         EXPECT_EQ(readFile(c.path), before);
@@ -212,14 +138,14 @@ TEST(ShootingDataWriter, SidecarBesideTheScanLeavesTheScanAlone)
     const QByteArray before = readFile(scan);
 
     const ShootingDataWriter writer({.Sidecar = true});
-    MetadataOutcome outcome = writer.write(Frame(scan));
+    MetadataOutcome outcome = writer.write(ShotFrame(scan));
     ASSERT_EQ(outcome.Status, MetadataStatus::Written) << outcome.Reason.toStdString();
     const QString sidecar = dir.path(QStringLiteral("roll12-07.xmp"));
     EXPECT_EQ(outcome.Target, sidecar);
     EXPECT_EQ(readFile(scan), before);
     EXPECT_EQ(Leftovers(dir.path(), {QStringLiteral("roll12-07.tif"), QStringLiteral("roll12-07.xmp")}), QStringList());
-    EXPECT_EQ(Read(sidecar).xmpText("Xmp.exif.ExposureTime"), "1/125");
-    EXPECT_EQ(Read(sidecar).xmpText("Xmp.AnalogExif.ExposureNumber"), "7");
+    EXPECT_EQ(ReadItems(sidecar).xmpText("Xmp.exif.ExposureTime"), "1/125");
+    EXPECT_EQ(ReadItems(sidecar).xmpText("Xmp.AnalogExif.ExposureNumber"), "7");
 
     // A sidecar that holds items of other programs keeps them.
     {
@@ -228,22 +154,22 @@ TEST(ShootingDataWriter, SidecarBesideTheScanLeavesTheScanAlone)
         other->xmpData()["Xmp.dc.subject"] = "harbour";
         other->writeMetadata();
     }
-    ShootingDataFrame changed = Frame(scan);
+    ShootingDataFrame changed = ShotFrame(scan);
     changed.Frame.FrameNumber = 8;
     outcome = writer.write(changed);
     ASSERT_EQ(outcome.Status, MetadataStatus::Written) << outcome.Reason.toStdString();
-    EXPECT_EQ(Read(sidecar).xmpText("Xmp.AnalogExif.ExposureNumber"), "8");
-    EXPECT_EQ(Read(sidecar).xmpText("Xmp.dc.subject"), "harbour");
+    EXPECT_EQ(ReadItems(sidecar).xmpText("Xmp.AnalogExif.ExposureNumber"), "8");
+    EXPECT_EQ(ReadItems(sidecar).xmpText("Xmp.dc.subject"), "harbour");
     EXPECT_EQ(readFile(scan), before);
 
     // Beside any picture, also one exiv2 cannot write into; never beside a file that is none.
     const QString bitmap = dir.path(QStringLiteral("old.bmp"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(bitmap));
-    EXPECT_EQ(writer.write(Frame(bitmap)).Status, MetadataStatus::Written);
+    EXPECT_EQ(writer.write(ShotFrame(bitmap)).Status, MetadataStatus::Written);
     EXPECT_TRUE(QFile::exists(dir.path(QStringLiteral("old.xmp"))));
     const QString text = dir.path(QStringLiteral("notes.jpg"));
     writeFile(text, "not a picture");
-    outcome = writer.write(Frame(text));
+    outcome = writer.write(ShotFrame(text));
     EXPECT_EQ(outcome.Status, MetadataStatus::Failed);
     EXPECT_EQ(outcome.Reason, QStringLiteral("Not a picture"));
     EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("notes.xmp"))));
@@ -256,9 +182,9 @@ TEST(ShootingDataWriter, ALinkedNameStaysALink)
     WriteScan(scan);
     const QString link = dir.path(QStringLiteral("frame 7.jpg"));
     ASSERT_TRUE(QFile::link(scan, link));
-    ASSERT_EQ(ShootingDataWriter().write(Frame(link)).Status, MetadataStatus::Written);
+    ASSERT_EQ(ShootingDataWriter().write(ShotFrame(link)).Status, MetadataStatus::Written);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(Read(scan).exifText("Exif.Photo.FNumber"), "14/5");
+    EXPECT_EQ(ReadItems(scan).exifText("Exif.Photo.FNumber"), "14/5");
 }
 
 TEST(ShootingDataWriter, ValuesThatDoNotConvertAreNamedAndLeftOut)
@@ -266,7 +192,7 @@ TEST(ShootingDataWriter, ValuesThatDoNotConvertAreNamedAndLeftOut)
     TempDir dir;
     const QString path = dir.path(QStringLiteral("scan.jpg"));
     WriteScan(path);
-    ShootingDataFrame frame = Frame(path);
+    ShootingDataFrame frame = ShotFrame(path);
     frame.Frame.ShutterSpeed = QStringLiteral("BULB");
     frame.Frame.Aperture = QStringLiteral("UNKNOWN");
     frame.Frame.ExposureComp = QStringLiteral("about +1");
@@ -276,7 +202,7 @@ TEST(ShootingDataWriter, ValuesThatDoNotConvertAreNamedAndLeftOut)
     ASSERT_EQ(outcome.Status, MetadataStatus::Written) << outcome.Reason.toStdString();
     EXPECT_EQ(outcome.LeftOut, (QStringList{QStringLiteral("ShutterSpeed \"BULB\""), QStringLiteral("Aperture \"UNKNOWN\""),
                                             QStringLiteral("ExposureComp \"about +1\"")}));
-    const ReadBack back = Read(path);
+    const ReadBack back = ReadItems(path);
     EXPECT_EQ(back.exifText("Exif.Photo.ExposureTime"), "<none>");
     EXPECT_EQ(back.exifText("Exif.Photo.FNumber"), "<none>");
     EXPECT_EQ(back.exifText("Exif.Photo.FocalLength"), "50/1");
@@ -291,7 +217,7 @@ TEST(ShootingDataWriter, DryRunListsAndMissingPicturesAreSkipped)
     WriteScan(path);
     const QByteArray before = readFile(path);
     const QList<MetadataOutcome> outcomes =
-        WriteShootingData(ShootingDataWriter({.DryRun = true}), {Frame(path), Frame(dir.path(QStringLiteral("gone.jpg")))});
+        WriteShootingData(ShootingDataWriter({.DryRun = true}), {ShotFrame(path), ShotFrame(dir.path(QStringLiteral("gone.jpg")))});
     ASSERT_EQ(outcomes.size(), 2);
     EXPECT_EQ(outcomes.at(0).Status, MetadataStatus::Listed);
     EXPECT_EQ(readFile(path), before);
@@ -304,6 +230,6 @@ TEST(ShootingDataWriter, DryRunListsAndMissingPicturesAreSkipped)
 
     // Stopped before the second frame: one outcome.
     const QList<MetadataOutcome> stopped = WriteShootingData(
-        ShootingDataWriter({.DryRun = true}), {Frame(path), Frame(path)}, [](int done, int) { return done < 1; });
+        ShootingDataWriter({.DryRun = true}), {ShotFrame(path), ShotFrame(path)}, [](int done, int) { return done < 1; });
     EXPECT_EQ(stopped.size(), 1);
 }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -30,6 +32,7 @@ QString resultText(MetadataStatus status)
     case MetadataStatus::Listed: return TMetadataWriteForm::tr("Would be written");
     case MetadataStatus::Skipped: return TMetadataWriteForm::tr("Skipped");
     case MetadataStatus::Failed: return TMetadataWriteForm::tr("Failed");
+    case MetadataStatus::Unchanged: return TMetadataWriteForm::tr("Already up to date");
     }
     return {};
 }
@@ -85,6 +88,8 @@ TMetadataWriteForm::TMetadataWriteForm(QWidget* parent, QList<ShootingDataFrame>
     lvResults->setRootIsDecorated(false);
     lvResults->setUniformRowHeights(true);
     lvResults->setAllColumnsShowFocus(true);
+    lvResults->header()->setStretchLastSection(false);
+    lvResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lvResults->setHeaderLabels({tr("Roll"), tr("Frame"), tr("Picture"), tr("Result"), tr("Reason")});
     lvResults->hide();
     layout->addWidget(lvResults, 1);
@@ -162,11 +167,13 @@ void TMetadataWriteForm::showProgress(int done, int total)
 void TMetadataWriteForm::showSummary(const QList<MetadataOutcome>& outcomes)
 {
     m_finished = true;
-    int written = 0, skipped = 0, failed = 0;
+    int written = 0, skipped = 0, failed = 0, unchanged = 0, sharedNames = 0;
     for (const MetadataOutcome& outcome : outcomes) {
         written += outcome.Status == MetadataStatus::Written ? 1 : 0;
         skipped += outcome.Status == MetadataStatus::Skipped ? 1 : 0;
         failed += outcome.Status == MetadataStatus::Failed ? 1 : 0;
+        unchanged += outcome.Status == MetadataStatus::Unchanged ? 1 : 0;
+        sharedNames += outcome.SharedName ? 1 : 0;
         auto* row = new QTreeWidgetItem(lvResults);
         row->setText(RollNumberColumn, QString::number(outcome.RollNumber));
         row->setText(FrameNumberColumn, QString::number(outcome.FrameNumber));
@@ -176,8 +183,18 @@ void TMetadataWriteForm::showSummary(const QList<MetadataOutcome>& outcomes)
         row->setText(ReasonColumn, reasonText(outcome));
         row->setToolTip(ReasonColumn, reasonText(outcome));
     }
-    QString summary = m_frames.isEmpty() ? tr("No frame of these rolls has a picture linked.")
-                                         : tr("%1 written, %2 skipped, %3 failed.").arg(written).arg(skipped).arg(failed);
+    QString summary =
+        m_frames.isEmpty() ? tr("No frame of these rolls has a picture linked.")
+        : unchanged > 0
+            ? tr("%1 written, %2 already up to date, %3 skipped, %4 failed.").arg(written).arg(unchanged).arg(skipped).arg(failed)
+            : tr("%1 written, %2 skipped, %3 failed.").arg(written).arg(skipped).arg(failed);
+    // Said once for all: a user looking for NAME.xmp finds the other form.
+    if (sharedNames == 1)
+        summary += u' ' + tr("1 sidecar is named NAME.EXT.xmp, since another picture of its folder shares its NAME.");
+    else if (sharedNames > 1)
+        summary += u' '
+                   + tr("%1 sidecars are named NAME.EXT.xmp, since other pictures of their folders share their NAMEs.")
+                         .arg(sharedNames);
     const qsizetype notReached = m_frames.size() - outcomes.size();
     if (notReached == 1)
         summary += u' ' + tr("Cancelled: 1 picture was not written.");
@@ -193,9 +210,18 @@ void TMetadataWriteForm::showSummary(const QList<MetadataOutcome>& outcomes)
     btnClose->show();
     btnClose->setDefault(true);
     btnClose->setFocus();
-    for (int column = RollNumberColumn; column <= ResultColumn; ++column)
+    // Every column as wide as its longest text, the reasons too: a reason cut to "Picture
+    // does ..." tells nothing. The list scrolls sideways where the window is narrower.
+    for (int column = RollNumberColumn; column <= ReasonColumn; ++column)
         lvResults->resizeColumnToContents(column);
-    resize(std::max(width(), fontMetrics().averageCharWidth() * 110), std::max(height(), 360));
+    int wanted = lvResults->frameWidth() * 2 + lvResults->verticalScrollBar()->sizeHint().width();
+    for (int column = RollNumberColumn; column <= ReasonColumn; ++column)
+        wanted += lvResults->header()->sectionSize(column);
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int margins = width() - lvResults->width();
+    const int least = std::max(width(), fontMetrics().averageCharWidth() * 110);
+    const int most = std::max(least, screen.width() * 9 / 10);
+    resize(std::min(std::max(wanted + margins, least), most), std::max(height(), 360));
     Q_EMIT writeFinished();
 }
 

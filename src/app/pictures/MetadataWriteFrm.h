@@ -2,7 +2,8 @@
 
 // Writing the shooting data of a view's frames into their pictures: the window that
 // follows the write (progress, Cancel) and then shows its summary, one row per frame
-// (written, skipped or failed, each with why, and the values that had no number).
+// (written, already up to date, skipped or failed, each with why in full, and the values
+// that had no number).
 //
 // The pictures are written on a worker thread of the window's own; the window hands it
 // the frames before it starts and gets the outcomes back in one queued call when it

@@ -100,6 +100,10 @@ protected:
     {
         const QFileInfo file(parser.positionalArguments().first());
         const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+        if (!file.exists()) {
+            context.err << RKText(text::PictureFileMissing).arg(path) << "\n";
+            return Failure;
+        }
         if (!file.isFile() || !IsPictureFileName(file.fileName())) {
             context.err << RKText(text::NotAPictureFile).arg(path) << "\n";
             return Failure;

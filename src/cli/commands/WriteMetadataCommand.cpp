@@ -1,9 +1,11 @@
-// rollkeeper-cli pictures write-metadata --db DB (--roll N | --all) [--sidecar]
-// [--dry-run]: writes the shooting data of every frame with a linked picture into that
-// picture (or NAME.xmp beside it), as the database view's "Write shooting data to
-// pictures..." does. One line per frame: its outcome, roll, frame and file, then why it
-// was skipped or failed, and the stored values left out; a dry run lists the items
-// instead, marking those the file holds already. Ends with Failure when any frame failed.
+// rollkeeper-cli pictures write-metadata --db DB (--roll N | --all) [--sidecar
+// [--sidecar-name=stem|ext]] [--dry-run]: writes the shooting data of every frame with a
+// linked picture into that picture (or an XMP sidecar beside it), as the database view's
+// "Write shooting data to pictures..." does. One line per frame: its outcome, roll, frame
+// and file, then why it was skipped or failed, and the stored values left out; a dry run
+// lists the items instead, marking those the file holds already. The sidecars named
+// NAME.EXT.xmp because their pictures share a NAME are named after the lines. Ends with
+// Failure when any frame failed.
 
 #include "cli/DatabaseCommand.h"
 #include "cli/CliTexts.h"
@@ -17,12 +19,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace cli {
 namespace {
 
 struct Counts
 {
-    int written = 0, listed = 0, skipped = 0, failed = 0;
+    int written = 0, listed = 0, skipped = 0, failed = 0, unchanged = 0;
 };
 
 Counts countOutcomes(const QList<MetadataOutcome>& outcomes)
@@ -34,6 +38,7 @@ Counts countOutcomes(const QList<MetadataOutcome>& outcomes)
         case MetadataStatus::Listed: ++counts.listed; break;
         case MetadataStatus::Skipped: ++counts.skipped; break;
         case MetadataStatus::Failed: ++counts.failed; break;
+        case MetadataStatus::Unchanged: ++counts.unchanged; break;
         }
     }
     return counts;
@@ -55,7 +60,8 @@ QJsonObject outcomeJson(const MetadataOutcome& outcome)
                        {QStringLiteral("status"), MetadataStatusName(outcome.Status)},
                        {QStringLiteral("leftOut"), QJsonArray::fromStringList(outcome.LeftOut)},
                        {QStringLiteral("tags"), tags},
-                       {QStringLiteral("unchanged"), unchanged}};
+                       {QStringLiteral("unchanged"), unchanged},
+                       {QStringLiteral("sharedName"), outcome.SharedName}};
     if (!outcome.Reason.isEmpty())
         object.insert(QStringLiteral("reason"), outcome.Reason);
     return object;
@@ -89,16 +95,28 @@ public:
 protected:
     void addArguments(QCommandLineParser& parser) const override
     {
-        parser.addOptions({m_db, m_roll, m_all, m_sidecar, m_dryRun});
+        parser.addOptions({m_db, m_roll, m_all, m_sidecar, m_sidecarName, m_dryRun});
     }
     QString usageProblem(const QCommandLineParser& parser) const override
     {
         bool numeric = false;
         parser.value(m_roll).toInt(&numeric);
         const bool oneChoice = parser.isSet(m_all) ? !parser.isSet(m_roll) : numeric;
-        return parser.isSet(m_db) && oneChoice && parser.positionalArguments().isEmpty()
+        const bool naming = !parser.isSet(m_sidecarName) || (parser.isSet(m_sidecar) && sidecarNaming(parser));
+        return parser.isSet(m_db) && oneChoice && naming && parser.positionalArguments().isEmpty()
                    ? QString()
                    : RKText(text::WriteMetadataUsage);
+    }
+    std::optional<SidecarNaming> sidecarNaming(const QCommandLineParser& parser) const
+    {
+        if (!parser.isSet(m_sidecarName))
+            return SidecarNaming::Automatic;
+        const QString form = parser.value(m_sidecarName);
+        if (form == QLatin1String("stem"))
+            return SidecarNaming::Stem;
+        if (form == QLatin1String("ext"))
+            return SidecarNaming::Extension;
+        return std::nullopt;
     }
     QString databaseFile(const QCommandLineParser& parser) const override { return parser.value(m_db); }
     // The database is only read; the pictures are written.
@@ -122,7 +140,8 @@ protected:
             frames = FramesWithPictures(reader, rolls);
         }
         const bool dryRun = parser.isSet(m_dryRun);
-        const ShootingDataWriter writer({.Sidecar = parser.isSet(m_sidecar), .DryRun = dryRun});
+        const ShootingDataWriter writer(
+            {.Sidecar = parser.isSet(m_sidecar), .DryRun = dryRun, .Naming = *sidecarNaming(parser)});
         const QList<MetadataOutcome> outcomes = WriteShootingData(writer, frames);
         const Counts counts = countOutcomes(outcomes);
 
@@ -136,15 +155,29 @@ protected:
                                   {QStringLiteral("written"), counts.written},
                                   {QStringLiteral("listed"), counts.listed},
                                   {QStringLiteral("skipped"), counts.skipped},
-                                  {QStringLiteral("failed"), counts.failed}},
+                                  {QStringLiteral("failed"), counts.failed},
+                                  {QStringLiteral("unchanged"), counts.unchanged}},
                       context);
         } else {
-            for (const MetadataOutcome& outcome : outcomes)
+            QStringList sharedNames;
+            for (const MetadataOutcome& outcome : outcomes) {
                 printText(outcome, context);
+                if (outcome.SharedName)
+                    sharedNames << QDir::toNativeSeparators(outcome.Target);
+            }
+            if (!sharedNames.isEmpty())
+                context.out << RKText(text::SharedNameSidecars).arg(sharedNames.join(QStringLiteral(", "))) << "\n";
             if (outcomes.isEmpty())
                 context.out << RKText(text::NoLinkedPictures) << "\n";
             else if (dryRun)
                 context.out << RKText(text::MetadataDryRunSummary).arg(counts.listed).arg(counts.skipped).arg(counts.failed)
+                            << "\n";
+            else if (counts.unchanged > 0)
+                context.out << RKText(text::MetadataSummaryUnchanged)
+                                   .arg(counts.written)
+                                   .arg(counts.unchanged)
+                                   .arg(counts.skipped)
+                                   .arg(counts.failed)
                             << "\n";
             else
                 context.out << RKText(text::MetadataSummary).arg(counts.written).arg(counts.skipped).arg(counts.failed)
@@ -158,6 +191,8 @@ private:
     const QCommandLineOption m_roll{QStringLiteral("roll"), RKText(text::RollOption), QStringLiteral("N")};
     const QCommandLineOption m_all{QStringLiteral("all"), RKText(text::AllRollsOption)};
     const QCommandLineOption m_sidecar{QStringLiteral("sidecar"), RKText(text::SidecarOption)};
+    const QCommandLineOption m_sidecarName{QStringLiteral("sidecar-name"), RKText(text::SidecarNameOption),
+                                           QStringLiteral("stem|ext")};
     const QCommandLineOption m_dryRun{QStringLiteral("dry-run"), RKText(text::DryRunOption)};
 };
 

@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -193,18 +194,44 @@ void MetadataWriteFrmTest::viewWritesTheChosenRollsAndSummarises()
              QStringLiteral("1 written, 1 skipped, 1 failed."));
     QVERIFY(contents(written) != writtenBefore);
     QCOMPARE(contents(otherRoll), otherBefore);
+    // Each reason whole, none cut to "Picture does ...".
+    for (int row = 0; row < results->topLevelItemCount(); ++row) {
+        const QString reason = results->topLevelItem(row)->text(4);
+        QVERIFY2(results->header()->sectionSize(4) > results->fontMetrics().horizontalAdvance(reason), qPrintable(reason));
+        QCOMPARE(results->topLevelItem(row)->toolTip(4), reason);
+    }
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     QTRY_VERIFY(QApplication::topLevelWidgets().count(form) == 0 || !form->isVisible());
 
-    // Every roll, into sidecars: roll 8's picture stays as it is and gets NAME.xmp.
+    // Again: the picture holds every value already and is not written.
+    const QByteArray writtenOnce = contents(written);
+    form = writeFromView(false, false);
+    QVERIFY(form != nullptr);
+    results = form->findChild<QTreeWidget*>(QStringLiteral("lvResults"));
+    QCOMPARE(results->topLevelItem(0)->text(3), QStringLiteral("Already up to date"));
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblSummary"))->text(),
+             QStringLiteral("0 written, 1 already up to date, 1 skipped, 1 failed."));
+    QCOMPARE(contents(written), writtenOnce);
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::topLevelWidgets().count(form) == 0 || !form->isVisible());
+
+    // Every roll, into sidecars: roll 8's picture stays as it is; a TIFF of the same name
+    // beside it makes its sidecar NAME.EXT.xmp, which the summary says.
+    writePicture(pathOf(QStringLiteral("08-01.tif")));
     form = writeFromView(true, true);
     QVERIFY(form != nullptr);
     results = form->findChild<QTreeWidget*>(QStringLiteral("lvResults"));
     QCOMPARE(results->topLevelItemCount(), 4);
-    QCOMPARE(results->topLevelItem(3)->text(2), QDir::toNativeSeparators(pathOf(QStringLiteral("08-01.xmp"))));
+    QCOMPARE(results->topLevelItem(3)->text(2), QDir::toNativeSeparators(pathOf(QStringLiteral("08-01.png.xmp"))));
     QCOMPARE(results->topLevelItem(3)->text(3), QStringLiteral("Written"));
     QCOMPARE(contents(otherRoll), otherBefore);
-    QVERIFY(QFile::exists(pathOf(QStringLiteral("08-01.xmp"))));
+    QVERIFY(QFile::exists(pathOf(QStringLiteral("08-01.png.xmp"))));
+    QVERIFY(!QFile::exists(pathOf(QStringLiteral("08-01.xmp"))));
+    QVERIFY2(form->findChild<QLabel*>(QStringLiteral("lblSummary"))
+                 ->text()
+                 .endsWith(QLatin1String(
+                     " 1 sidecar is named NAME.EXT.xmp, since another picture of its folder shares its NAME.")),
+             qPrintable(form->findChild<QLabel*>(QStringLiteral("lblSummary"))->text()));
 }
 
 void MetadataWriteFrmTest::cancelBeforeTheFirstPictureWritesNothing()
