@@ -131,6 +131,42 @@ TEST_F(DownloadDb, FromTheCameraAndNothingWhenTheCameraFails)
     EXPECT_TRUE(again.out.contains(QStringLiteral("There doesn't appear")));
 }
 
+// A deleted roll stays out while the camera holds it. Once the camera's memory is erased
+// and its roll numbers start over, a new roll under the deleted one's number arrives.
+TEST_F(DownloadDb, ANewRollUnderADeletedNumberArrives)
+{
+    TestClock clock;
+    F100SimOptions options;
+    options.Rolls = {TSimRoll{40, 36, 100}, TSimRoll{41, 12, 400}};
+    SimCamera camera(options);
+    ASSERT_TRUE(camera.started()) << camera.error().toStdString();
+    const QStringList port{QStringLiteral("--port"), camera.port()};
+    const QStringList download =
+        port + QStringList{QStringLiteral("download"), QStringLiteral("--db"), database};
+
+    const CliRun first = Run(download + QStringList{QStringLiteral("--create")});
+    ASSERT_EQ(first.exitCode, cli::Success) << qPrintable(first.err);
+    rktest::runSql(database, "DELETE FROM Frames WHERE RollNumber = 41; DELETE FROM Rolls WHERE RollNumber = 41;");
+    const CliRun unchanged = Run(download);
+    EXPECT_EQ(unchanged.exitCode, cli::Success) << qPrintable(unchanged.err);
+    EXPECT_TRUE(unchanged.out.contains(QStringLiteral("There doesn't appear"))) << qPrintable(unchanged.out);
+    EXPECT_EQ(rktest::storedNumbers(database), QStringLiteral("40:1-36"));
+
+    const CliRun erased = Run(port + QStringList{QStringLiteral("camera"), QStringLiteral("delete-data"),
+                                                 QStringLiteral("--yes")});
+    ASSERT_EQ(erased.exitCode, cli::Success) << qPrintable(erased.err);
+    // Shot on another film: another roll, longer than the deleted one.
+    QString error;
+    ASSERT_TRUE(camera.sim().setMemoryImage(f100sim::buildMemoryImage({TSimRoll{41, 20, 100}}, true, &error), &error))
+        << error.toStdString();
+    const CliRun added = Run(download);
+    EXPECT_EQ(added.exitCode, cli::Success) << qPrintable(added.err);
+    EXPECT_TRUE(added.out.contains(QStringLiteral("Added 1 rolls and 20 frames"))) << qPrintable(added.out);
+    EXPECT_EQ(rktest::storedNumbers(database), QStringLiteral("40:1-36 41:1-20"));
+    EXPECT_EQ(rktest::deletedNumbers(database), QString());
+    EXPECT_TRUE(Run(download).out.contains(QStringLiteral("There doesn't appear")));
+}
+
 // Failures of the file as a whole lead with their cause, then say what was kept, then
 // give the adder's own message; exit 1.
 TEST_F(DownloadDb, WriteFailuresNameTheCauseAndWhatWasKept)
