@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -25,20 +26,40 @@ QString NameKey(const QFileInfo& picture)
     return picture.absolutePath() + u'/' + picture.completeBaseName().toCaseFolded();
 }
 
-// Whether another picture file of the folder has the NAME of `picture` (the same scan kept
-// as TIFF and JPEG); a folder is listed once per batch.
-bool FolderShares(const QFileInfo& picture, QHash<QString, QStringList>& listings)
+// The picture files of folders by NAME, each folder listed once per batch: whether another
+// picture file of its folder has the NAME of `picture` (the same scan kept as TIFF and JPEG).
+class FolderNames
 {
-    const QString folder = picture.absolutePath();
-    auto listing = listings.find(folder);
-    if (listing == listings.end())
-        listing = listings.insert(folder, QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System));
-    const QString name = picture.completeBaseName();
-    return std::any_of(listing->cbegin(), listing->cend(), [&](const QString& other) {
-        return other != picture.fileName() && QFileInfo(other).completeBaseName().compare(name, Qt::CaseInsensitive) == 0
-               && IsPictureFileName(other);
-    });
-}
+public:
+    bool shared(const QFileInfo& picture)
+    {
+        const QString folder = picture.absolutePath();
+        auto names = m_folders.find(folder);
+        if (names == m_folders.end()) {
+            names = m_folders.insert(folder, {});
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+                const QFileInfo file(name);
+                if (isPicture(file))
+                    ++(*names)[file.completeBaseName().toCaseFolded()];
+            }
+        }
+        const int others = names->value(picture.completeBaseName().toCaseFolded()) - (isPicture(picture) ? 1 : 0);
+        return others > 0;
+    }
+
+private:
+    bool isPicture(const QFileInfo& file)
+    {
+        if (m_extensions.isEmpty()) {
+            for (const QString& mask : PictureFileMasks())
+                m_extensions.insert(mask.mid(2));  // "*.jpg"
+        }
+        return m_extensions.contains(file.suffix().toLower());
+    }
+
+    QSet<QString> m_extensions;
+    QHash<QString, QHash<QString, int>> m_folders;
+};
 
 }  // namespace
 
@@ -93,22 +114,24 @@ void ShootingDataWriter::setBatch(const QList<ShootingDataFrame>& frames)
     QHash<QString, QStringList> byName;
     for (const ShootingDataFrame& frame : frames) {
         const QString& picture = frame.Frame.PictureFileName;
-        m_pictures << picture;
         const QString path = AbsolutePath(picture);
         if (!m_shares.contains(path)) {
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            if (!canonical.isEmpty())
+                m_pictures.insert(canonical, picture);
             m_shares.insert(path, {});
             byName[NameKey(QFileInfo(path))] << path;
         }
     }
     if (!m_options.Sidecar)
         return;
-    QHash<QString, QStringList> listings;
+    FolderNames folders;
     for (const QStringList& same : std::as_const(byName)) {
         for (const QString& path : same) {
             NameShare& share = m_shares[path];
             if (same.size() > 1)
                 share.InBatch = same.at(same.at(0) == path ? 1 : 0);
-            share.InFolder = m_options.Naming == SidecarNaming::Automatic && FolderShares(QFileInfo(path), listings);
+            share.InFolder = m_options.Naming == SidecarNaming::Automatic && folders.shared(QFileInfo(path));
         }
     }
 }
@@ -117,10 +140,8 @@ ShootingDataWriter::Sidecar ShootingDataWriter::sidecarOf(const QString& picture
 {
     const QString path = AbsolutePath(picture);
     NameShare share = m_shares.value(path);
-    if (!m_shares.contains(path) && m_options.Naming == SidecarNaming::Automatic) {
-        QHash<QString, QStringList> listing;
-        share.InFolder = FolderShares(QFileInfo(path), listing);
-    }
+    if (!m_shares.contains(path) && m_options.Naming == SidecarNaming::Automatic)
+        share.InFolder = FolderNames().shared(QFileInfo(path));
     Sidecar sidecar;
     switch (m_options.Naming) {
     case SidecarNaming::Extension:

@@ -170,11 +170,15 @@ MetadataOutcome ShootingDataWriter::write(const ShootingDataFrame& frame) const
     if (target.exists()
         && (!target.isFile() || !target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
         return fail(RKText(rktext::PictureReadOnly));
-    // A picture is written over itself; a sidecar never over a picture of the batch. Neither
-    // is ever the open database, whatever a link or another spelling makes it look like.
+    // A picture is written over itself; a sidecar never over its picture or another of
+    // the batch. Neither is ever the open database, whatever a link or another spelling
+    // makes it look like. (Of the batch, only a picture the target's path leads to can be
+    // the same file: another name of it would be a hard link, refused below.)
     QList<InputFile> inputs;
     if (!inPicture) {
-        for (const QString& other : m_pictures + QStringList{outcome.Picture})
+        inputs << InputFile{outcome.Picture, InputKind::File};
+        const QString other = m_pictures.value(target.canonicalFilePath());
+        if (!other.isEmpty())
             inputs << InputFile{other, InputKind::File};
     }
     const auto conflict = [&] { return OutputFileConflict(targetFile, inputs); };

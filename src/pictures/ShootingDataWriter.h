@@ -138,7 +138,7 @@ private:
     Sidecar sidecarOf(const QString& picture) const;
 
     MetadataWriteOptions m_options;
-    QStringList m_pictures;                // the batch's, as linked
+    QHash<QString, QString> m_pictures;    // the batch's, as linked, by their canonical paths
     QHash<QString, NameShare> m_shares;    // by the picture's absolute path
 };
 

@@ -69,17 +69,19 @@ bool AddRequiredExif(Exiv2::ExifData& exif, const PictureFacts& facts)
     const long before = exif.count();
     bool replaced = false;
     const bool tiff = facts.Type == Exiv2::ImageType::tiff;
-    // A TIFF's first directory describes its image data: resolution belongs to it as
-    // much as to the Exif of a JPEG.
-    if (!Has(exif, "Exif.Image.XResolution") && !Has(exif, "Exif.Image.YResolution")) {
-        // 72 dots per inch is what Exif readers assume without them.
-        const PictureResolution resolution =
-            facts.Resolution.value_or(PictureResolution{Exiv2::URational(72, 1), Exiv2::URational(72, 1), 2});
-        exif["Exif.Image.XResolution"] = resolution.X;
-        exif["Exif.Image.YResolution"] = resolution.Y;
-        exif["Exif.Image.ResolutionUnit"] = resolution.Unit;
-    } else if (!Has(exif, "Exif.Image.ResolutionUnit")) {
-        exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+    // A TIFF's first directory describes its image data and is its writer's: exiv2 keeps
+    // those items as they are. Elsewhere the first directory is Exif's alone.
+    if (!tiff) {
+        if (!Has(exif, "Exif.Image.XResolution") && !Has(exif, "Exif.Image.YResolution")) {
+            // 72 dots per inch is what Exif readers assume without them.
+            const PictureResolution resolution =
+                facts.Resolution.value_or(PictureResolution{Exiv2::URational(72, 1), Exiv2::URational(72, 1), 2});
+            exif["Exif.Image.XResolution"] = resolution.X;
+            exif["Exif.Image.YResolution"] = resolution.Y;
+            exif["Exif.Image.ResolutionUnit"] = resolution.Unit;
+        } else if (!Has(exif, "Exif.Image.ResolutionUnit")) {
+            exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+        }
     }
     if (facts.Type == Exiv2::ImageType::jpeg && !Has(exif, "Exif.Image.YCbCrPositioning"))
         exif["Exif.Image.YCbCrPositioning"] = uint16_t(1);  // centred, JPEG's own sampling

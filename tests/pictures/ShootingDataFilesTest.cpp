@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,6 +253,14 @@ TEST_P(StandardExif, ExiftoolFindsNoNewWarning)
         EXPECT_EQ(back.exifText("Exif.Photo.FlashpixVersion"), "48 49 48 48");
         EXPECT_EQ(back.exifText("Exif.Photo.ColorSpace"), "1");
         EXPECT_NE(back.exifText("Exif.Image.XResolution"), "<none>");
+        // A new first directory states the resolution the picture's format gave.
+        const std::map<std::string, std::string> resolutions{
+            {"jpg", "300/1 2"}, {"png", "11811/100 3"}, {"webp", "72/1 2"}};
+        const auto resolution = resolutions.find(GetParam());
+        if (plain && resolution != resolutions.end()) {
+            EXPECT_EQ(back.exifText("Exif.Image.XResolution") + ' ' + back.exifText("Exif.Image.ResolutionUnit"),
+                      resolution->second);
+        }
         const bool tiff = QLatin1String(GetParam()) == QLatin1String("tif");
         EXPECT_EQ(back.exifText("Exif.Photo.ComponentsConfiguration") == "<none>", tiff);
         if (!plain) {

@@ -61,6 +61,9 @@ void WritePlainScan(const QString& path)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y) % 256, (y * y * 3 + x) % 256));
     }
+    // 300 dots per inch, which JPEG keeps in its JFIF header and PNG in pixels per metre.
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
     ASSERT_TRUE(image.save(path)) << path.toStdString();
 }
 
