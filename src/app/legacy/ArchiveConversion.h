@@ -5,7 +5,8 @@
 // (the archive's name with .rkdb beside it, or in the documents folder when the
 // archive's folder cannot be written), reads the archive and writes the new file on a
 // worker thread behind a progress window that can stop it, and shows the rows the new
-// database would refuse with the choice to convert the rest or nothing.
+// database would refuse, and what a damaged archive lost, with the choice to convert the
+// rest or nothing.
 //
 // GUI thread only. Failures are shown to the user here; the caller only opens the file.
 

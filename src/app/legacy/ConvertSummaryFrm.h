@@ -1,8 +1,9 @@
 #pragma once
 
-// The summary of an Access archive's rows that a Rollkeeper database would refuse, before
-// anything is written: each row named, and the choice to convert the other rows or
-// nothing. Accepted: convert the rest.
+// The summary of an Access archive's rows that a Rollkeeper database would refuse, and of
+// what a damaged archive lost, before anything is written: each row named (and each
+// table's rows that could not be read, its damaged pages, what libmdb reported), and the
+// choice to convert the other rows or nothing. Accepted: convert the rest.
 
 #include "legacy/MdbConversion.h"
 
