@@ -57,8 +57,8 @@ TEST_P(OutputOverInput, IsRefusedAndTheInputStaysAsItWas)
     const QString dir = QFileInfo(db.file()).absolutePath();
     const QString mdb = QDir(dir).filePath(QStringLiteral("old.mdb"));
     mdbtest::File archive;
-    archive.Version = JetVersion::Jet4;
-    archive.Tables = {mdbtest::RollsTable(JetVersion::Jet4), mdbtest::FramesTable(JetVersion::Jet4)};
+    archive.Version = mdbtest::JetVersion::Jet4;
+    archive.Tables = {mdbtest::RollsTable(mdbtest::JetVersion::Jet4), mdbtest::FramesTable(mdbtest::JetVersion::Jet4)};
     rktest::writeFile(mdb, mdbtest::WriteFile(archive));
     // Other names of the same files.
     std::filesystem::create_symlink(db.file().toStdString(), QDir(dir).filePath(QStringLiteral("link.rkdb")).toStdString());

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -96,6 +97,27 @@ private Q_SLOTS:
         QCOMPARE(form->currentPage(), 2);
         thumbnails->setCurrentIndex(thumbnails->model()->index(1, 0));
         QCOMPARE(form->currentPage(), 1);
+    }
+
+    // The preview opens at the page's width, or the whole page when that is larger; a
+    // thumbnail stops looking selected when another page becomes current.
+    void opensAtPageWidthAndMarksOnlyTheCurrentPage()
+    {
+        TReportPreviewForm* form = preview(sampleReport(4));
+        const double opened = form->zoom();
+        form->action(QStringLiteral("tbFitWidth"))->trigger();
+        const double width = form->zoom();
+        form->action(QStringLiteral("tbFitPage"))->trigger();
+        QCOMPARE(opened, std::max(width, form->zoom()));
+
+        auto* thumbnails = form->findChild<QListView*>(QStringLiteral("lstThumbnails"));
+        QSignalSpy told(thumbnails->selectionModel(), &QItemSelectionModel::selectionChanged);
+        form->action(QStringLiteral("tbNextPage"))->trigger();
+        form->action(QStringLiteral("tbNextPage"))->trigger();
+        QCOMPARE(form->currentPage(), 2);
+        // The list is told, so that it draws the pages left as unselected again.
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(thumbnails->selectionModel()->selectedIndexes(), QModelIndexList{thumbnails->model()->index(2, 0)});
     }
 
     void zoomSteps()
@@ -182,6 +204,65 @@ private Q_SLOTS:
         QCOMPARE(other->report(), form->report());
     }
 
+    // The file's type follows the chosen type and the typed name together: a name without
+    // an extension takes the type's, a known extension picks its own type over the one
+    // offered, and a mismatch with a type the user chose, or an unknown extension, is asked
+    // about first.
+    void saveTypeFollowsTheFilterAndTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");  // "" the type offered, else the extension of the one chosen
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("written");  // the file's type; "" nothing written
+        QTest::newRow("pdf typed, prepared offered") << "typed.pdf" << "" << true << 0 << "pdf";
+        QTest::newRow("csv typed, prepared offered") << "typed.csv" << "" << true << 0 << "csv";
+        QTest::newRow("nothing typed, prepared offered") << "typed" << "" << true << 0 << "frp";
+        QTest::newRow("PDF typed, pdf chosen") << "typed.PDF" << "pdf" << true << 0 << "pdf";
+        QTest::newRow("pdf typed, csv chosen, yes") << "typed.pdf" << "csv" << true << 1 << "pdf";
+        QTest::newRow("pdf typed, csv chosen, no") << "typed.pdf" << "csv" << false << 1 << "";
+        QTest::newRow("frp typed, pdf chosen, yes") << "typed.frp" << "pdf" << true << 1 << "frp";
+        QTest::newRow("unknown typed, pdf chosen, yes") << "typed.v2" << "pdf" << true << 1 << "pdf";
+        QTest::newRow("unknown typed, pdf chosen, no") << "typed.v2" << "pdf" << false << 1 << "";
+    }
+    void saveTypeFollowsTheFilterAndTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(bool, answer);
+        QFETCH(int, questions);
+        QFETCH(QString, written);
+        TReportPreviewForm* form = preview(sampleReport(1));
+        const QStringList filters = TReportPreviewForm::saveFilters();
+        QString chosen;
+        for (const QString& candidate : filters)
+            if (!filter.isEmpty() && candidate.endsWith(QStringLiteral("(*.%1)").arg(filter)))
+                chosen = candidate;
+        QVERIFY(filter.isEmpty() || !chosen.isEmpty());
+        QString offered;
+        form->runFileDialog = [&](QFileDialog& dialog) {
+            offered = dialog.selectedNameFilter();
+            return FileDialogChoice{{m_dir.filePath(name)}, chosen};
+        };
+        CaughtMessages messages(answer);
+        form->SaveClick();
+        QCOMPARE(offered, filters.constFirst());
+        QCOMPARE(messages.texts.count(), questions);
+        const QString path = m_dir.filePath(QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".frp") : name);
+        if (written.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(path));
+        } else {
+            const QByteArray bytes = rktest::readFile(path);
+            if (written == QLatin1String("frp"))
+                QCOMPARE(ParsePreparedReport(bytes), form->report());
+            else if (written == QLatin1String("pdf"))
+                QVERIFY2(bytes.startsWith("%PDF"), qPrintable(path));
+            else
+                QCOMPARE(bytes, FindReportExportFormat(written)->write(form->report()));
+            QVERIFY(QFile::remove(path));
+        }
+    }
+
     void damagedSavedReportIsRefused()
     {
         TReportPreviewForm* form = preview(sampleReport(2));
@@ -203,9 +284,9 @@ private Q_SLOTS:
         rktest::writeFile(archive, "database");
         rktest::writeFile(frf, "report");
         TReportPreviewForm* form = preview(sampleReport(2));
+        form->setInputFiles({{frf, InputKind::File}});
         QVERIFY(form->saveTo(frp, TReportPreviewForm::saveFilters().constFirst()));
         QVERIFY(form->loadFrom(frp));
-        form->setInputFiles({{frf, InputKind::File}});
         const OpenInput open(archive, InputKind::Database);
         const QStringList filters = TReportPreviewForm::saveFilters();
         const std::pair<QString, QString> cases[] = {
