@@ -3699,6 +3699,26 @@ Save the changes?</source>
         <translation>Stattdessen XMP-Filialdateien neben die Bilder schreiben (die Bilder bleiben unverändert)</translation>
     </message>
     <message>
+        <source>Sidecar names:</source>
+        <translation>Namen der Filialdateien:</translation>
+    </message>
+    <message>
+        <source>Sidecar names</source>
+        <translation>Namen der Filialdateien</translation>
+    </message>
+    <message>
+        <source>NAME.xmp, or NAME.EXT.xmp where another picture of the folder shares the NAME</source>
+        <translation>NAME.xmp, oder NAME.EXT.xmp, wo ein anderes Bild des Ordners denselben NAMEN trägt</translation>
+    </message>
+    <message>
+        <source>NAME.xmp for every picture</source>
+        <translation>NAME.xmp für jedes Bild</translation>
+    </message>
+    <message>
+        <source>NAME.EXT.xmp for every picture</source>
+        <translation>NAME.EXT.xmp für jedes Bild</translation>
+    </message>
+    <message>
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "db/Sqlite.h"
 #include "model/OutputFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -53,7 +54,10 @@ TSqliteHandle openExisting(const QString& fileName)
 
 void checkFolderWritable(const QFileInfo& target)
 {
-    if (!QFileInfo(target.absolutePath()).isWritable())
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        throw EDatabaseError(RKText(rktext::FolderMissing).arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+    if (!folder.isWritable())
         throw EDatabaseReadOnly(RKText(rktext::FolderReadOnly));
 }
 

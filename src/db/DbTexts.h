@@ -69,6 +69,8 @@ inline constexpr char FileDoesNotExist[] = QT_TRANSLATE_NOOP("Rollkeeper", "The 
 inline constexpr char NotRegularFile[] = QT_TRANSLATE_NOOP("Rollkeeper", "It is not a regular file");
 inline constexpr char FolderReadOnly[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The folder of the database file is read-only");
+// %1: the folder.
+inline constexpr char FolderMissing[] = QT_TRANSLATE_NOOP("Rollkeeper", "The folder %1 does not exist");
 inline constexpr char FileExists[] = QT_TRANSLATE_NOOP("Rollkeeper", "The file exists");
 inline constexpr char UnknownDatabaseType[] = QT_TRANSLATE_NOOP("Rollkeeper", "Unknown database type");
 inline constexpr char NoTemporaryName[] =

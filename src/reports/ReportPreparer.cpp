@@ -627,6 +627,7 @@ struct ReportPreparation::State
 
 ReportPreparation::ReportPreparation(const Report& report, ReportData& data)
     : m_state(std::make_unique<State>(report, data))
+    qsizetype totalPages = -1;
 {
     data.openQueries(report);
     // An expression that may end a page must run in the counting pass too.
@@ -651,8 +652,17 @@ bool ReportPreparation::step()
         state.preparer = std::make_unique<Preparer>(state.compiled, state.data, totalPages, false, &state.firstPass);
         return true;
     }
-    return state.preparer->step();
+    if (state.preparer->step())
+        return true;
+    state.totalPages = state.preparer->prepared().pages.size();
+    return false;
 }
+
+qsizetype ReportPreparation::totalPages() const
+{
+    return m_state->totalPages;
+}
+        state.totalPages = totalPages;
 
 bool ReportPreparation::counting() const
 {

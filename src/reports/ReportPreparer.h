@@ -51,6 +51,9 @@ public:
     const PreparedReport& report() const;
     PreparedReport take();
 
+    // The number of pages the report will have once the counting pass has told it; -1
+    // before, and for a report prepared in one pass until it is prepared.
+    qsizetype totalPages() const;
 private:
     struct State;
     std::unique_ptr<State> m_state;

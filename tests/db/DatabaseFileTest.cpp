@@ -8,6 +8,7 @@
 #include "db/AddedRows.h"
 #include "db/Sqlite.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <memory>
@@ -79,6 +80,20 @@ TEST(DatabaseFile, ReplacingKeepsTheFileOfConnectionsThatHaveItOpen)
     DbConnection other;
     other.open(db.file(), DbAccess::ReadOnly);
     EXPECT_EQ(QueryInteger(other.handle(), QStringLiteral("SELECT RollNumber FROM Rolls")), 2);
+}
+
+TEST(DatabaseFile, AMissingFolderIsNamedAsMissing)
+{
+    rktest::TempDir dir;
+    const QString folder = dir.path(QStringLiteral("gone"));
+    for (const CreateMode mode : {CreateMode::NewOnly, CreateMode::Replace}) {
+        try {
+            CreateDatabaseFile(kNativeDatabaseFormat, folder + QStringLiteral("/new.rkdb"), mode);
+            ADD_FAILURE() << "created in a missing folder";
+        } catch (const EDatabaseError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("The folder %1 does not exist").arg(QDir::toNativeSeparators(folder)));
+        }
+    }
 }
 
 // A database this program has open is never emptied under it.

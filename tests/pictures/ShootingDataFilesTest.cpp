@@ -10,12 +10,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <sys/stat.h>
@@ -78,6 +82,48 @@ TEST(ShootingDataFiles, ADamagedScanIsLeftByteForByte)
         EXPECT_EQ(Leftovers(dir.path(), {QFileInfo(scan).fileName()}), QStringList());
         // A dry run says so too.
         EXPECT_EQ(ShootingDataWriter({.DryRun = true}).write(ShotFrame(scan)).Status, MetadataStatus::Failed);
+    }
+}
+
+// The structure checks take whole pictures of every layout their writers use.
+TEST(ShootingDataFiles, WholeScansOfEveryLayoutAreWritten)
+{
+    QImage busy(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < busy.height(); ++y) {
+        for (int x = 0; x < busy.width(); ++x)
+            busy.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y) % 256, (y * y * 3 + x) % 256));
+    }
+    const struct
+    {
+        const char* name;
+        const char* format;
+        QImage image;
+        std::function<void(QImageWriter&)> setUp;
+        QByteArray appended;
+    } cases[] = {
+        {"progressive.jpg", "jpeg", busy, [](QImageWriter& w) { w.setProgressiveScanWrite(true); }, {}},
+        {"optimized.jpg", "jpeg", busy, [](QImageWriter& w) { w.setOptimizedWrite(true); }, {}},
+        {"grey.jpg", "jpeg", busy.convertToFormat(QImage::Format_Grayscale8), {}, {}},
+        {"trailing.jpg", "jpeg", busy, {}, QByteArray("\0\0trailer")},
+        {"palette.png", "png", busy.convertToFormat(QImage::Format_Indexed8), {}, {}},
+        {"deep.png", "png", busy.convertToFormat(QImage::Format_RGBA64), {}, {}},
+        {"lzw.tif", "tiff", busy, [](QImageWriter& w) { w.setCompression(1); }, {}},
+        {"lossless.webp", "webp", busy, [](QImageWriter& w) { w.setQuality(100); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString scan = dir.path(QLatin1String(c.name));
+        {
+            QImageWriter writer(scan, c.format);
+            if (c.setUp)
+                c.setUp(writer);
+            ASSERT_TRUE(writer.write(c.image)) << writer.errorString().toStdString();
+        }
+        writeFile(scan, readFile(scan) + c.appended);
+        const MetadataOutcome outcome = ShootingDataWriter().write(ShotFrame(scan));
+        EXPECT_EQ(outcome.Status, MetadataStatus::Written) << Outcome(outcome);
+        EXPECT_EQ(QImageReader(scan).read().size(), QSize(64, 48));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/pictures/WriteShootingDataDlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +46,21 @@ TWriteShootingDataDialog::TWriteShootingDataDialog(QWidget* parent, std::optiona
     const QString sidecar = tr("Write XMP sidecar files beside the pictures instead (the pictures stay unchanged)");
     cbSidecar = named(new QCheckBox(sidecar, this), "cbSidecar", sidecar);
     layout->addWidget(cbSidecar);
+    auto* names = new QHBoxLayout;
+    auto* lblSidecarName = new QLabel(tr("Sidecar names:"), this);
+    lblSidecarName->setObjectName(QStringLiteral("lblSidecarName"));
+    cbxSidecarName = named(new QComboBox(this), "cbxSidecarName", tr("Sidecar names"));
+    cbxSidecarName->addItems({tr("NAME.xmp, or NAME.EXT.xmp where another picture of the folder shares the NAME"),
+                              tr("NAME.xmp for every picture"), tr("NAME.EXT.xmp for every picture")});
+    lblSidecarName->setBuddy(cbxSidecarName);
+    names->addSpacing(fontMetrics().averageCharWidth() * 3);
+    names->addWidget(lblSidecarName);
+    names->addWidget(cbxSidecarName, 1);
+    layout->addLayout(names);
+    cbxSidecarName->setEnabled(false);
+    lblSidecarName->setEnabled(false);
+    connect(cbSidecar, &QCheckBox::toggled, cbxSidecarName, &QWidget::setEnabled);
+    connect(cbSidecar, &QCheckBox::toggled, lblSidecarName, &QWidget::setEnabled);
 
     btnsDialog = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btnsDialog->setObjectName(QStringLiteral("btnsDialog"));
@@ -64,5 +81,7 @@ bool TWriteShootingDataDialog::everyRoll() const
 
 MetadataWriteOptions TWriteShootingDataDialog::options() const
 {
-    return {.Sidecar = cbSidecar->isChecked(), .DryRun = false};
+    return {.Sidecar = cbSidecar->isChecked(),
+            .DryRun = false,
+            .Naming = static_cast<SidecarNaming>(cbxSidecarName->currentIndex())};
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The small question before shooting data is written into pictures: the current roll or
-// every roll, into the pictures or into XMP sidecars beside them. Shown with open(), so
-// that nothing waits on it; accepted() starts the write.
+// every roll, into the pictures or into XMP sidecars beside them, and how the sidecars
+// are named (NAME.xmp where no other picture shares the NAME, or one form for all). Shown
+// with open(), so that nothing waits on it; accepted() starts the write.
 
 #include "pictures/ShootingDataWriter.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QRadioButton;
 
@@ -30,5 +32,6 @@ private:
     QRadioButton* rbCurrentRoll = nullptr;
     QRadioButton* rbEveryRoll = nullptr;
     QCheckBox* cbSidecar = nullptr;
+    QComboBox* cbxSidecarName = nullptr;  // in the order of SidecarNaming
     QDialogButtonBox* btnsDialog = nullptr;
 };

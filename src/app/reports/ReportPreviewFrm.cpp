@@ -6,7 +6,7 @@
 #include "model/Errors.h"
 #include "reports/ReportExports.h"
 #include "reports/ReportFormats.h"
-#include "reports/ReportPreparer.h"
+#include "reports/ReportPreparationThread.h"
 #include "reports/ReportRenderer.h"
 
 #include <QAction>
@@ -22,7 +22,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -30,6 +29,7 @@
 #include <QToolBar>
 #include <QApplication>
 #include <QTimer>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -37,8 +37,6 @@
 namespace {
 
 constexpr double kZoomStep = 1.25;
-// How long one piece of preparing holds the window before it answers the user again.
-constexpr qint64 kPrepareSliceMs = 40;
 
 QString preparedFilter()
 {
@@ -80,13 +78,12 @@ TReportPreviewForm::TReportPreviewForm(PreparedReport report, QWidget* owner)
     reportChanged();
 }
 
-TReportPreviewForm::TReportPreviewForm(std::unique_ptr<PreviewPreparation> preparation, QWidget* owner)
+TReportPreviewForm::TReportPreviewForm(std::unique_ptr<ReportPreparationThread> preparation, QWidget* owner)
     : QWidget(owner, Qt::Window)
     , m_preparation(std::move(preparation))
 {
-    m_report.title = m_preparation->preparation().report().title;
+    m_report.title = m_preparation->report().title;
     build();
-    setWindowModality(Qt::ApplicationModal);
     pnlPrepare = new QWidget(this);
     pnlPrepare->setObjectName(QStringLiteral("pnlPrepare"));
     pnlPrepare->setAccessibleName(tr("Preparing"));
@@ -104,17 +101,13 @@ TReportPreviewForm::TReportPreviewForm(std::unique_ptr<PreviewPreparation> prepa
     row->addWidget(btnCancelPrepare);
     layout()->addWidget(pnlPrepare);
     connect(btnCancelPrepare, &QPushButton::clicked, this, &TReportPreviewForm::cancelPreparation);
-    m_prepareTimer = new QTimer(this);
-    m_prepareTimer->setSingleShot(true);
-    m_prepareTimer->setInterval(0);
-    connect(m_prepareTimer, &QTimer::timeout, this, &TReportPreviewForm::prepareSome);
+    connect(m_preparation.get(), &ReportPreparationThread::progressed, this, &TReportPreviewForm::takePages);
     reportChanged();
-    takePages(false);
-    m_prepareTimer->start();
+    showProgress(true, 0);
+    m_preparation->start();
 }
 
-// What it reads is let go before the window's widgets: the view it came from wakes up
-// again.
+// A preparation under way is stopped before the window's widgets go.
 TReportPreviewForm::~TReportPreviewForm()
 {
     m_preparation.reset();
@@ -122,93 +115,94 @@ TReportPreviewForm::~TReportPreviewForm()
 
 void TReportPreviewForm::cancelPreparation()
 {
-    if (m_prepareTimer)
-        m_prepareTimer->stop();
     m_preparation.reset();
     close();
 }
 
-void TReportPreviewForm::prepareSome()
+void TReportPreviewForm::takePages()
 {
     if (!m_preparation)
         return;
-    if (!m_preparation->available()) {
-        cancelPreparation();
-        return;
-    }
-    bool more = true;
-    try {
-        QElapsedTimer slice;
-        slice.start();
-        while (more && slice.elapsed() < kPrepareSliceMs)
-            more = m_preparation->preparation().step();
-    } catch (const ERKError& error) {
-        cancelPreparation();
-        ShowErrorMessage(parentWidget(), tr("Failed to prepare the report: ") + error.describe());
-        return;
-    } catch (const std::exception& error) {
-        cancelPreparation();
-        ShowErrorMessage(parentWidget(), tr("Failed to prepare the report: ") + QString::fromLocal8Bit(error.what()));
-        return;
-    }
-    takePages(!more);
-    if (more)
-        m_prepareTimer->start();
-}
-
-void TReportPreviewForm::takePages(bool done)
-{
-    ReportPreparation& preparation = m_preparation->preparation();
+    const ReportPreparationThread::Progress progress = m_preparation->progress();
     const int before = pageCount();
-    const int current = currentPage();
-    if (done) {
-        // The window is now the preview it would have been had it waited.
-        m_report = preparation.take();
-        m_preparation.reset();
-        m_prepareTimer->stop();
-        pnlPrepare->hide();
-        const bool shown = isVisible();
-        if (shown)
-            hide();
-        setWindowModality(Qt::NonModal);
-        if (shown)
-            show();
-    } else {
-        if (preparation.counting())
-            m_pagesCounted = int(preparation.pagesDone());
-        const QList<PreparedPage>& pages = preparation.report().pages;
-        for (qsizetype page = m_report.pages.size(); !preparation.counting() && page < preparation.pagesDone(); ++page)
-            m_report.pages.append(pages[page]);
-        showProgress();
-        if (pageCount() == before)
+    if (progress.done) {
+        if (!progress.failure.isEmpty()) {
+            QWidget* owner = parentWidget();
+            cancelPreparation();
+            ShowErrorMessage(owner, tr("Failed to prepare the report: ") + progress.failure);
             return;
+        }
+        // The window is now the preview it would have been had it waited.
+        const QString title = m_report.title;
+        m_report = m_preparation->takeReport();
+        if (m_report.title.isEmpty())
+            m_report.title = title;
+        m_preparation.reset();
+        pnlPrepare->hide();
+    } else {
+        m_report.pages.append(m_preparation->takePages());
+        if (progress.totalPages >= 0)
+            m_totalPages = progress.totalPages;
+        showProgress(progress.counting, progress.pagesDone);
     }
-    m_thumbnails->reset();
-    {
-        const QSignalBlocker blocker(edtPage);
-        edtPage->setRange(pageCount() > 0 ? 1 : 0, std::max(1, pageCount()));
-        edtPage->setSuffix(tr(" of %1").arg(pageCount()));
-    }
-    m_view->setPage(-1);
-    setCurrentPage(std::max(0, current));
+    pagesAdded(before);
 }
 
-void TReportPreviewForm::showProgress()
+// The page list, the page number and the commands follow the pages there are now; the
+// page shown stays.
+void TReportPreviewForm::pagesAdded(int before)
 {
-    const ReportPreparation& preparation = m_preparation->preparation();
-    const int done = int(preparation.pagesDone());
-    if (preparation.counting()) {
+    if (pageCount() != before) {
+        const int current = currentPage();
+        m_thumbnails->reset();
+        {
+            const QSignalBlocker blocker(edtPage);
+            edtPage->setRange(pageCount() > 0 ? 1 : 0, std::max(1, pageCount()));
+            edtPage->setSuffix(tr(" of %1").arg(pageCount()));
+        }
+        m_view->setPage(-1);
+        setCurrentPage(std::max(0, current));
+        if (before == 0)
+            zoomToOpen();
+    }
+    updateStates();
+}
+
+void TReportPreviewForm::showProgress(bool counting, qsizetype pagesDone)
+{
+    const int done = int(pagesDone);
+    if (counting) {
         lblPrepare->setText(tr("Counting the pages: %1").arg(done));
         pbPrepare->setRange(0, 0);
-    } else if (m_pagesCounted > 0) {
-        lblPrepare->setText(tr("Preparing page %1 of %2").arg(done + 1).arg(m_pagesCounted));
-        pbPrepare->setRange(0, m_pagesCounted);
+    } else if (m_totalPages > 0) {
+        lblPrepare->setText(tr("Preparing page %1 of %2").arg(std::min(done + 1, int(m_totalPages))).arg(m_totalPages));
+        pbPrepare->setRange(0, int(m_totalPages));
         pbPrepare->setValue(done);
     } else {
         lblPrepare->setText(tr("Preparing page %1").arg(done + 1));
         pbPrepare->setRange(0, 0);
     }
     lblPrepare->setAccessibleName(lblPrepare->text());
+}
+
+void TReportPreviewForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    zoomToOpen();
+}
+
+void TReportPreviewForm::zoomToOpen()
+{
+    if (m_zoomChosen || !isVisible() || pageCount() == 0)
+        return;
+    // The layout gives the page its room first.
+    if (QLayout* own = layout())
+        own->activate();
+    zoomFitWidth();
+    const double width = zoom();
+    zoomFitPage();
+    setZoom(std::max(width, zoom()));
+    m_zoomChosen = true;
 }
 
 void TReportPreviewForm::build()
@@ -336,6 +330,7 @@ void TReportPreviewForm::build()
                     setCurrentPage(index.row());
             });
     connect(m_view, &ReportPageView::zoomStep, this, &TReportPreviewForm::zoomBy);
+    connect(m_view, &ReportPageView::drawn, this, &TReportPreviewForm::pageDrawn);
     helpOpener = ShowHelp;
     // The page keys turn pages wherever the focus is but in the two edits.
     for (QWidget* widget : {static_cast<QWidget*>(m_view), static_cast<QWidget*>(m_scroll),
@@ -409,11 +404,11 @@ void TReportPreviewForm::setCurrentPage(int page)
         const QSignalBlocker blocker(edtPage);
         edtPage->setValue(page + 1);
     }
+    // The list hears of the change, so that the thumbnail left is drawn unselected again
+    // (its handler finds the page already current).
     const QModelIndex index = m_thumbnails->index(page);
-    if (lstThumbnails->currentIndex() != index) {
-        const QSignalBlocker blocker(lstThumbnails->selectionModel());
+    if (lstThumbnails->currentIndex() != index)
         lstThumbnails->setCurrentIndex(index);
-    }
     lstThumbnails->scrollTo(index);
     m_scroll->verticalScrollBar()->setValue(0);
     updateStates();
@@ -421,6 +416,7 @@ void TReportPreviewForm::setCurrentPage(int page)
 
 void TReportPreviewForm::setZoom(double zoom)
 {
+    m_zoomChosen = true;
     m_view->setZoom(zoom);
 }
 
@@ -429,15 +425,17 @@ void TReportPreviewForm::zoomBy(int steps)
     setZoom(zoom() * std::pow(kZoomStep, steps));
 }
 
+// Both fit the room the page has without scroll bars, so that a fit does not depend on
+// the bars the zoom before it needed.
 void TReportPreviewForm::zoomFitPage()
 {
-    setZoom(m_view->zoomToFit(m_scroll->viewport()->size(), true));
+    setZoom(m_view->zoomToFit(m_scroll->maximumViewportSize(), true));
 }
 
 void TReportPreviewForm::zoomFitWidth()
 {
     // Room for the vertical scroll bar the wider page will need.
-    QSize viewport = m_scroll->viewport()->size();
+    QSize viewport = m_scroll->maximumViewportSize();
     viewport.rwidth() -= m_scroll->verticalScrollBar()->sizeHint().width();
     setZoom(m_view->zoomToFit(viewport, false));
 }
@@ -495,18 +493,45 @@ QStringList TReportPreviewForm::saveFilters()
     return filters;
 }
 
-bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilter)
+bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilter, bool filterChosen)
 {
-    const ReportExportFormat* format = nullptr;
+    // The file type chosen: an export filter, or (any other) the prepared report.
+    const ReportExportFormat* chosen = nullptr;
     for (const ReportExportFormat& candidate : ReportExportFormats())
         if (exportFilter(candidate) == nameFilter)
-            format = &candidate;
-    const QString extension = format != nullptr ? format->extension : QStringLiteral("frp");
+            chosen = &candidate;
+    const QString chosenExtension = chosen != nullptr ? chosen->extension : QStringLiteral("frp");
+    const QString chosenName = chosen != nullptr ? exportFilter(*chosen) : preparedFilter();
+
     QString path = fileName;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + extension;
-    if (const std::optional<QString> conflict = OutputFileConflict(path, m_inputs)) {
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        path += QLatin1Char('.') + chosenExtension;
+    // Never over an input, whatever the type.
+    QList<InputFile> inputs = m_inputs;
+    if (!m_shownFile.isEmpty())
+        inputs.append({m_shownFile, InputKind::File});
+    if (const std::optional<QString> conflict = OutputFileConflict(path, inputs)) {
         ShowErrorMessage(this, *conflict);
+        return false;
+    }
+    // The type the typed name asks for: the chosen one, that of a known extension, or a
+    // question when they differ.
+    const ReportExportFormat* format = chosen;
+    const ReportExportFormat* typed = ReportExportFormatOfFile(path);
+    const bool typedPrepared = suffix.compare(QLatin1String("frp"), Qt::CaseInsensitive) == 0;
+    if (suffix.isEmpty() || suffix.compare(chosenExtension, Qt::CaseInsensitive) == 0) {
+        // The name and the type agree.
+    } else if (typed != nullptr || typedPrepared) {
+        const QString typedName = typed != nullptr ? exportFilter(*typed) : preparedFilter();
+        // A type left as it was offered gives way to the name; one the user chose is asked about.
+        if (filterChosen &&
+            !AskQuestion(this, tr("\"%1\" ends in .%2, but the chosen type is %3.\nSave it as %4?")
+                                   .arg(QFileInfo(path).fileName(), suffix, chosenName, typedName)))
+            return false;
+        format = typed;
+    } else if (!AskQuestion(this, tr("\"%1\" does not end in .%2.\nSave it as %3 under this name?")
+                                      .arg(QFileInfo(path).fileName(), chosenExtension, chosenName))) {
         return false;
     }
     try {
@@ -525,7 +550,7 @@ bool TReportPreviewForm::loadFrom(const QString& fileName)
 {
     try {
         m_report = LoadPreparedReport(fileName);
-        m_inputs.append({fileName, InputKind::File});
+        m_shownFile = fileName;
     } catch (const ERKError& error) {
         ShowErrorMessage(this, tr("Failed to open file %1: ").arg(fileName) + QStringLiteral("\r\n") + error.describe());
         return false;
@@ -539,12 +564,16 @@ void TReportPreviewForm::SaveClick()
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgSaveReport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(saveFilters());
+    const QStringList filters = saveFilters();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.constFirst());
     if (!m_report.title.isEmpty())
         dialog.selectFile(m_report.title);
     const FileDialogChoice choice = runFileDialog(dialog);
+    // An answer without a type keeps the one offered.
+    const QString filter = choice.NameFilter.isEmpty() ? filters.constFirst() : choice.NameFilter;
     if (!choice.Files.isEmpty())
-        saveTo(choice.Files.constFirst(), choice.NameFilter);
+        saveTo(choice.Files.constFirst(), filter, filter != filters.constFirst());
 }
 
 void TReportPreviewForm::LoadClick()
@@ -588,10 +617,8 @@ void TReportPreviewForm::PageSetupClick()
 bool TReportPreviewForm::event(QEvent* event)
 {
     // Closed while it prepares: cancelled, and what it reads let go at once.
-    if (event->type() == QEvent::Close && m_preparation) {
-        m_prepareTimer->stop();
+    if (event->type() == QEvent::Close)
         m_preparation.reset();
-    }
     // Ctrl+P prints the preview, not the active database view through the main window's
     // menu, which holds the same key for the whole program.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -10,9 +10,10 @@
 //
 // Keys: PgUp, PgDn, Home, End turn the pages; Ctrl+F finds; Ctrl+P prints; Escape closes.
 //
-// A long report shows its first pages while the rest is prepared on this thread a few
-// pages at a time, with progress and Cancel (which closes the window); until it is
-// prepared the window is modal, so that nothing moves the data it reads.
+// A report is prepared on a thread of its own over a snapshot of its data: the window
+// opens at once, shows each page as soon as it is finished (after the counting pass of a
+// two-pass report), with progress ("Preparing page N of M" once M is known) and Cancel
+// (which closes the window); the other windows stay usable meanwhile.
 //
 // The window owns its prepared report; it is deleted when it closes. Threads: the
 // user-interface thread only. Failures of saving, loading and printing are shown to the
@@ -35,19 +36,7 @@ class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
-class ReportPreparation;
-
-// What a preview prepares its report from: the preparation and whatever it reads, held
-// while it prepares and let go when it ends or is cancelled.
-class PreviewPreparation
-{
-public:
-    virtual ~PreviewPreparation() = default;
-    virtual ReportPreparation& preparation() = 0;
-    // False once what it reads has gone (its view closed): the preparation is cancelled.
-    virtual bool available() const { return true; }
-};
+class ReportPreparationThread;
 class QLineEdit;
 class QListView;
 class QPrinter;
@@ -62,8 +51,9 @@ class TReportPreviewForm : public QWidget
 public:
     // owner: the window the preview belongs to (it goes with it).
     TReportPreviewForm(PreparedReport report, QWidget* owner);
-    // Shows the pages prepared so far and prepares the rest.
-    TReportPreviewForm(std::unique_ptr<PreviewPreparation> preparation, QWidget* owner);
+    // Starts the preparation and shows its pages as they come. A failure closes the
+    // window and is shown over its owner.
+    TReportPreviewForm(std::unique_ptr<ReportPreparationThread> preparation, QWidget* owner);
     ~TReportPreviewForm() override;
 
     bool isPreparing() const { return m_preparation != nullptr; }
@@ -89,9 +79,13 @@ public:
 
     // The save dialog's file types: a prepared report first, then every export filter.
     static QStringList saveFilters();
-    // Saves to a file as the filter chosen says; the filter's extension is added to a
-    // name without one. False after telling why when it cannot.
-    bool saveTo(const QString& fileName, const QString& nameFilter);
+    // Saves to a file of the type the filter and the name say together: the filter's
+    // extension is added to a name without one; a name ending in another known type's
+    // extension is saved as that type when the filter is the one offered (filterChosen
+    // false), and after asking when the user chose the filter; a name ending in an unknown
+    // extension is saved as the filter says after asking. False after telling why, or
+    // when the user says no.
+    bool saveTo(const QString& fileName, const QString& nameFilter, bool filterChosen = true);
     // Shows a saved prepared report instead of this one.
     bool loadFrom(const QString& fileName);
     // The files the report was made from (its .frf): Save never writes over one of them,
@@ -114,17 +108,24 @@ public:
     void PrintClick();
     void PageSetupClick();
 
+Q_SIGNALS:
+    // A page was drawn on the screen (the first of them is what a user waits for).
+    void pageDrawn(int page);
+
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
-    void prepareSome();
-    // Takes the pages the preparation has finished; all of them once it is done.
-    void takePages(bool done);
-    void showProgress();
+    // Takes the pages the preparation has finished; the prepared report once it is done.
+    void takePages();
+    void showProgress(bool counting, qsizetype pagesDone);
+    void pagesAdded(int before);
+    // The zoom a page opens at: its width, or the whole page when that is larger.
+    void zoomToOpen();
 
     QAction* addTool(QToolBar* bar, const QString& name, const QString& caption, const QString& icon);
     void reportChanged();
@@ -133,6 +134,7 @@ private:
     void zoomBy(int steps);
 
     QList<InputFile> m_inputs;
+    QString m_shownFile;  // the saved prepared report shown, once one is loaded
     PreparedReport m_report;
     ReportPageView* m_view = nullptr;
     QScrollArea* m_scroll = nullptr;
@@ -146,11 +148,11 @@ private:
     QString m_findText;
     QPageLayout m_pageLayout;
     std::function<void()> m_designRunner;
-    std::unique_ptr<PreviewPreparation> m_preparation;
+    std::unique_ptr<ReportPreparationThread> m_preparation;
     QWidget* pnlPrepare = nullptr;
     QLabel* lblPrepare = nullptr;
     QProgressBar* pbPrepare = nullptr;
     QPushButton* btnCancelPrepare = nullptr;
-    QTimer* m_prepareTimer = nullptr;
-    int m_pagesCounted = 0;
+    qsizetype m_totalPages = -1;
+    bool m_zoomChosen = false;  // the opening zoom is set, or the user chose one
 };

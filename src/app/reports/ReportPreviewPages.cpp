@@ -111,6 +111,7 @@ void ReportPageView::paintEvent(QPaintEvent*)
             painter.setPen(Qt::NoPen);
         painter.drawRect(box);
     }
+    Q_EMIT drawn(m_page);
 }
 
 void ReportPageView::wheelEvent(QWheelEvent* event)

@@ -48,6 +48,8 @@ public:
 Q_SIGNALS:
     // Ctrl+wheel: steps up (positive) or down.
     void zoomStep(int steps);
+    // The page was drawn on the screen.
+    void drawn(int page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ private:
     QString pathOf(const QString& name) const { return m_store->path(name); }
     void openView(const QString& file);
     // Runs the view's command and answers its question; the summary window after it.
-    TMetadataWriteForm* writeFromView(bool everyRoll, bool sidecar);
+    TMetadataWriteForm* writeFromView(bool everyRoll, bool sidecar, int sidecarName = 0);
 
 private Q_SLOTS:
     void init();
@@ -137,7 +138,7 @@ void MetadataWriteFrmTest::openView(const QString& file)
     QVERIFY(QTest::qWaitForWindowExposed(m_view));
 }
 
-TMetadataWriteForm* MetadataWriteFrmTest::writeFromView(bool everyRoll, bool sidecar)
+TMetadataWriteForm* MetadataWriteFrmTest::writeFromView(bool everyRoll, bool sidecar, int sidecarName)
 {
     auto* action = m_view->findChild<QAction*>(QStringLiteral("miWriteShootingData"));
     if (action == nullptr)
@@ -147,7 +148,13 @@ TMetadataWriteForm* MetadataWriteFrmTest::writeFromView(bool everyRoll, bool sid
     if (dialog == nullptr)
         return nullptr;
     dialog->findChild<QRadioButton*>(QLatin1String(everyRoll ? "rbEveryRoll" : "rbCurrentRoll"))->setChecked(true);
+    auto* names = dialog->findChild<QComboBox*>(QStringLiteral("cbxSidecarName"));
+    if (names == nullptr || names->isEnabled())
+        return nullptr;  // the names are chosen for sidecars only
     dialog->findChild<QCheckBox*>(QStringLiteral("cbSidecar"))->setChecked(sidecar);
+    if (names->isEnabled() != sidecar)
+        return nullptr;
+    names->setCurrentIndex(sidecarName);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
     auto* form = shownWindow<TMetadataWriteForm>("MetadataWriteForm");
     // A write that never ends fails the test instead of holding it.
@@ -232,6 +239,15 @@ void MetadataWriteFrmTest::viewWritesTheChosenRollsAndSummarises()
                  .endsWith(QLatin1String(
                      " 1 sidecar is named NAME.EXT.xmp, since another picture of its folder shares its NAME.")),
              qPrintable(form->findChild<QLabel*>(QStringLiteral("lblSummary"))->text()));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    QTRY_VERIFY(QApplication::topLevelWidgets().count(form) == 0 || !form->isVisible());
+
+    // NAME.EXT.xmp for every picture, as chosen.
+    form = writeFromView(false, true, 2);
+    QVERIFY(form != nullptr);
+    results = form->findChild<QTreeWidget*>(QStringLiteral("lvResults"));
+    QCOMPARE(results->topLevelItem(0)->text(2), QDir::toNativeSeparators(pathOf(QStringLiteral("07-01.jpg.xmp"))));
+    QVERIFY(QFile::exists(pathOf(QStringLiteral("07-01.jpg.xmp"))));
 }
 
 void MetadataWriteFrmTest::cancelBeforeTheFirstPictureWritesNothing()

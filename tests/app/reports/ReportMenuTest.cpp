@@ -124,6 +124,18 @@ private:
         return preview->isPreparing();
     }
 
+    // The one preview open, once it has prepared its report; null when there is none or
+    // it does not finish.
+    TReportPreviewForm* preparedPreview() const
+    {
+        if (m_form->reportPreviews().count() != 1)
+            return nullptr;
+        QPointer<TReportPreviewForm> preview = m_form->reportPreviews().constFirst();
+        if (!QTest::qWaitFor([&] { return preview.isNull() || !preview->isPreparing(); }))
+            return nullptr;
+        return preview.data();
+    }
+
     static void select(TBaseView* view, const char* list, int row)
     {
         auto* tree = view->findChild<QTreeView*>(QLatin1String(list));
@@ -247,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(current(second), qMakePair(12, 3));
 
         m_form->RunReport(TMainForm::ReportRun::Preview);
-        QCOMPARE(m_form->reportPreviews().count(), 1);
-        TReportPreviewForm* preview = m_form->reportPreviews().constFirst();
+        TReportPreviewForm* preview = preparedPreview();
+        QVERIFY(preview != nullptr);
         const QStringList texts = pageTexts(preview->report());
         QCOMPARE(preview->report().title, QStringLiteral("second"));
         QVERIFY(texts.contains(QStringLiteral("Roll 11 P11")));
@@ -276,9 +288,9 @@ private Q_SLOTS:
         select(view, "lvRolls", 1);
         CaughtMessages messages;
         m_form->RunReport(TMainForm::ReportRun::Preview);
-        QCOMPARE(messages.texts.count(), 1);
+        QTRY_COMPARE(messages.texts.count(), 1);
         QVERIFY2(messages.texts.constFirst().contains(QStringLiteral("NoSuchColumn")), qPrintable(messages.texts.constFirst()));
-        QVERIFY(m_form->reportPreviews().isEmpty());
+        QTRY_VERIFY(m_form->reportPreviews().isEmpty());
         QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
         QVERIFY(!view->database().rolls().isQuiet());
         QCOMPARE(current(view).first, 2);
@@ -286,25 +298,28 @@ private Q_SLOTS:
         QCOMPARE(current(view).first, 3);
     }
 
-    // A report of many pages opens on its first pages while the rest is prepared; the view
-    // stays quiet under its report name until the last page is there.
+    // A report of many pages opens at once and is prepared beside the window: the other
+    // windows stay usable, and the view can move on meanwhile without changing the report.
     void longReportShowsItsFirstPagesWhileItPrepares()
     {
         TBaseView* view = nullptr;
         TReportPreviewForm* preview = nullptr;
         QVERIFY(runLongPreview(view, preview));
-        QVERIFY(preview->pageCount() >= 1);
-        QVERIFY(preview->pageCount() < 61);
-        QCOMPARE(preview->currentPage(), 0);
         QVERIFY(preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare"))->isVisible());
-        QVERIFY(view->database().rolls().isQuiet());
+        QCOMPARE(preview->windowModality(), Qt::NonModal);
+        QVERIFY(!view->database().rolls().isQuiet());
+        QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
+        select(view, "lvRolls", 4);
+        QCOMPARE(current(view).first, 5);
+        select(view, "lvRolls", 1);
 
         QTRY_VERIFY(!preview->isPreparing());
         // The title's page, then a page for each roll.
         QCOMPARE(preview->pageCount(), 61);
         QVERIFY(pageTexts(preview->report()).contains(QStringLiteral("Roll 60 P60")));
+        QCOMPARE(pageTexts(preview->report()).filter(QStringLiteral("Frame 1 ")).count(), 60);
+        QCOMPARE(preview->currentPage(), 0);
         QVERIFY(!preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare"))->isVisible());
-        QCOMPARE(preview->windowModality(), Qt::NonModal);
         QCOMPARE(view->objectName(), QStringLiteral("BaseView"));
         QVERIFY(!view->database().rolls().isQuiet());
         QCOMPARE(current(view).first, 2);
@@ -414,9 +429,33 @@ private Q_SLOTS:
         m_form->RunReport(TMainForm::ReportRun::Preview);
         QCOMPARE(m_form->reportInMemoryFileName(), withReport ? rolls : DesignerDocument::untitledName());
         if (withReport) {
-            QCOMPARE(m_form->reportPreviews().count(), 1);
-            QVERIFY(pageTexts(m_form->reportPreviews().constFirst()->report()).contains(QStringLiteral("Rolls report")));
+            TReportPreviewForm* preview = preparedPreview();
+            QVERIFY(preview != nullptr);
+            QVERIFY(pageTexts(preview->report()).contains(QStringLiteral("Rolls report")));
         }
+    }
+
+    // The designer saves the report with its own title; a run shows the view's caption.
+    void designKeepsTheReportsOwnTitle()
+    {
+        QByteArray titled = rktest::rollsReport();
+        titled.replace("\"version\": 1,", "\"version\": 1, \"title\": \"Roll sheet\",");
+        const QString sheet = report(m_folder, QStringLiteral("Sheet"), titled);
+        QCOMPARE(LoadReport(sheet).title, QStringLiteral("Roll sheet"));
+        newForm();
+        QVERIFY(open(QStringLiteral("rolls.rkdb"), 1));
+        const QString saved = QDir(m_other).filePath(QStringLiteral("Saved.frf"));
+        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
+            QCOMPARE(designer.report().title, QStringLiteral("Roll sheet"));
+            designer.runFileDialog = [&](QFileDialog&) { return FileDialogChoice{{saved}, {}}; };
+            QVERIFY(designer.saveAs());
+        };
+        m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
+        QCOMPARE(LoadReport(saved).title, QStringLiteral("Roll sheet"));
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        TReportPreviewForm* preview = preparedPreview();
+        QVERIFY(preview != nullptr);
+        QCOMPARE(preview->report().title, QStringLiteral("rolls"));
     }
 
     // Changes left unsaved in the designer are what the next run shows; the file is untouched.
@@ -434,9 +473,9 @@ private Q_SLOTS:
         QVERIFY(m_form->reportInMemoryModified());
         QCOMPARE(captions(), QStringList{"1 Rolls *"});
         m_form->RunReport(TMainForm::ReportRun::Preview);
-        QCOMPARE(m_form->reportPreviews().count(), 1);
-        const QStringList texts = pageTexts(m_form->reportPreviews().constFirst()->report());
-        QVERIFY(texts.contains(QStringLiteral("Designed report")));
+        TReportPreviewForm* preview = preparedPreview();
+        QVERIFY(preview != nullptr);
+        QVERIFY(pageTexts(preview->report()).contains(QStringLiteral("Designed report")));
         QCOMPARE(LoadReport(rolls), ParseReport(rktest::rollsReport()));
     }
 
@@ -469,7 +508,9 @@ private Q_SLOTS:
         QTRY_COMPARE(designs, 1);
         QVERIFY(designedTexts.contains(QStringLiteral("Designed report")));
         QTRY_COMPARE(m_form->reportPreviews().count(), 1);
-        QVERIFY(pageTexts(m_form->reportPreviews().constFirst()->report()).contains(QStringLiteral("Designed report")));
+        TReportPreviewForm* again = preparedPreview();
+        QVERIFY(again != nullptr);
+        QVERIFY(pageTexts(again->report()).contains(QStringLiteral("Designed report")));
     }
 
     void noReadyViewNoRun_data()

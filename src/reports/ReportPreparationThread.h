@@ -1,0 +1,89 @@
+#pragma once
+
+// A report prepared on a thread of its own, so that a window shows the first pages while
+// the rest is counted and prepared and never waits for it.
+//
+//   ReportPreparationThread run(report, [file] { return std::make_unique<SnapshotData>(file); });
+//   connect(&run, &ReportPreparationThread::progressed, window, [&] {
+//       const ReportPreparationThread::Progress now = run.progress();
+//       pages << run.takePages();  ... once now.done: run.takeReport() ...
+//   });
+//   run.start();
+//
+// The data the report reads is made by the opener on the preparing thread and used there
+// only (a DatabaseReportSource: a snapshot of the file, so nothing the window does
+// meanwhile moves what the report reads). The thread stores what it has done under a
+// mutex and posts a wake-up (progressed) to the owner's thread, at most one at a time; the
+// owner takes the finished pages and, at the end, the prepared report or the failure.
+//
+// Owned by one thread (the one that made it), which alone calls its functions. cancel()
+// asks the thread to stop after the step under way; destroying it cancels and waits for
+// that step. A failure while opening or preparing ends the run with its message.
+
+#include "reports/PreparedReport.h"
+#include "reports/ReportModel.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ReportData;
+
+// What a report reads while it is prepared: made and used on the preparing thread.
+class PreparationData
+{
+public:
+    virtual ~PreparationData() = default;
+    virtual ReportData& data() = 0;
+};
+
+class ReportPreparationThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Opener = std::function<std::unique_ptr<PreparationData>()>;
+
+    ReportPreparationThread(Report report, Opener opener, QObject* parent = nullptr);
+    ~ReportPreparationThread() override;
+    ReportPreparationThread(const ReportPreparationThread&) = delete;
+    ReportPreparationThread& operator=(const ReportPreparationThread&) = delete;
+
+    // The file the report was loaded from, which a fault of its expressions names; set
+    // before start().
+    void setReportFile(const QString& fileName) { m_reportFile = fileName; }
+    void start();
+    void cancel();
+    const Report& report() const { return m_report; }
+
+    struct Progress
+    {
+        bool counting = true;     // the counting pass of a two-pass report is under way
+        qsizetype pagesDone = 0;  // pages finished by the pass under way
+        qsizetype totalPages = -1;  // once known
+        bool done = false;        // prepared, failed or cancelled: the thread has ended
+        QString failure;          // why it failed; empty when it did not
+    };
+    Progress progress() const;
+    // The pages finished since the last call, in order.
+    QList<PreparedPage> takePages();
+    // The prepared report once done without a failure (its pages all of those taken and
+    // the rest); empty otherwise.
+    PreparedReport takeReport();
+
+Q_SIGNALS:
+    // Something more is done; the owner takes it from progress() and takePages().
+    void progressed();
+
+private:
+    struct Shared;
+    void run();
+    void publish(const std::function<void(Shared&)>& change);
+
+    Report m_report;
+    QString m_reportFile;
+    Opener m_opener;
+    std::shared_ptr<Shared> m_shared;
+    class QThread* m_thread = nullptr;
+};
