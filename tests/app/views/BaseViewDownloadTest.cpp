@@ -520,30 +520,35 @@ void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads_data()
     QTest::addColumn<int>("rollRow");
     QTest::addColumn<int>("frameRow");
     QTest::addColumn<RollList>("shotLater");
+    QTest::addColumn<bool>("erased");  // the later rolls are on other film, after an erase
     QTest::addColumn<QString>("after");
     const int roll = int(ChildCommand::DeleteRoll);
     const int frame = int(ChildCommand::DeleteFrame);
     // The camera first holds rolls 40 (36 frames), 41 (36) and 42 (12).
-    QTest::newRow("last roll's frame") << frame << 2 << 11 << RollList{{40, 36}, {41, 36}, {42, 15}}
+    QTest::newRow("last roll's frame") << frame << 2 << 11 << RollList{{40, 36}, {41, 36}, {42, 15}} << false
                                        << "40:1-36 41:1-36 42:1-11,13-15";
     QTest::newRow("earlier roll's frame") << frame << 1 << 4 << RollList{{40, 36}, {41, 36}, {42, 20}, {43, 2}}
-                                          << "40:1-36 41:1-4,6-36 42:1-20 43:1-2";
-    QTest::newRow("first roll") << roll << 0 << 0 << RollList{{40, 36}, {41, 36}, {42, 14}}
+                                          << false << "40:1-36 41:1-4,6-36 42:1-20 43:1-2";
+    QTest::newRow("first roll") << roll << 0 << 0 << RollList{{40, 36}, {41, 36}, {42, 14}} << false
                                 << "41:1-36 42:1-14";
     QTest::newRow("last roll, a new roll shot") << roll << 2 << 0 << RollList{{40, 36}, {41, 36}, {42, 12}, {43, 3}}
-                                                << "40:1-36 41:1-36 43:1-3";
-    QTest::newRow("last roll, more shot on it") << roll << 2 << 0 << RollList{{40, 36}, {41, 36}, {42, 13}}
+                                                << false << "40:1-36 41:1-36 43:1-3";
+    QTest::newRow("last roll, more shot on it") << roll << 2 << 0 << RollList{{40, 36}, {41, 36}, {42, 13}} << false
                                                 << "40:1-36 41:1-36 42:13";
+    QTest::newRow("last roll, erased, a new roll under its number") << roll << 2 << 0 << RollList{{42, 20}} << true
+                                                                    << "40:1-36 41:1-36 42:1-20";
 }
 
 // Download, delete, download the same again, shoot more, download: the deleted rows stay
-// out, no download takes the camera for another, and exactly the new frames arrive.
+// out, no download takes the camera for another, and exactly the new frames arrive; a
+// new roll that took a deleted one's number after an erase arrives whole.
 void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads()
 {
     QFETCH(int, command);
     QFETCH(int, rollRow);
     QFETCH(int, frameRow);
     QFETCH(RollList, shotLater);
+    QFETCH(bool, erased);
     QFETCH(QString, after);
     SimCamera sim(cameraHolding({{40, 36}, {41, 36}, {42, 12}}));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
@@ -567,7 +572,10 @@ void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads()
     QCOMPARE(messages.shown.mid(1), (QList<Message>{{MessageIcon::Information, kNothingNew}}));
 
     QString error;
-    const QByteArray memory = f100sim::buildMemoryImage(cameraHolding(shotLater).Rolls, true, &error);
+    QList<TSimRoll> later = cameraHolding(shotLater).Rolls;
+    for (TSimRoll& roll : later)
+        roll.Iso = erased ? 400 : roll.Iso;
+    const QByteArray memory = f100sim::buildMemoryImage(later, true, &error);
     QVERIFY2(sim.sim().setMemoryImage(memory, &error), qPrintable(error));
     view->ExecuteCommand(ChildCommand::DownloadShootingData);
     QVERIFY(waitIdle(view));
