@@ -88,11 +88,7 @@ TEST(ShootingDataFiles, ADamagedScanIsLeftByteForByte)
 // The structure checks take whole pictures of every layout their writers use.
 TEST(ShootingDataFiles, WholeScansOfEveryLayoutAreWritten)
 {
-    QImage busy(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < busy.height(); ++y) {
-        for (int x = 0; x < busy.width(); ++x)
-            busy.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * x + y) % 256, (y * y * 3 + x) % 256));
-    }
+    const QImage busy = BusyPicture();
     const struct
     {
         const char* name;

@@ -54,7 +54,7 @@ void WriteScan(const QString& path)
     scan->writeMetadata();
 }
 
-void WritePlainScan(const QString& path)
+QImage BusyPicture()
 {
     QImage image(64, 48, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -64,7 +64,12 @@ void WritePlainScan(const QString& path)
     // 300 dots per inch, which JPEG keeps in its JFIF header and PNG in pixels per metre.
     image.setDotsPerMeterX(11811);
     image.setDotsPerMeterY(11811);
-    ASSERT_TRUE(image.save(path)) << path.toStdString();
+    return image;
+}
+
+void WritePlainScan(const QString& path)
+{
+    ASSERT_TRUE(BusyPicture().save(path)) << path.toStdString();
 }
 
 std::string ReadBack::exifText(const char* key) const

@@ -10,6 +10,7 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,9 @@ ShootingDataFrame ShotFrame(const QString& picture);
 // version), as a scanner program leaves it: knowing when it was scanned, with a subject
 // another program gave it in XMP.
 void WriteScan(const QString& path);
-// A picture with no metadata at all, 64 × 48 at 300 dpi and busy enough that its image
-// data is most of the file: a scan as Qt writes it.
+// A picture 64 × 48 at 300 dpi, busy enough that its image data is most of its file.
+QImage BusyPicture();
+// BusyPicture with no metadata at all: a scan as Qt writes it.
 void WritePlainScan(const QString& path);
 
 struct ReadBack
