@@ -1,8 +1,8 @@
 #include "reports/ReportRenderer.h"
 
+#include "reports/ShapedText.h"
 #include "reports/TextMeasure.h"
 
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -84,7 +84,6 @@ private:
     {
         if (object.lines.isEmpty())
             return;
-        m_painter.setFont(ReportFont(object.font()));
         m_painter.setPen(object.textColor());
         const QRectF inner = object.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
         const double textHeight = object.lines.size() * object.lineHeight();
@@ -100,35 +99,34 @@ private:
             align = Qt::AlignRight;
         for (qsizetype i = 0; i < object.lines.size(); ++i) {
             const QRectF line = rect(QRectF(inner.left(), top + i * object.lineHeight(), inner.width(), object.lineHeight()));
-            if (object.align() == HorizontalAlignment::Justify && !object.endsParagraph(i) && justified(line, object.lines[i]))
+            if (object.align() == HorizontalAlignment::Justify && !object.endsParagraph(i) &&
+                justified(line, object.lines[i], object.font()))
                 continue;
-            m_painter.drawText(line, align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, object.lines[i]);
+            DrawTextLine(m_painter, line, align, object.lines[i], object.font());
         }
     }
 
     // A line that fills the width: its words at its ends and the space left shared out
     // between them. False (nothing drawn) for a line of one word, or one wider than the
     // width on this device.
-    bool justified(const QRectF& line, const QString& text)
+    bool justified(const QRectF& line, const QString& text, const FontSpec& font)
     {
         const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() < 2)
             return false;
-        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-        QList<double> widths;
+        QList<ShapedText> shaped;
         double used = 0;
         for (const QString& word : words) {
-            widths << metrics.horizontalAdvance(word);
-            used += widths.last();
+            shaped << ShapeText(word, font, *m_painter.device());
+            used += shaped.last().width;
         }
         const double gap = (line.width() - used) / static_cast<double>(words.size() - 1);
         if (gap < 0)
             return false;
         double x = line.left();
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            m_painter.drawText(QRectF(x, line.top(), widths[i], line.height()),
-                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, words[i]);
-            x += widths[i] + gap;
+        for (const ShapedText& word : shaped) {
+            DrawTextLine(m_painter, QRectF(x, line.top(), word.width, line.height()), Qt::AlignLeft, word);
+            x += word.width + gap;
         }
         return true;
     }

@@ -68,6 +68,9 @@ QFont ReportFont(const FontSpec& spec)
     // Metrics that scale linearly, so the reference resolution's lines hold everywhere.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // No ligatures: a PDF maps a ligature's glyph to a character of its own ("ﬁ"), so a
+    // reader would not find "fill flash" as typed. Scripts that need shaping keep it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -1,0 +1,72 @@
+// The PDF as a reader meets it: the words a reader searches for, as typed.
+
+#include "reports/ReportExports.h"
+#include "reports/TextMeasure.h"
+
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString poppler(const char* tool)
+{
+    const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+    if (program.isEmpty())
+        ADD_FAILURE() << tool << " (poppler-utils) is not installed: run scripts/install-deps";
+    return program;
+}
+
+// A page of texts, one a line, in the given font.
+PreparedReport pageOfTexts(const QStringList& texts, const FontSpec& font = {})
+{
+    PreparedPage page;
+    page.size = QSizeF(120, 20 + 8 * texts.size());
+    double top = 10;
+    for (const QString& text : texts) {
+        PreparedObject object;
+        object.editStyle().font = font;
+        object.editStyle().lineHeight = LineHeight(font);
+        object.rect = QRectF(10, top, 100, 8);
+        object.lines = {text};
+        page.objects.append(object);
+        top += 8;
+    }
+    return PreparedReport{QStringLiteral("Words"), {page}};
+}
+
+}  // namespace
+
+// Words a font would draw with ligatures (fi, fl, ff, ffi, ffl) are found as typed, in
+// plain, bold and italic type.
+TEST(PdfExport, WordsAreFoundAsTyped)
+{
+    const QStringList words{QStringLiteral("fill flash"), QStringLiteral("office affluent"),
+                            QStringLiteral("efficient waffle"), QStringLiteral("Grüße, déjà vu")};
+    const QString pdftotext = poppler("pdftotext");
+    if (pdftotext.isEmpty())
+        return;
+    const rktest::TempDir dir;
+    FontSpec bold;
+    bold.bold = true;
+    FontSpec italic;
+    italic.italic = true;
+    for (const FontSpec& font : {FontSpec(), bold, italic}) {
+        const QString file = dir.path(QStringLiteral("words.pdf"));
+        SaveExport(ExportPdf(pageOfTexts(words, font)), file);
+        const QString text = run(pdftotext, {file, QStringLiteral("-")});
+        for (const QString& word : words)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " not in: " << text.toStdString();
+    }
+}
