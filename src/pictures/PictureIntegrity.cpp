@@ -122,11 +122,12 @@ QString WebpDamage(const uchar* d, qint64 n)
 }
 
 // The strips and tiles of every directory exiv2 finds lie within the file.
-QString TiffDamage(const QString& fileName, qint64 n, bool& raw)
+QString TiffDamage(const uchar* d, qint64 n, bool& raw)
 {
     const std::lock_guard held(Exiv2Lock());
+    PrepareExiv2();
     try {
-        auto image = Exiv2::ImageFactory::open(fileName.toStdString());
+        auto image = Exiv2::ImageFactory::open(d, long(n));
         image->readMetadata();
         const Exiv2::ExifData& exif = image->exifData();
         raw = exif.findKey(Exiv2::ExifKey("Exif.Image.DNGVersion")) != exif.end();
@@ -164,6 +165,28 @@ QByteArray PixelDigest(const QImage& image)
 
 }  // namespace
 
+QString PictureStructureDamage(QByteArrayView bytes, bool* raw)
+{
+    const auto* d = reinterpret_cast<const uchar*>(bytes.data());
+    const qint64 n = bytes.size();
+    bool isRaw = false;
+    QString damage;
+    static const uchar kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF)
+        damage = JpegDamage(d, n);
+    else if (n >= 8 && std::equal(kPng, kPng + 8, d))
+        damage = PngDamage(d, n);
+    else if (n >= 12 && std::equal(d, d + 4, "RIFF") && std::equal(d + 8, d + 12, "WEBP"))
+        damage = WebpDamage(d, n);
+    else if (n > 0)
+        damage = TiffDamage(d, n, isRaw);
+    else
+        damage = EndsEarly();
+    if (raw != nullptr)
+        *raw = isRaw;
+    return damage;
+}
+
 PictureData CheckPictureData(const QString& fileName)
 {
     PictureData result;
@@ -174,21 +197,14 @@ PictureData CheckPictureData(const QString& fileName)
     }
     const qint64 n = file.size();
     const uchar* d = n > 0 ? file.map(0, n) : nullptr;
-    if (d == nullptr) {
-        result.Damage = n > 0 ? file.errorString() : EndsEarly();
+    if (n > 0 && d == nullptr) {
+        result.Damage = file.errorString();
         return result;
     }
     bool raw = false;
-    static const uchar kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF)
-        result.Damage = JpegDamage(d, n);
-    else if (n >= 8 && std::equal(kPng, kPng + 8, d))
-        result.Damage = PngDamage(d, n);
-    else if (n >= 12 && std::equal(d, d + 4, "RIFF") && std::equal(d + 8, d + 12, "WEBP"))
-        result.Damage = WebpDamage(d, n);
-    else
-        result.Damage = TiffDamage(fileName, n, raw);
-    file.unmap(const_cast<uchar*>(d));
+    result.Damage = PictureStructureDamage(QByteArrayView(reinterpret_cast<const char*>(d), n), &raw);
+    if (d != nullptr)
+        file.unmap(const_cast<uchar*>(d));
     file.close();
     if (!result.Damage.isEmpty() || raw)
         return result;

@@ -15,6 +15,7 @@
 // Any thread (QImage only). Nothing throws.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSize>
 #include <QString>
 
@@ -28,3 +29,8 @@ struct PictureData
 
 // Checks `fileName`, which exiv2 took for a JPEG, TIFF, PNG or WebP picture.
 PictureData CheckPictureData(const QString& fileName);
+
+// The structural check alone, on a whole file's bytes (any bytes: a file not of the first
+// three formats is read as a TIFF): why it is not whole, or an empty text. `raw` tells a
+// DNG, whose pixels this program does not decode.
+QString PictureStructureDamage(QByteArrayView bytes, bool* raw = nullptr);
