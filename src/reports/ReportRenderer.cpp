@@ -45,6 +45,9 @@ public:
         }
     }
 
+    // Draws the page's texts gathered so far.
+    void finish() { m_texts.draw(m_painter); }
+
 private:
     QRectF rect(const QRectF& millimetres) const
     {
@@ -61,8 +64,18 @@ private:
 
     void fill(const PreparedObject& object, const QRectF& area)
     {
-        if (object.fill().isValid())
-            m_painter.fillRect(area, object.fill());
+        if (!object.fill().isValid())
+            return;
+        uncover(area);
+        m_painter.fillRect(area, object.fill());
+    }
+
+    // Texts gathered before an object that would cover them are drawn first, so the later
+    // object stays on top as the report orders them.
+    void uncover(const QRectF& area)
+    {
+        if (m_texts.covers(area))
+            m_texts.draw(m_painter);
     }
 
     void frameLines(const PreparedObject& object, const QRectF& area)
@@ -84,7 +97,6 @@ private:
     {
         if (object.lines.isEmpty())
             return;
-        m_painter.setPen(object.textColor());
         const QRectF inner = object.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
         const double textHeight = object.lines.size() * object.lineHeight();
         double top = inner.top();
@@ -100,16 +112,17 @@ private:
         for (qsizetype i = 0; i < object.lines.size(); ++i) {
             const QRectF line = rect(QRectF(inner.left(), top + i * object.lineHeight(), inner.width(), object.lineHeight()));
             if (object.align() == HorizontalAlignment::Justify && !object.endsParagraph(i) &&
-                justified(line, object.lines[i], object.font()))
+                justified(object, line, object.lines[i]))
                 continue;
-            DrawTextLine(m_painter, line, align, object.lines[i], object.font());
+            m_texts.add(m_painter, line, align, ShapeText(object.lines[i], object.font(), *m_painter.device()),
+                        object.textColor(), rect(object.rect));
         }
     }
 
     // A line that fills the width: its words at its ends and the space left shared out
     // between them. False (nothing drawn) for a line of one word, or one wider than the
     // width on this device.
-    bool justified(const QRectF& line, const QString& text, const FontSpec& font)
+    bool justified(const PreparedObject& object, const QRectF& line, const QString& text)
     {
         const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() < 2)
@@ -117,7 +130,7 @@ private:
         QList<ShapedText> shaped;
         double used = 0;
         for (const QString& word : words) {
-            shaped << ShapeText(word, font, *m_painter.device());
+            shaped << ShapeText(word, object.font(), *m_painter.device());
             used += shaped.last().width;
         }
         const double gap = (line.width() - used) / static_cast<double>(words.size() - 1);
@@ -125,7 +138,8 @@ private:
             return false;
         double x = line.left();
         for (const ShapedText& word : shaped) {
-            DrawTextLine(m_painter, QRectF(x, line.top(), word.width, line.height()), Qt::AlignLeft, word);
+            m_texts.add(m_painter, QRectF(x, line.top(), word.width, line.height()), Qt::AlignLeft, word,
+                        object.textColor(), rect(object.rect));
             x += word.width + gap;
         }
         return true;
@@ -144,6 +158,7 @@ private:
         QRectF target(area.topLeft(), shown);
         if (object.centre())
             target.moveCenter(area.center());
+        uncover(target.intersected(area));
         m_painter.save();
         m_painter.setClipRect(area);
         m_painter.drawImage(target, object.picture());
@@ -158,6 +173,7 @@ private:
 
     QPainter& m_painter;
     double m_scale;  // device pixels per millimetre
+    TextBatch m_texts;
 };
 
 }  // namespace
@@ -169,6 +185,7 @@ void RenderPage(QPainter& painter, const PreparedPage& page)
     PageDrawing drawing(painter);
     for (const PreparedObject& object : page.objects)
         drawing.draw(object);
+    drawing.finish();
     painter.restore();
 }
 

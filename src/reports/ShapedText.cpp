@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,15 +87,11 @@ ShapedText ShapeText(const QString& text, const FontSpec& font, const QPaintDevi
     return *found;
 }
 
-void DrawTextLine(QPainter& painter, const QRectF& line, Qt::Alignment align, const QString& text,
-                  const FontSpec& font)
+void TextBatch::add(QPainter& painter, const QRectF& line, Qt::Alignment align, const ShapedText& shaped,
+                    const QColor& color, const QRectF& clip)
 {
-    if (!text.isEmpty())
-        DrawTextLine(painter, line, align, ShapeText(text, font, *painter.device()));
-}
-
-void DrawTextLine(QPainter& painter, const QRectF& line, Qt::Alignment align, const ShapedText& shaped)
-{
+    if (shaped.runs.isEmpty())
+        return;
     double x = line.left();
     if (align & Qt::AlignRight)
         x = line.right() - shaped.width;
@@ -103,6 +100,50 @@ void DrawTextLine(QPainter& painter, const QRectF& line, Qt::Alignment align, co
     QPointF origin(x, line.top() + (line.height() - shaped.height) / 2);
     if (onPixelGrid(*painter.device()))
         origin = QPointF(std::round(origin.x()), std::round(origin.y()));
-    for (const QGlyphRun& run : shaped.runs)
-        painter.drawGlyphRun(origin, run);
+    const QRectF box(origin, QSizeF(shaped.width, shaped.height));
+    if (!clip.contains(box)) {
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+        painter.setPen(color);
+        for (const QGlyphRun& run : shaped.runs)
+            painter.drawGlyphRun(origin, run);
+        painter.restore();
+        return;
+    }
+    m_area = m_area.united(box);
+    for (const QGlyphRun& run : shaped.runs) {
+        // An underline is drawn under a run from its first glyph to its last: such a run
+        // stays on its own.
+        const bool joins = run.flags() == QGlyphRun::GlyphRunFlags();
+        auto same = std::find_if(m_runs.begin(), m_runs.end(), [&](const Run& known) {
+            return joins && known.joins && known.color == color && known.font == run.rawFont();
+        });
+        if (same == m_runs.end()) {
+            m_runs.append(Run{run.rawFont(), color, joins, {}, {}, run.flags()});
+            same = m_runs.end() - 1;
+        }
+        same->glyphs.append(run.glyphIndexes());
+        for (const QPointF& position : run.positions())
+            same->positions.append(origin + position);
+    }
+}
+
+bool TextBatch::covers(const QRectF& area) const
+{
+    return !m_runs.isEmpty() && m_area.intersects(area);
+}
+
+void TextBatch::draw(QPainter& painter)
+{
+    for (const Run& gathered : std::as_const(m_runs)) {
+        QGlyphRun run;
+        run.setRawFont(gathered.font);
+        run.setGlyphIndexes(gathered.glyphs);
+        run.setPositions(gathered.positions);
+        run.setFlags(gathered.flags);
+        painter.setPen(gathered.color);
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    m_runs.clear();
+    m_area = QRectF();
 }

@@ -12,7 +12,9 @@
 
 #include "reports/ReportModel.h"
 
+#include <QColor>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -30,9 +32,32 @@ struct ShapedText
 // The text as one line in the font, at the resolution of the device.
 ShapedText ShapeText(const QString& text, const FontSpec& font, const QPaintDevice& device);
 
-// Draws the text as one line in the rectangle (device pixels) with the painter's pen:
-// left, centred or right as `align` says, centred from top to bottom, never wrapped or
-// clipped.
-void DrawTextLine(QPainter& painter, const QRectF& line, Qt::Alignment align, const QString& text,
-                  const FontSpec& font);
-void DrawTextLine(QPainter& painter, const QRectF& line, Qt::Alignment align, const ShapedText& shaped);
+// The lines of a page's texts gathered and drawn together: one glyph run for each font and
+// colour, which a PDF writes with its font and colour once rather than once a line.
+// Whatever is drawn between add() and draw() lies under the texts; what would cover one
+// of them (a fill, a picture) asks covers() and draws the texts first.
+class TextBatch
+{
+public:
+    // The text as one line in the rectangle (device pixels of the painter's device): left,
+    // centred or right as `align` says, centred from top to bottom, never wrapped. A line
+    // that would leave `clip` is drawn at once, cut at its edges.
+    void add(QPainter& painter, const QRectF& line, Qt::Alignment align, const ShapedText& shaped,
+             const QColor& color, const QRectF& clip);
+    bool covers(const QRectF& area) const;
+    // Draws the texts added and empties the batch; leaves the painter's pen changed.
+    void draw(QPainter& painter);
+
+private:
+    struct Run
+    {
+        QRawFont font;
+        QColor color;
+        bool joins = true;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        QGlyphRun::GlyphRunFlags flags;
+    };
+    QList<Run> m_runs;
+    QRectF m_area;  // where the texts added so far stand
+};
