@@ -1,0 +1,410 @@
+#include "stats/ArchiveStats.h"
+
+#include "db/DatabaseReader.h"
+#include "stats/StatsTexts.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr QLatin1StringView Millimetres(rktext::Millimetres);
+
+// The label of a text left empty.
+ValueKey shownKey(ValueKey key)
+{
+    if (key.Label.isEmpty())
+        key.Label = RKText(rktext::StatNoValue);
+    return key;
+}
+
+std::vector<ValueKey> keysOf(const TextDictionary& texts, ValueColumn column)
+{
+    std::vector<ValueKey> keys;
+    keys.reserve(size_t(texts.size()));
+    for (const QString& text : texts.texts())
+        keys.push_back(shownKey(KeyOfText(column, text)));
+    return keys;
+}
+
+QString lensWithoutUnit(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(Millimetres, Qt::CaseInsensitive) ? trimmed.chopped(2) : trimmed;
+}
+
+ValueKey yearKey(QDate day)
+{
+    if (!day.isValid())
+        return {false, 0, RKText(rktext::StatNoDate)};
+    return {true, double(day.year()), QString::number(day.year())};
+}
+
+ValueKey monthKey(QDate day)
+{
+    if (!day.isValid())
+        return {false, 0, RKText(rktext::StatNoDate)};
+    return {true, day.year() * 12.0 + day.month(),
+            QStringLiteral("%1-%2").arg(day.year(), 4, 10, QLatin1Char('0')).arg(day.month(), 2, 10, QLatin1Char('0'))};
+}
+
+// Bins gathered by label, then put in value order with the unknown texts last.
+class Tally
+{
+public:
+    void add(const ValueKey& key, qint64 count = 1, qint64 of = 0)
+    {
+        auto found = m_index.constFind(key.Label);
+        if (found == m_index.constEnd()) {
+            found = m_index.insert(key.Label, int(m_bins.size()));
+            m_bins.push_back({{key.Label, 0, 0, !key.Known}, key.Order});
+        }
+        m_bins[found.value()].Bin.Count += count;
+        m_bins[found.value()].Bin.Of += of;
+    }
+
+    QList<StatsBin> sorted() &&
+    {
+        std::stable_sort(m_bins.begin(), m_bins.end(), [](const Entry& a, const Entry& b) {
+            if (a.Bin.Unknown != b.Bin.Unknown)
+                return b.Bin.Unknown;
+            if (a.Bin.Unknown)
+                return a.Bin.Label < b.Bin.Label;
+            return a.Order < b.Order;
+        });
+        QList<StatsBin> bins;
+        bins.reserve(qsizetype(m_bins.size()));
+        for (Entry& entry : m_bins)
+            bins.append(std::move(entry.Bin));
+        return bins;
+    }
+
+private:
+    struct Entry
+    {
+        StatsBin Bin;
+        double Order = 0;
+    };
+    std::vector<Entry> m_bins;
+    QHash<QString, int> m_index;
+};
+
+}  // namespace
+
+QString StatisticTitle(Statistic statistic)
+{
+    switch (statistic) {
+    case Statistic::RollsPerYear: return RKText(rktext::StatRollsPerYear);
+    case Statistic::FramesPerYear: return RKText(rktext::StatFramesPerYear);
+    case Statistic::RollsPerMonth: return RKText(rktext::StatRollsPerMonth);
+    case Statistic::FramesPerMonth: return RKText(rktext::StatFramesPerMonth);
+    case Statistic::FocalLength: return RKText(rktext::StatFocalLength);
+    case Statistic::Aperture: return RKText(rktext::StatAperture);
+    case Statistic::ShutterSpeed: return RKText(rktext::StatShutterSpeed);
+    case Statistic::ISO: return RKText(rktext::StatISO);
+    case Statistic::ExposureMode: return RKText(rktext::StatExposureMode);
+    case Statistic::MeterMode: return RKText(rktext::StatMeterMode);
+    case Statistic::FlashType: return RKText(rktext::StatFlashType);
+    case Statistic::FlashMode: return RKText(rktext::StatFlashMode);
+    case Statistic::ExposureComp: return RKText(rktext::StatExposureComp);
+    case Statistic::FlashComp: return RKText(rktext::StatFlashComp);
+    case Statistic::FramesPerLens: return RKText(rktext::StatFramesPerLens);
+    case Statistic::FocalAperturePairs: return RKText(rktext::StatFocalAperturePairs);
+    case Statistic::WideOpenPerLens: return RKText(rktext::StatWideOpenPerLens);
+    case Statistic::FramesPerRoll: return RKText(rktext::StatFramesPerRoll);
+    }
+    return {};
+}
+
+bool CountsRolls(Statistic statistic)
+{
+    return statistic == Statistic::RollsPerYear || statistic == Statistic::RollsPerMonth
+           || statistic == Statistic::ISO || statistic == Statistic::FramesPerRoll;
+}
+
+QString StatisticUnit(Statistic statistic)
+{
+    return RKText(CountsRolls(statistic) ? rktext::StatUnitRolls : rktext::StatUnitFrames);
+}
+
+bool StatsFilter::isEmpty() const
+{
+    return *this == StatsFilter();
+}
+
+qint64 Distribution::total() const
+{
+    qint64 sum = 0;
+    for (const StatsBin& bin : Bins)
+        sum += bin.Count;
+    return sum;
+}
+
+qint64 Distribution::unknown() const
+{
+    qint64 sum = 0;
+    for (const StatsBin& bin : Bins)
+        sum += bin.Unknown ? bin.Count : 0;
+    return sum;
+}
+
+ArchiveStats::ArchiveStats(ArchiveRows rows) : m_rows(std::move(rows))
+{
+    m_keys.ShutterSpeed = keysOf(m_rows.ShutterSpeeds, ValueColumn::ShutterSpeed);
+    m_keys.Aperture = keysOf(m_rows.Apertures, ValueColumn::Aperture);
+    m_keys.Focal = keysOf(m_rows.Focals, ValueColumn::Focal);
+    m_keys.ISO = keysOf(m_rows.ISOs, ValueColumn::ISO);
+    m_keys.ExposureComp = keysOf(m_rows.ExposureComps, ValueColumn::ExposureComp);
+    m_keys.FlashComp = keysOf(m_rows.FlashComps, ValueColumn::FlashComp);
+    m_keys.ExposureMode = keysOf(m_rows.ExposureModes, ValueColumn::ExposureMode);
+    m_keys.MeterMode = keysOf(m_rows.MeterModes, ValueColumn::MeterMode);
+    m_keys.FlashType = keysOf(m_rows.FlashTypes, ValueColumn::FlashType);
+    m_keys.FlashMode = keysOf(m_rows.FlashModes, ValueColumn::FlashMode);
+    m_keys.Lens = keysOf(m_rows.Lenses, ValueColumn::Lens);
+    for (const QString& text : m_rows.Apertures.texts())
+        m_keys.ApertureCode.push_back(ApertureCode(text));
+    // A lens's widest opening depends on the focal length it was used at: worked out once
+    // for each combination the archive holds, which is a few hundred at most.
+    QHash<quint64, int> wideOpen;
+    m_keys.WideOpenCode.reserve(size_t(m_rows.Frames.size()));
+    for (const ArchiveFrame& frame : m_rows.Frames) {
+        const quint64 combination = quint64(frame.Focal) << 42 | quint64(frame.Lens) << 21 | quint64(frame.MaxAperture);
+        auto found = wideOpen.constFind(combination);
+        if (found == wideOpen.constEnd())
+            found = wideOpen.insert(combination,
+                                    MaxApertureCodeAt(m_rows.Focals.text(frame.Focal), m_rows.Lenses.text(frame.Lens),
+                                                      m_rows.MaxApertures.text(frame.MaxAperture)));
+        m_keys.WideOpenCode.push_back(found.value());
+    }
+}
+
+ArchiveStats ArchiveStats::read(const QString& fileName)
+{
+    DatabaseReader reader(fileName);
+    return ArchiveStats(ArchiveRows::read(reader));
+}
+
+bool ArchiveStats::rollPasses(const ArchiveRoll& roll, const StatsFilter& filter) const
+{
+    if (filter.FirstRoll && roll.Number < *filter.FirstRoll)
+        return false;
+    if (filter.LastRoll && roll.Number > *filter.LastRoll)
+        return false;
+    if (!filter.CameraType.isEmpty()
+        && m_rows.CameraTypes.text(roll.CameraType).compare(filter.CameraType.trimmed(), Qt::CaseInsensitive) != 0)
+        return false;
+    if (!filter.Photographer.isEmpty()
+        && m_rows.Photographers.text(roll.Photographer).compare(filter.Photographer.trimmed(), Qt::CaseInsensitive) != 0)
+        return false;
+    return true;
+}
+
+bool ArchiveStats::framePasses(const ArchiveFrame& frame, const StatsFilter& filter) const
+{
+    if (filter.From.isValid() && (!frame.Date.isValid() || frame.Date < filter.From))
+        return false;
+    if (filter.To.isValid() && (!frame.Date.isValid() || frame.Date > filter.To))
+        return false;
+    if (!filter.Lens.isEmpty()
+        && lensWithoutUnit(m_rows.Lenses.text(frame.Lens)).compare(lensWithoutUnit(filter.Lens), Qt::CaseInsensitive) != 0)
+        return false;
+    return rollPasses(m_rows.Rolls[frame.Roll], filter);
+}
+
+bool ArchiveStats::rollCounts(int index, const StatsFilter& filter) const
+{
+    const ArchiveRoll& roll = m_rows.Rolls[index];
+    if (!rollPasses(roll, filter))
+        return false;
+    if (!filter.From.isValid() && !filter.To.isValid() && filter.Lens.isEmpty())
+        return true;
+    if (roll.FrameCount == 0) {
+        // A roll without frames is dated by itself alone, and holds no lens.
+        return filter.Lens.isEmpty() && roll.Date.isValid() && (!filter.From.isValid() || roll.Date >= filter.From)
+               && (!filter.To.isValid() || roll.Date <= filter.To);
+    }
+    for (int i = roll.FirstFrame; i < roll.FirstFrame + roll.FrameCount; ++i) {
+        if (framePasses(m_rows.Frames[i], filter))
+            return true;
+    }
+    return false;
+}
+
+std::optional<ValueKey> ArchiveStats::frameKey(Statistic statistic, int index) const
+{
+    const ArchiveFrame& frame = m_rows.Frames[index];
+    switch (statistic) {
+    case Statistic::FramesPerYear: return yearKey(frame.Date);
+    case Statistic::FramesPerMonth: return monthKey(frame.Date);
+    case Statistic::FocalLength: return m_keys.Focal[frame.Focal];
+    case Statistic::Aperture: return m_keys.Aperture[frame.Aperture];
+    case Statistic::ShutterSpeed: return m_keys.ShutterSpeed[frame.ShutterSpeed];
+    case Statistic::ExposureMode: return m_keys.ExposureMode[frame.ExposureMode];
+    case Statistic::MeterMode: return m_keys.MeterMode[frame.MeterMode];
+    case Statistic::FlashType: return m_keys.FlashType[frame.FlashType];
+    case Statistic::FlashMode: return m_keys.FlashMode[frame.FlashMode];
+    case Statistic::ExposureComp: return m_keys.ExposureComp[frame.ExposureComp];
+    case Statistic::FlashComp: return m_keys.FlashComp[frame.FlashComp];
+    case Statistic::FramesPerLens: return m_keys.Lens[frame.Lens];
+    case Statistic::FocalAperturePairs: {
+        const ValueKey& focal = m_keys.Focal[frame.Focal];
+        const ValueKey& aperture = m_keys.Aperture[frame.Aperture];
+        if (!focal.Known || !aperture.Known)
+            return ValueKey{false, 0, RKText(rktext::Unknown)};
+        return ValueKey{true, focal.Order * 256 + aperture.Order, RKText(rktext::StatPair).arg(focal.Label, aperture.Label)};
+    }
+    case Statistic::WideOpenPerLens: {
+        const ValueKey& lens = m_keys.Lens[frame.Lens];
+        const int aperture = m_keys.ApertureCode[frame.Aperture];
+        if (!lens.Known || aperture < 0 || m_keys.WideOpenCode[index] < 0)
+            return std::nullopt;
+        return lens;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<ValueKey> ArchiveStats::rollKey(Statistic statistic, int index, const StatsFilter& filter) const
+{
+    const ArchiveRoll& roll = m_rows.Rolls[index];
+    switch (statistic) {
+    case Statistic::RollsPerYear: return yearKey(roll.Date);
+    case Statistic::RollsPerMonth: return monthKey(roll.Date);
+    case Statistic::ISO: return m_keys.ISO[roll.ISO];
+    case Statistic::FramesPerRoll: {
+        int frames = 0;
+        for (int i = roll.FirstFrame; i < roll.FirstFrame + roll.FrameCount; ++i)
+            frames += framePasses(m_rows.Frames[i], filter) ? 1 : 0;
+        return ValueKey{true, double(frames), QString::number(frames)};
+    }
+    default: return std::nullopt;
+    }
+}
+
+Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filter) const
+{
+    Distribution distribution;
+    distribution.Kind = statistic;
+    Tally tally;
+    if (CountsRolls(statistic)) {
+        for (int roll = 0; roll < m_rows.Rolls.size(); ++roll) {
+            if (rollCounts(roll, filter))
+                tally.add(*rollKey(statistic, roll, filter));
+        }
+        distribution.Bins = std::move(tally).sorted();
+        return distribution;
+    }
+    for (int frame = 0; frame < m_rows.Frames.size(); ++frame) {
+        if (!framePasses(m_rows.Frames[frame], filter))
+            continue;
+        const std::optional<ValueKey> key = frameKey(statistic, frame);
+        if (!key)
+            continue;
+        if (statistic == Statistic::WideOpenPerLens)
+            tally.add(*key, m_keys.ApertureCode[m_rows.Frames[frame].Aperture] <= m_keys.WideOpenCode[frame] ? 1 : 0, 1);
+        else
+            tally.add(*key);
+    }
+    distribution.Bins = std::move(tally).sorted();
+    if (statistic == Statistic::FocalAperturePairs) {
+        // The most used pairs, most used first; the pairs of unknown values stay one bin.
+        QList<StatsBin>& bins = distribution.Bins;
+        const auto firstUnknown = std::stable_partition(bins.begin(), bins.end(), [](const StatsBin& bin) { return !bin.Unknown; });
+        std::stable_sort(bins.begin(), firstUnknown, [](const StatsBin& a, const StatsBin& b) { return a.Count > b.Count; });
+        const qsizetype known = firstUnknown - bins.begin();
+        if (known > kTopPairs)
+            bins.remove(kTopPairs, known - kTopPairs);
+    }
+    return distribution;
+}
+
+StatsSelection ArchiveStats::selection(Statistic statistic, const QString& binLabel, const StatsFilter& filter) const
+{
+    StatsSelection selection;
+    if (CountsRolls(statistic)) {
+        for (int roll = 0; roll < m_rows.Rolls.size(); ++roll) {
+            if (!rollCounts(roll, filter) || rollKey(statistic, roll, filter)->Label != binLabel)
+                continue;
+            const ArchiveRoll& chosen = m_rows.Rolls[roll];
+            selection.Rolls.append(chosen.Number);
+            for (int i = chosen.FirstFrame; i < chosen.FirstFrame + chosen.FrameCount; ++i) {
+                if (framePasses(m_rows.Frames[i], filter))
+                    selection.Frames.append({chosen.Number, m_rows.Frames[i].Number});
+            }
+        }
+        return selection;
+    }
+    for (int frame = 0; frame < m_rows.Frames.size(); ++frame) {
+        const ArchiveFrame& chosen = m_rows.Frames[frame];
+        if (!framePasses(chosen, filter))
+            continue;
+        const std::optional<ValueKey> key = frameKey(statistic, frame);
+        if (!key || key->Label != binLabel)
+            continue;
+        if (statistic == Statistic::WideOpenPerLens && m_keys.ApertureCode[chosen.Aperture] > m_keys.WideOpenCode[frame])
+            continue;
+        const int32_t roll = m_rows.Rolls[chosen.Roll].Number;
+        if (selection.Rolls.isEmpty() || selection.Rolls.constLast() != roll)
+            selection.Rolls.append(roll);
+        selection.Frames.append({roll, chosen.Number});
+    }
+    return selection;
+}
+
+namespace {
+
+QStringList sortedTexts(const TextDictionary& dictionary)
+{
+    QStringList texts;
+    for (const QString& text : dictionary.texts()) {
+        if (!text.trimmed().isEmpty())
+            texts.append(text);
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return texts;
+}
+
+}  // namespace
+
+QStringList ArchiveStats::cameraTypes() const
+{
+    return sortedTexts(m_rows.CameraTypes);
+}
+
+QStringList ArchiveStats::photographers() const
+{
+    return sortedTexts(m_rows.Photographers);
+}
+
+QStringList ArchiveStats::lenses() const
+{
+    std::vector<std::pair<double, QString>> known;
+    for (size_t id = 0; id < m_keys.Lens.size(); ++id) {
+        if (m_keys.Lens[id].Known)
+            known.emplace_back(m_keys.Lens[id].Order, m_keys.Lens[id].Label);
+    }
+    std::sort(known.begin(), known.end());
+    QStringList lenses;
+    for (const auto& [order, label] : known)
+        lenses.append(label);
+    return lenses;
+}
+
+std::pair<QDate, QDate> ArchiveStats::dateRange() const
+{
+    QDate first, last;
+    for (const ArchiveFrame& frame : m_rows.Frames) {
+        if (!frame.Date.isValid())
+            continue;
+        if (!first.isValid() || frame.Date < first)
+            first = frame.Date;
+        if (!last.isValid() || frame.Date > last)
+            last = frame.Date;
+    }
+    return {first, last};
+}
