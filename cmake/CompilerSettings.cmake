@@ -20,6 +20,15 @@ elseif(NOT ROLLKEEPER_SANITIZE STREQUAL "")
   message(FATAL_ERROR "ROLLKEEPER_SANITIZE must be '', 'address' or 'thread'")
 endif()
 
+# A fuzz build puts libFuzzer's coverage counters into every target of the project, the
+# libraries under test above all: with only the harness instrumented the fuzzer sees a
+# hundred counters and mutates blind. The fuzz targets themselves add the libFuzzer
+# runtime (-fsanitize=fuzzer); every other program links the counters' callbacks.
+if(ROLLKEEPER_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Qt's own deprecation warnings stay on; nothing older than 6.4 is used.
 add_compile_definitions(QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_NO_KEYWORDS)
 

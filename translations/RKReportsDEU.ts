@@ -196,6 +196,14 @@
         <translation>Division durch null</translation>
     </message>
     <message>
+        <source>the date would lie outside the years 1 to 9999</source>
+        <translation>das Datum läge außerhalb der Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <source>DIV and MOD take whole numbers of at most 19 digits</source>
+        <translation>DIV und MOD nehmen ganze Zahlen mit höchstens 19 Stellen</translation>
+    </message>
+    <message>
         <source>the expression is nested too deeply</source>
         <translation>der Ausdruck ist zu tief verschachtelt</translation>
     </message>

@@ -33,11 +33,22 @@ struct ExpressionNode
     QVariant literal;
     QStringList path;   // Name: the dotted parts (one part: a variable or a function)
     QString name;       // Call: the function, upper case
-    int op = 0;         // ValueOperator, Comparison or the unary sign
+    int op = 0;         // Comparison or the unary sign
     AggregateKind aggregate = AggregateKind::Sum;
     QString band;       // Aggregate: the data band whose rows count, or empty
     int id = -1;        // Aggregate: its number within the expression's owner
     std::vector<std::unique_ptr<ExpressionNode>> children;
+
+    // Binary, And, Or: a chain of two or more operands combined from left to right, the
+    // operator before children[i] being links[i - 1]; position is the first operator's.
+    // A chain stays flat however long it is, so that a sum of a hundred thousand terms is
+    // built, evaluated and destroyed without going a hundred thousand calls deep.
+    struct Link
+    {
+        int op = 0;        // Binary: the ValueOperator
+        int position = 0;  // where the operator stands
+    };
+    std::vector<Link> links;
 };
 
 // What an expression needs of the running report. Each lookup returns false when it

@@ -29,17 +29,31 @@ public:
             return m_context.aggregate(node);
         case Node::Kind::Unary: {
             const QVariant value = evaluate(*node.children[0]);
-            return node.op < 0 ? located(node, [&] { return Negate(value); }) : value;
+            return node.op < 0 ? located(node.position, [&] { return Negate(value); }) : value;
         }
         case Node::Kind::Binary: {
-            const QVariant left = evaluate(*node.children[0]);
-            const QVariant right = evaluate(*node.children[1]);
-            return located(node, [&] { return Compute(static_cast<ValueOperator>(node.op), left, right); });
+            QVariant value = evaluate(*node.children[0]);
+            for (std::size_t i = 1; i < node.children.size(); ++i) {
+                const QVariant right = evaluate(*node.children[i]);
+                const Node::Link& link = node.links[i - 1];
+                value = located(link.position,
+                                [&] { return Compute(static_cast<ValueOperator>(link.op), value, right); });
+            }
+            return value;
         }
+        // Both stop at the first operand that decides them, as "a AND b" skips b when a is false.
         case Node::Kind::And:
-            return ToBoolean(evaluate(*node.children[0])) && ToBoolean(evaluate(*node.children[1]));
+            for (const auto& child : node.children) {
+                if (!ToBoolean(evaluate(*child)))
+                    return false;
+            }
+            return true;
         case Node::Kind::Or:
-            return ToBoolean(evaluate(*node.children[0])) || ToBoolean(evaluate(*node.children[1]));
+            for (const auto& child : node.children) {
+                if (ToBoolean(evaluate(*child)))
+                    return true;
+            }
+            return false;
         case Node::Kind::Not:
             return !ToBoolean(evaluate(*node.children[0]));
         case Node::Kind::Comparison: {
@@ -54,12 +68,12 @@ public:
 private:
     // A value's own failure (a division by zero) told at the operator.
     template <class F>
-    QVariant located(const Node& node, F compute)
+    QVariant located(int position, F compute)
     {
         try {
             return compute();
         } catch (const EExpressionError& error) {
-            m_expression.fail(node.position, error.message());
+            m_expression.fail(position, error.message());
         }
     }
 

@@ -4,13 +4,16 @@
 #include "reports/ReportTexts.h"
 #include "reports/ReportValue.h"
 
+#include <optional>
+
 namespace {
 
 using Node = ExpressionNode;
 using NodePtr = std::unique_ptr<ExpressionNode>;
 
 // Deeper nesting than any report needs; it keeps the recursion of a hostile text off
-// the end of the stack.
+// the end of the stack. Only brackets, calls, signs and NOT nest: a run of operators of
+// one precedence is a flat chain, however long.
 constexpr int kMaxDepth = 200;
 
 struct Token
@@ -167,6 +170,27 @@ private:
         return node;
     }
 
+    // Operands of one precedence joined by its operators, as one flat chain node (or the
+    // single operand alone). operatorHere() tells the operator at the current token, or
+    // nothing where the chain ends.
+    template <class Operand, class Operator>
+    NodePtr parseChain(Node::Kind kind, Operand operand, Operator operatorHere)
+    {
+        NodePtr first = operand();
+        NodePtr chain;
+        for (std::optional<int> op = operatorHere(); op; op = operatorHere()) {
+            const int at = m_token.position;
+            advance();
+            if (!chain) {
+                chain = make(kind, at);
+                chain->children.push_back(std::move(first));
+            }
+            chain->links.push_back({*op, at});
+            chain->children.push_back(operand());
+        }
+        return chain ? std::move(chain) : std::move(first);
+    }
+
     struct DepthGuard
     {
         DepthGuard(Parser& parser, int position) : parser(parser)
@@ -181,24 +205,14 @@ private:
     NodePtr parseOr()
     {
         const DepthGuard guard(*this, m_token.position);
-        NodePtr left = parseAnd();
-        while (isKeyword("OR")) {
-            const int at = m_token.position;
-            advance();
-            left = combine(Node::Kind::Or, 0, std::move(left), parseAnd(), at);
-        }
-        return left;
+        return parseChain(Node::Kind::Or, [this] { return parseAnd(); },
+                          [this] { return isKeyword("OR") ? std::optional<int>(0) : std::nullopt; });
     }
 
     NodePtr parseAnd()
     {
-        NodePtr left = parseNot();
-        while (isKeyword("AND")) {
-            const int at = m_token.position;
-            advance();
-            left = combine(Node::Kind::And, 0, std::move(left), parseNot(), at);
-        }
-        return left;
+        return parseChain(Node::Kind::And, [this] { return parseNot(); },
+                          [this] { return isKeyword("AND") ? std::optional<int>(0) : std::nullopt; });
     }
 
     NodePtr parseNot()
@@ -232,35 +246,30 @@ private:
 
     NodePtr parseAdditive()
     {
-        NodePtr left = parseMultiplicative();
-        while (isSymbol("+") || isSymbol("-")) {
-            const ValueOperator op = isSymbol("+") ? ValueOperator::Add : ValueOperator::Subtract;
-            const int at = m_token.position;
-            advance();
-            left = combine(Node::Kind::Binary, static_cast<int>(op), std::move(left), parseMultiplicative(), at);
-        }
-        return left;
+        return parseChain(Node::Kind::Binary, [this] { return parseMultiplicative(); },
+                          [this]() -> std::optional<int> {
+                              if (isSymbol("+"))
+                                  return static_cast<int>(ValueOperator::Add);
+                              if (isSymbol("-"))
+                                  return static_cast<int>(ValueOperator::Subtract);
+                              return std::nullopt;
+                          });
     }
 
     NodePtr parseMultiplicative()
     {
-        NodePtr left = parseUnary();
-        for (;;) {
-            ValueOperator op;
-            if (isSymbol("*"))
-                op = ValueOperator::Multiply;
-            else if (isSymbol("/"))
-                op = ValueOperator::Divide;
-            else if (isKeyword("DIV"))
-                op = ValueOperator::IntegerDivide;
-            else if (isKeyword("MOD"))
-                op = ValueOperator::Modulo;
-            else
-                return left;
-            const int at = m_token.position;
-            advance();
-            left = combine(Node::Kind::Binary, static_cast<int>(op), std::move(left), parseUnary(), at);
-        }
+        return parseChain(Node::Kind::Binary, [this] { return parseUnary(); },
+                          [this]() -> std::optional<int> {
+                              if (isSymbol("*"))
+                                  return static_cast<int>(ValueOperator::Multiply);
+                              if (isSymbol("/"))
+                                  return static_cast<int>(ValueOperator::Divide);
+                              if (isKeyword("DIV"))
+                                  return static_cast<int>(ValueOperator::IntegerDivide);
+                              if (isKeyword("MOD"))
+                                  return static_cast<int>(ValueOperator::Modulo);
+                              return std::nullopt;
+                          });
     }
 
     NodePtr parseUnary()

@@ -139,12 +139,19 @@ JsonNode writePage(const PageSetup& page)
     const PageSetup defaults;
     JsonNode node = JsonNode::object();
     addChoice(node, "paper", frf::kPaperSizes, page.paper, defaults.paper);
-    if (page.paper == PaperSize::Custom) {
+    // A custom size set beside a standard paper is kept too: the file reads back as it was
+    // read, and going back to custom paper in the designer finds the size again.
+    const bool customSize = page.customSize.width() != defaults.customSize.width() ||
+                            page.customSize.height() != defaults.customSize.height();
+    if (page.paper == PaperSize::Custom || customSize) {
         node.add(QStringLiteral("width"), page.customSize.width());
         node.add(QStringLiteral("height"), page.customSize.height());
     }
     addChoice(node, "orientation", frf::kOrientations, page.orientation, defaults.orientation);
-    if (page.margins != defaults.margins) {
+    // Compared exactly: QMarginsF's own comparison is fuzzy and would drop a margin that
+    // differs in the last digits.
+    if (page.margins.left() != defaults.margins.left() || page.margins.top() != defaults.margins.top() ||
+        page.margins.right() != defaults.margins.right() || page.margins.bottom() != defaults.margins.bottom()) {
         node.add(QStringLiteral("margins"), JsonNode::array()
                                                 .append(page.margins.left())
                                                 .append(page.margins.top())

@@ -33,8 +33,12 @@ JsonNode writeObject(const PreparedObject& object)
         JsonNode lines = JsonNode::array();
         for (const QString& line : object.lines)
             lines.append(line);
-        node.add(QStringLiteral("lines"), lines).add(QStringLiteral("lineHeight"), style.lineHeight);
+        node.add(QStringLiteral("lines"), lines);
     }
+    // Beside the lines always; without lines whenever it was set, so that the object reads
+    // back as it was.
+    if (!object.lines.isEmpty() || style.lineHeight != defaults.lineHeight)
+        node.add(QStringLiteral("lineHeight"), style.lineHeight);
     if (!object.paragraphEnds().isEmpty()) {
         JsonNode ends = JsonNode::array();
         for (const int line : object.paragraphEnds())

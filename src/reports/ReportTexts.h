@@ -74,6 +74,10 @@ inline constexpr char AggregateOutsideReport[] =
 inline constexpr char TextsDoNotCompute[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "texts can only be joined with +");
 inline constexpr char DivisionByZero[] = QT_TRANSLATE_NOOP("Rollkeeper", "division by zero");
+inline constexpr char DateOutOfRange[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the date would lie outside the years 1 to 9999");
+inline constexpr char TooLargeForDivMod[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "DIV and MOD take whole numbers of at most 19 digits");
 inline constexpr char TooDeep[] = QT_TRANSLATE_NOOP("Rollkeeper", "the expression is nested too deeply");
 
 // The data of a report. %1: the query's name.

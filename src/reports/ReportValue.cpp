@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QtNumeric>
 
 #include <cmath>
 #include <limits>
@@ -53,19 +54,59 @@ int order(const QVariant& left, const QVariant& right)
 // real numbers.
 bool addExact(qint64 a, qint64 b, qint64& result)
 {
-    if ((b > 0 && a > std::numeric_limits<qint64>::max() - b) || (b < 0 && a < std::numeric_limits<qint64>::min() - b))
-        return false;
-    result = a + b;
-    return true;
+    return !qAddOverflow(a, b, &result);
+}
+
+bool subtractExact(qint64 a, qint64 b, qint64& result)
+{
+    return !qSubOverflow(a, b, &result);
 }
 
 bool multiplyExact(qint64 a, qint64 b, qint64& result)
 {
-    const double estimate = static_cast<double>(a) * static_cast<double>(b);
-    if (!(estimate > -9.2e18 && estimate < 9.2e18))
-        return false;
-    result = a * b;
-    return true;
+    return !qMulOverflow(a, b, &result);
+}
+
+// An operand of DIV and MOD, which work on whole numbers: a real number is cut to its
+// whole part, and one beyond the whole numbers is a fault rather than a wrong quotient.
+qint64 wholeOperand(const QVariant& value)
+{
+    if (IsWholeNumber(value))
+        return ToInteger(value);
+    const double number = std::trunc(ToNumber(value));
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(number >= -kLimit && number < kLimit))
+        throw EExpressionError(RKText(rktext::TooLargeForDivMod));
+    return static_cast<qint64>(number);
+}
+
+// A date or date and time moved by a number of days (a real number by its whole days).
+// The result stays within the years a date field holds; a move beyond them is a fault,
+// not a date the rest of the report cannot show.
+QVariant moveDate(const QVariant& date, const QVariant& by, ValueOperator op)
+{
+    const bool isDay = typeOf(date) == QMetaType::QDate;
+    const QDate day = isDay ? date.toDate() : date.toDateTime().date();
+    if (!day.isValid())
+        return isDay ? QVariant(QDate()) : QVariant(QDateTime());
+    qint64 days = 0;
+    if (IsWholeNumber(by)) {
+        days = ToInteger(by);
+    } else {
+        const double number = std::trunc(ToNumber(by));
+        if (!(std::abs(number) < 1e15))
+            throw EExpressionError(RKText(rktext::DateOutOfRange));
+        days = static_cast<qint64>(number);
+    }
+    static const qint64 first = QDate(1, 1, 1).toJulianDay();
+    static const qint64 last = QDate(9999, 12, 31).toJulianDay();
+    qint64 target = 0;
+    const bool overflow = op == ValueOperator::Add ? qAddOverflow(day.toJulianDay(), days, &target)
+                                                   : qSubOverflow(day.toJulianDay(), days, &target);
+    if (overflow || target < first || target > last)
+        throw EExpressionError(RKText(rktext::DateOutOfRange));
+    const qint64 move = target - day.toJulianDay();
+    return isDay ? QVariant(day.addDays(move)) : QVariant(date.toDateTime().addDays(move));
 }
 
 }  // namespace
@@ -183,29 +224,24 @@ QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
         return ToText(left, QLocale::system()) + ToText(right, QLocale::system());
     if (isText(left) && isText(right))
         throw EExpressionError(RKText(rktext::TextsDoNotCompute));
-    if (IsDateLike(left) && !IsDateLike(right) && (op == ValueOperator::Add || op == ValueOperator::Subtract)) {
-        const qint64 days = ToInteger(right) * (op == ValueOperator::Add ? 1 : -1);
-        if (typeOf(left) == QMetaType::QDate)
-            return left.toDate().addDays(days);
-        return left.toDateTime().addDays(days);
-    }
+    if (IsDateLike(left) && !IsDateLike(right) && (op == ValueOperator::Add || op == ValueOperator::Subtract))
+        return moveDate(left, right, op);
     if (IsDateLike(left) && IsDateLike(right) && op == ValueOperator::Subtract)
         return QVariant(static_cast<qint64>(toDateTime(right).date().daysTo(toDateTime(left).date())));
 
     const bool whole = IsWholeNumber(left) && IsWholeNumber(right);
-    const qint64 a = ToInteger(left), b = ToInteger(right);
     qint64 result = 0;
     switch (op) {
     case ValueOperator::Add:
-        if (whole && addExact(a, b, result))
+        if (whole && addExact(ToInteger(left), ToInteger(right), result))
             return QVariant(result);
         return QVariant(ToNumber(left) + ToNumber(right));
     case ValueOperator::Subtract:
-        if (whole && b != std::numeric_limits<qint64>::min() && addExact(a, -b, result))
+        if (whole && subtractExact(ToInteger(left), ToInteger(right), result))
             return QVariant(result);
         return QVariant(ToNumber(left) - ToNumber(right));
     case ValueOperator::Multiply:
-        if (whole && multiplyExact(a, b, result))
+        if (whole && multiplyExact(ToInteger(left), ToInteger(right), result))
             return QVariant(result);
         return QVariant(ToNumber(left) * ToNumber(right));
     case ValueOperator::Divide:
@@ -213,12 +249,16 @@ QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
             throw EExpressionError(RKText(rktext::DivisionByZero));
         return QVariant(ToNumber(left) / ToNumber(right));
     case ValueOperator::IntegerDivide:
-    case ValueOperator::Modulo:
+    case ValueOperator::Modulo: {
+        const qint64 a = wholeOperand(left), b = wholeOperand(right);
         if (b == 0)
             throw EExpressionError(RKText(rktext::DivisionByZero));
+        // The one quotient beyond the whole numbers: its remainder is 0, and the quotient
+        // goes on as a real number like any other overflow.
         if (a == std::numeric_limits<qint64>::min() && b == -1)
-            return QVariant(op == ValueOperator::Modulo ? qint64(0) : a);
+            return op == ValueOperator::Modulo ? QVariant(qint64(0)) : QVariant(-static_cast<double>(a));
         return QVariant(op == ValueOperator::Modulo ? a % b : a / b);
+    }
     }
     return {};
 }

@@ -8,7 +8,8 @@
 // numbers stay whole until they divide or overflow), a text with anything joins as text,
 // a date plus or minus a number moves by days, and a null value counts as 0 or "" next to
 // a number or a text. Pure functions; any thread. A failure (text minus text, division by
-// zero) throws EExpressionError with the reason only; the caller adds where it happened.
+// zero, a date moved beyond the years 1 to 9999, DIV or MOD of a number beyond the whole
+// numbers) throws EExpressionError with the reason only; the caller adds where it happened.
 
 #include "reports/ReportModel.h"
 

@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1 + 2 * 3", "7"}, Case{"(1 + 2) * 3", "9"}, Case{"7 / 2", "3.5"}, Case{"7 DIV 2", "3"},
         Case{"-7 MOD 3", "-1"}, Case{"- -2", "2"}, Case{"2.5 * 2", "5"}, Case{"0.1 + 0.2", "0.3"},
         Case{"9223372036854775807 + 1", "9.22337203685478e+18"},
+        // At the ends of the whole numbers: exact up to them, real numbers beyond.
+        Case{"-9223372036854775807 - 1", "-9223372036854775808"},
+        Case{"-9223372036854775807 - 2", "-9.22337203685478e+18"},
+        Case{"-(-9223372036854775807 - 1)", "9.22337203685478e+18"},
+        Case{"3037000499 * 3037000499", "9223372030926249001"},
+        Case{"3037000500 * 3037000500", "9.22337203700025e+18"},
+        Case{"-9223372036854775807 * -2", "1.84467440737096e+19"},
+        Case{"(-9223372036854775807 - 1) DIV -1", "9.22337203685478e+18"},
+        Case{"(-9223372036854775807 - 1) MOD -1", "0"},
+        Case{"(-9223372036854775807 - 1) / -1", "9.22337203685478e+18"},
+        Case{"9.5 DIV 2", "4"}, Case{"-9.5 MOD 4", "-1"},
         Case{"frDBRolls.RollNumber + 1", "42"}, Case{"frDBRolls.Comment + 1", "1"},
         // Texts join with anything; quotes doubled inside stand for themselves.
         Case{"'Roll ' + frDBRolls.RollNumber", "Roll 41"}, Case{"'it''s'", "it's"}, Case{R"("say ""hi""")", "say \"hi\""},
@@ -103,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Dates: days apart, days added.
         Case{"DB.Frames.Date - STRTODATE('2024-05-01')", "16"},
         Case{"FORMATDATETIME('yyyy-MM-dd', DB.Frames.Date + 15)", "2024-06-01"},
+        Case{"FORMATDATETIME('yyyy-MM-dd', DB.Frames.Date - -2.9)", "2024-05-19"},
+        Case{"FORMATDATETIME('yyyy-MM-dd', DB.Frames.Date + 2913036)", "9999-12-31"},
+        Case{"FORMATDATETIME('yyyy-MM-dd', DB.Frames.Date - 739022)", "0001-01-01"},
         Case{"YEAROF(DB.Frames.Date) * 100 + MONTHOF(DB.Frames.Date)", "202405"},
         Case{"DAYOF('2024-02-29')", "29"},
         // Texts and numbers.
@@ -159,7 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"[UPPERCASE()]", "Memo1, column 2: UPPERCASE takes 1 arguments"},
         FaultCase{"[ROUND(1, 2, 3)]", "Memo1, column 2: ROUND takes 1-2 arguments"},
         FaultCase{"[1 + 10 / (5 - 5)]", "Memo1, column 9: division by zero"},
-        FaultCase{"['a' - 'b']", "Memo1, column 6: texts can only be joined with +"}),
+        FaultCase{"['a' - 'b']", "Memo1, column 6: texts can only be joined with +"},
+        // Dates stay within the years a date field holds; whole-number division stays
+        // within the whole numbers.
+        FaultCase{"[DATE-(-9223372036854775807-1)]", "Memo1, column 6: the date would lie outside the years 1 to 9999"},
+        FaultCase{"[DB.Frames.Date + 9223372036854775807]",
+                  "Memo1, column 17: the date would lie outside the years 1 to 9999"},
+        FaultCase{"[DB.Frames.Date + 2913037]", "Memo1, column 17: the date would lie outside the years 1 to 9999"},
+        FaultCase{"[DB.Frames.Date - 739023]", "Memo1, column 17: the date would lie outside the years 1 to 9999"},
+        FaultCase{"[DB.Frames.Date - 9223372036854775807 * 10]",
+                  "Memo1, column 17: the date would lie outside the years 1 to 9999"},
+        FaultCase{"[9223372036854775807 * 10 DIV 3]",
+                  "Memo1, column 27: DIV and MOD take whole numbers of at most 19 digits"},
+        FaultCase{"[7 MOD (0 - 9223372036854775807 * 10)]",
+                  "Memo1, column 4: DIV and MOD take whole numbers of at most 19 digits"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::to_string(info.index); });
 
 }  // namespace
@@ -186,6 +213,48 @@ TEST(Expression, DeepNestingIsAFaultNotACrash)
               "Memo1, column 201: the expression is nested too deeply");
     const QString negations = QString(5000, QLatin1Char('-')) + QStringLiteral("1");
     EXPECT_NE(faultOf([&] { Expression::parse(negations, QStringLiteral("Memo1")); }), QStringLiteral("(no fault)"));
+}
+
+// A run of operators is a flat chain, not a tree as deep as the run is long: a hundred
+// thousand terms are parsed, evaluated and freed without a deep recursion (which ran off
+// the end of the stack at a few thousand).
+TEST(Expression, AHundredThousandTermsEvaluate)
+{
+    struct Chain
+    {
+        const char* term;
+        const char* op;
+        const char* last;  // the final term, in place of the last `term`
+        const char* value;
+    };
+    const Chain chains[] = {
+        {"1", "+", "1", "100000"},         {"1", "-", "1", "-99998"},
+        {"-1", "*", "1", "-1"},            {"3", " DIV ", "3", "0"},
+        {"frDBRolls.RollNumber", "+", "0", "4099959"},
+        {"1", " AND ", "0", "False"},      {"0", " OR ", "1", "True"},
+        {"'a'", "+", "1", nullptr},
+    };
+    constexpr int kTerms = 100000;
+    for (const Chain& chain : chains) {
+        QString text = QStringLiteral("[");
+        for (int i = 1; i < kTerms; ++i)
+            text += QLatin1String(chain.term) + QLatin1String(chain.op);
+        text += QLatin1String(chain.last) + QLatin1Char(']');
+        SampleContext context;
+        const QString value =
+            TextTemplate::parse(text, QStringLiteral("Memo1")).expand(context, {}, QLocale::c());
+        if (chain.value)
+            EXPECT_EQ(value.toStdString(), chain.value) << chain.term << chain.op;
+        else
+            EXPECT_EQ(value, QString(kTerms - 1, QLatin1Char('a')) + QLatin1Char('1'));
+    }
+    // The last of many operators is still told at its own column.
+    const QString sum = QStringLiteral("[") + QStringLiteral("1+").repeated(kTerms) + QStringLiteral("1/0]");
+    EXPECT_EQ(faultOf([&] {
+                  SampleContext context;
+                  TextTemplate::parse(sum, QStringLiteral("Memo1")).expand(context, {}, QLocale::c());
+              }).toStdString(),
+              "Memo1, column 200003: division by zero");
 }
 
 TEST(ReportValue, NumbersInPatternsUseTheLocalesSeparators)

@@ -1,4 +1,5 @@
 #include "reports/FrfFile.h"
+#include "reports/PreparedReport.h"
 #include "reports/ReportErrors.h"
 
 #include "TestSupport.h"
@@ -223,6 +224,59 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"VariableNameEmpty", "{" HEAD R"("variables": [{"name": ""}]})",
                     "variable 1, property \"name\": the name is empty"}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+// What a reader accepts, the writer writes so that it reads back the same: nothing the
+// file set is dropped because the writer thought it unused or close to a default.
+struct ReadBackCase
+{
+    const char* name;
+    bool prepared;        // a saved prepared report, else a report file
+    const char* input;
+    const char* written;  // part of what the writer must write for it
+};
+
+class ReadBack : public ::testing::TestWithParam<ReadBackCase>
+{
+};
+
+TEST_P(ReadBack, AsItWasRead)
+{
+    const ReadBackCase& c = GetParam();
+    QByteArray first, second;
+    if (c.prepared) {
+        const PreparedReport read = ParsePreparedReport(c.input);
+        first = SerializePreparedReport(read);
+        const PreparedReport again = ParsePreparedReport(first);
+        EXPECT_EQ(again, read);
+        second = SerializePreparedReport(again);
+    } else {
+        const Report read = ParseReport(c.input);
+        first = SerializeReport(read);
+        const Report again = ParseReport(first);
+        EXPECT_EQ(again, read);
+        second = SerializeReport(again);
+    }
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(first.contains(c.written)) << first.toStdString();
+}
+
+#define REPORT "{\"format\": \"Rollkeeper report\", \"version\": 1, "
+#define PREPARED "{\"format\": \"Rollkeeper prepared report\", \"version\": 1, "
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBack,
+    ::testing::Values(
+        ReadBackCase{"SizeBesideStandardPaper", false, REPORT R"("page": {"width": 5}})", R"("width": 5,)"},
+        ReadBackCase{"HeightBesideLetter", false, REPORT R"("page": {"paper": "Letter", "height": 150}})",
+                     R"("height": 150)"},
+        ReadBackCase{"MarginCloseToTheDefault", false, REPORT R"("page": {"margins": [10, 10, 10, 10.000000000001]}})",
+                     "10.000000000001"},
+        ReadBackCase{"LineHeightWithoutLines", true, PREPARED R"("pages": [{"objects": [{"lineHeight": 4.5}]}]})",
+                     R"("lineHeight": 4.5)"}),
+    [](const ::testing::TestParamInfo<ReadBackCase>& info) { return std::string(info.param.name); });
+
+#undef REPORT
+#undef PREPARED
 
 TEST(FrfFile, SavedFileLoadsAsTheSameReport)
 {
