@@ -220,6 +220,26 @@
         <translation>die Abfrage eines Berichts ist eine einzige SELECT-Anweisung; ab Zeichen %1 folgt mehr</translation>
     </message>
     <message>
+        <source>it gives more than %1 rows, more than a report&apos;s query may give</source>
+        <translation>sie liefert mehr als %1 Zeilen, mehr als die Abfrage eines Berichts liefern darf</translation>
+    </message>
+    <message>
+        <source>it needs more than %1 MB of memory, more than a report&apos;s query may take</source>
+        <translation>sie braucht mehr als %1 MB Speicher, mehr als die Abfrage eines Berichts nehmen darf</translation>
+    </message>
+    <message>
+        <source>one of its values is larger than %1 MB, more than a report&apos;s query may take</source>
+        <translation>einer ihrer Werte ist größer als %1 MB, mehr als die Abfrage eines Berichts nehmen darf</translation>
+    </message>
+    <message>
+        <source>it has not ended after %1 million steps, more than a report&apos;s query may take</source>
+        <translation>sie ist nach %1 Millionen Schritten nicht zu Ende, mehr als die Abfrage eines Berichts machen darf</translation>
+    </message>
+    <message>
+        <source>the report was cancelled</source>
+        <translation>der Bericht wurde abgebrochen</translation>
+    </message>
+    <message>
         <source>there is no database &quot;%1&quot; (a report&apos;s queries run on &quot;%2&quot;)</source>
         <translation>es gibt keine Datenbank &quot;%1&quot; (die Abfragen eines Berichts laufen auf &quot;%2&quot;)</translation>
     </message>

@@ -3,6 +3,8 @@
 #include "reports/ReportErrors.h"
 #include "reports/ReportTexts.h"
 
+#include <QDir>
+
 namespace {
 
 bool isKind(const CompiledBand* band, BandKind kind)
@@ -12,15 +14,21 @@ bool isKind(const CompiledBand* band, BandKind kind)
 
 }  // namespace
 
-CompiledReport::CompiledReport(const Report& report) : m_report(report)
+CompiledReport::CompiledReport(const Report& report, const QString& fileName) : m_report(report)
 {
+    // A fault names where it lies, so that the user finds it: the file, the band and the
+    // object ("Roll sheet.frf: band "Rolls", object "Lens", column 5: ...").
+    const QString file = fileName.isEmpty() ? QString() : QDir::toNativeSeparators(fileName) + QStringLiteral(": ");
+    auto bandPlace = [&file](const ReportBand& band) { return file + RKText(rktext::PlaceBand).arg(band.name); };
     for (const ReportBand& band : report.bands) {
         auto compiled = std::make_unique<CompiledBand>();
         compiled->band = &band;
         for (const ReportObject& object : band.objects) {
             CompiledObject prepared;
             prepared.object = &object;
-            const QString owner = object.name.isEmpty() ? band.name : object.name;
+            const QString owner = object.name.isEmpty()
+                                      ? bandPlace(band)
+                                      : bandPlace(band) + QStringLiteral(", ") + RKText(rktext::PlaceObject).arg(object.name);
             if (object.kind == ObjectKind::Text)
                 prepared.text = TextTemplate::parse(object.text, owner);
             if (object.kind == ObjectKind::Picture && !object.pictureExpression.trimmed().isEmpty())
@@ -28,7 +36,7 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
             compiled->objects.append(std::move(prepared));
         }
         if (band.kind == BandKind::GroupHeader && !band.groupExpression.trimmed().isEmpty())
-            compiled->group = Expression::parse(band.groupExpression, band.name);
+            compiled->group = Expression::parse(band.groupExpression, bandPlace(band));
         m_bands.push_back(std::move(compiled));
     }
     for (const auto& band : m_bands) {
@@ -77,7 +85,8 @@ CompiledReport::CompiledReport(const Report& report) : m_report(report)
     }
 
     for (const ReportVariable& variable : report.variables)
-        m_variables.append({variable.name, Expression::parse(variable.expression, variable.name)});
+        m_variables.append(
+            {variable.name, Expression::parse(variable.expression, file + RKText(rktext::PlaceVariable).arg(variable.name))});
 
     // Each aggregate counts the rows of the band it names, else those of the data band
     // its own band belongs to; it starts again where that band's scope starts.

@@ -78,7 +78,9 @@ struct AggregateSlot
 class CompiledReport
 {
 public:
-    explicit CompiledReport(const Report& report);
+    // fileName: the file the report was loaded from, which its faults name (empty for one
+    // never saved).
+    explicit CompiledReport(const Report& report, const QString& fileName = {});
     CompiledReport(const CompiledReport&) = delete;
     CompiledReport& operator=(const CompiledReport&) = delete;
 

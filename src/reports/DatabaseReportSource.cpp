@@ -136,9 +136,21 @@ ReportDataSet* DatabaseReportSource::dataSet(const QString& name)
     return nullptr;
 }
 
-std::unique_ptr<ReportDataSet> DatabaseReportSource::runQuery(const QString& database, const QString& sql)
+void DatabaseReportSource::checkDatabaseName(const QString& database)
 {
     if (database.compare(databaseName(), Qt::CaseInsensitive) != 0)
         throw EReportDataError(RKText(rktext::UnknownDatabase).arg(database, databaseName()));
-    return RunReadOnlyQuery(m_reader.connection().handle(), sql);
+}
+
+std::unique_ptr<ReportDataSet> DatabaseReportSource::runQuery(const QString& database, const QString& sql,
+                                                              const QueryBounds& bounds)
+{
+    checkDatabaseName(database);
+    return RunReadOnlyQuery(m_reader.connection().handle(), sql, bounds);
+}
+
+QStringList DatabaseReportSource::queryFields(const QString& database, const QString& sql)
+{
+    checkDatabaseName(database);
+    return ReadOnlyQueryFields(m_reader.connection().handle(), sql);
 }

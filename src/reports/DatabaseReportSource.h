@@ -29,10 +29,15 @@ public:
 
     QStringList dataSetNames() const override;
     ReportDataSet* dataSet(const QString& name) override;
-    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql) override;
+    using ReportDataSource::runQuery;
+    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql,
+                                            const QueryBounds& bounds) override;
+    QStringList queryFields(const QString& database, const QString& sql) override;
 
     // The name by which reports address the file's connection.
     static QString databaseName() { return QStringLiteral("DB.DB"); }
+    // Throws EReportDataError unless the name is that one.
+    static void checkDatabaseName(const QString& database);
 
 private:
     class TableSet;

@@ -17,6 +17,19 @@ public:
     TRKFunctionLibrary();
 };
 
+// The program's functions, registered for as long as this object lives: the program holds
+// one from start-up to its end, the command line one for a report it runs. Made on the
+// user-interface thread (the categories are translated then), before any report runs.
+class ProgramReportFunctions
+{
+public:
+    ProgramReportFunctions() : m_registration(m_library) {}
+
+private:
+    TRKFunctionLibrary m_library;
+    FunctionLibraryRegistration m_registration;
+};
+
 // The regional settings behind the functions, as the functions compute them from a locale.
 namespace regional {
 int CurrencyDecimals(const QLocale& locale);

@@ -2,12 +2,17 @@
 
 // A report's own SQL query, run so that it can only read: one statement, which SQLite's
 // authorizer lets do nothing but SELECT, read columns and call functions. A write, a DDL
-// statement, a PRAGMA, ATTACH, or BEGIN/COMMIT (which would end the caller's snapshot) is
-// refused with EQueryRefused before anything runs. The connection should be read-only
+// statement (CREATE TEMP TABLE too), a PRAGMA, ATTACH, VACUUM (INTO a file as well) or
+// BEGIN/COMMIT (which would end the caller's snapshot) is refused with EQueryRefused,
+// naming the kind of statement, before anything runs. The connection should be read-only
 // as well (DbAccess::ReadOnly); this check also keeps a query from changing it.
 //
-// Runs on the connection's thread; the rows are read whole into memory. Failures of the
-// query itself (a syntax error, an unknown table) throw EReportDataError.
+// A query is bounded (QueryBounds): one that gives too many rows, needs too much memory
+// or does not end stops with EQueryLimit, and one whose cancel flag is set from another
+// thread stops at once with EReportCancelled. Nothing of a query that stopped is kept.
+//
+// Runs on the thread that uses the connection; the rows are read whole into memory.
+// Failures of the query itself (a syntax error, an unknown table) throw EReportDataError.
 
 #include "reports/ReportData.h"
 
@@ -15,4 +20,7 @@
 
 struct sqlite3;
 
-std::unique_ptr<ReportDataSet> RunReadOnlyQuery(sqlite3* db, const QString& sql);
+std::unique_ptr<ReportDataSet> RunReadOnlyQuery(sqlite3* db, const QString& sql, const QueryBounds& bounds = {});
+// The fields a query would give, from the statement alone: nothing of it runs. Refuses
+// and fails as RunReadOnlyQuery does.
+QStringList ReadOnlyQueryFields(sqlite3* db, const QString& sql);

@@ -48,16 +48,31 @@ ReportData::ReportData(ReportDataSource& source, QStringList disabledDataSets)
 {
 }
 
+QString ReportData::connectionOf(const ReportQuery& query) const
+{
+    return m_connection.isEmpty() ? query.database : m_connection;
+}
+
 void ReportData::openQueries(const Report& report)
 {
     m_foundFields.clear();
     m_queries.clear();
     for (const ReportQuery& query : report.queries) {
         try {
-            m_queries.append({query.name, std::shared_ptr<ReportDataSet>(m_source.runQuery(query.database, query.sql))});
+            m_queries.append(
+                {query.name, std::shared_ptr<ReportDataSet>(m_source.runQuery(connectionOf(query), query.sql, m_bounds))});
         } catch (const EReportDataError& error) {
             error.rethrowWithStage(RKText(rktext::QueryFailed).arg(query.name));
         }
+    }
+}
+
+QStringList ReportData::queryFields(const ReportQuery& query)
+{
+    try {
+        return m_source.queryFields(connectionOf(query), query.sql);
+    } catch (const EReportDataError& error) {
+        error.rethrowWithStage(RKText(rktext::QueryFailed).arg(query.name));
     }
 }
 
@@ -77,13 +92,11 @@ bool ReportData::isDisabled(const QString& name) const
 
 ReportDataSet* ReportData::dataSet(const QString& name)
 {
-    if (isDisabled(name))
-        return nullptr;
     for (const auto& [queryName, query] : m_queries) {
         if (queryName.compare(name, Qt::CaseInsensitive) == 0)
             return query.get();
     }
-    return m_source.dataSet(name);
+    return isDisabled(name) ? nullptr : m_source.dataSet(name);
 }
 
 QStringList ReportData::dataSetNames() const
@@ -93,10 +106,8 @@ QStringList ReportData::dataSetNames() const
         if (!isDisabled(name))
             names << name;
     }
-    for (const auto& query : m_queries) {
-        if (!isDisabled(query.first))
-            names << query.first;
-    }
+    for (const auto& query : m_queries)
+        names << query.first;
     return names;
 }
 

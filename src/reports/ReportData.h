@@ -10,7 +10,8 @@
 // report's own queries, run read-only on "DB.DB".
 //
 // Data sets and sources belong to the thread that runs the report. Failures throw
-// EReportDataError (EQueryRefused for a query that would change the database).
+// EReportDataError (EQueryRefused for a query that would change the database, EQueryLimit
+// for one that goes beyond its bounds, EReportCancelled for one stopped by its run).
 
 #include <QHash>
 #include <QList>
@@ -18,9 +19,27 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <memory>
 
 struct Report;
+struct ReportQuery;
+
+// How far one report query may go. A query stops with EQueryLimit, naming the bound, when
+// it gives more rows, holds more memory (its rows, and what SQLite takes for it beyond
+// what it held before) or makes more steps of SQLite's engine than these allow; a single
+// value is never larger than the memory allowed. The defaults leave room for any report
+// of a large archive (a query of every frame of 2,000 rolls is 72,000 rows) while a
+// runaway query (a recursion without end, a cross join of cross joins) stops long before
+// it could take the program down. Once the flag `cancelled` is set (from any thread), a
+// running query stops at once with EReportCancelled.
+struct QueryBounds
+{
+    qint64 rows = 1'000'000;
+    qint64 bytes = qint64(256) << 20;
+    qint64 steps = 4'000'000'000;
+    const std::atomic_bool* cancelled = nullptr;
+};
 
 // Rows with named fields, walked forward from the first. A detail data set starts again
 // at its first row for the master's current row whenever first() is called.
@@ -66,20 +85,44 @@ public:
     virtual ReportDataSet* dataSet(const QString& name) = 0;
     // Runs a report's query on the database named (the view's connection, "DB.DB") and
     // returns its rows. Refuses anything but reading with EQueryRefused, before anything
-    // is run; any other failure throws EReportDataError.
-    virtual std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql) = 0;
+    // is run; stops within the bounds (EQueryLimit, EReportCancelled); any other failure
+    // throws EReportDataError.
+    virtual std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql,
+                                                    const QueryBounds& bounds) = 0;
+    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql)
+    {
+        return runQuery(database, sql, QueryBounds());
+    }
+    // The fields the query would give, as cheaply as the source can tell them (a database
+    // prepares the statement and runs nothing). Fails as runQuery.
+    virtual QStringList queryFields(const QString& database, const QString& sql)
+    {
+        return runQuery(database, sql)->fieldNames();
+    }
 };
 
 // What one report run sees of a source: its data sets less the disabled ones (patterns
 // such as "B*", matched against the whole name ignoring case, which hide the data sets of
-// the other open views), and the report's queries under their names.
+// the other open views), and the report's queries under their own names, which no
+// pattern hides (they are the report's, not another view's).
 class ReportData
 {
 public:
     ReportData(ReportDataSource& source, QStringList disabledDataSets = {});
 
-    // Runs every query of the report, in order.
+    // Every query runs on this connection, whatever the report names ("DB.DB" for a run
+    // on a database; empty: the one each query names).
+    void setQueryConnection(const QString& database) { m_connection = database; }
+    void setQueryBounds(const QueryBounds& bounds) { m_bounds = bounds; }
+    // The run stops once this flag is set (from any thread): a query that runs stops at
+    // once with EReportCancelled. The flag must outlive the data.
+    void stopWhen(const std::atomic_bool& cancelled) { m_bounds.cancelled = &cancelled; }
+
+    // Runs every query of the report, in order. A query that fails, goes beyond its
+    // bounds or is refused throws with a message that names it.
     void openQueries(const Report& report);
+    // The fields of the query as the run would run it; fails as openQueries.
+    QStringList queryFields(const ReportQuery& query);
 
     bool isDisabled(const QString& name) const;
     // A data set of the source or a query; null when unknown or disabled.
@@ -92,8 +135,12 @@ public:
     bool field(const QStringList& path, QVariant& value);
 
 private:
+    QString connectionOf(const ReportQuery& query) const;
+
     ReportDataSource& m_source;
     QStringList m_disabled;
+    QString m_connection;
+    QueryBounds m_bounds;
     QList<QPair<QString, std::shared_ptr<ReportDataSet>>> m_queries;
     // Where each field path was found: a report reads the same few fields on every row,
     // and finding one by its names each time cost a tenth of preparing a long report.

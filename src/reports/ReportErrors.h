@@ -11,6 +11,9 @@
 // EReportDataError: a data set, field or query the report names that the data does not
 // offer, or a query that fails.
 // EQueryRefused: a report query that would change the database; nothing was run.
+// EQueryLimit: a report query that gave too many rows, needed too much memory or did not
+// end; the message names the bound.
+// EReportCancelled: a run the user stopped (not a failure: a window says nothing of it).
 
 #include "model/Errors.h"
 
@@ -39,3 +42,5 @@ private:
 
 RK_DECLARE_ERROR(EReportDataError, ERKError)
 RK_DECLARE_ERROR(EQueryRefused, EReportDataError)
+RK_DECLARE_ERROR(EQueryLimit, EReportDataError)
+RK_DECLARE_ERROR(EReportCancelled, ERKError)

@@ -615,19 +615,19 @@ private:
 
 struct ReportPreparation::State
 {
-    State(const Report& report, ReportData& data) : compiled(report), data(data) {}
+    State(const Report& report, ReportData& data, const QString& fileName) : compiled(report, fileName), data(data) {}
 
     CompiledReport compiled;
     ReportData& data;
     bool sizeOnly = true;
+    qsizetype totalPages = -1;
     QList<AggregateSlot> firstPass;
     std::unique_ptr<Preparer> counting;
     std::unique_ptr<Preparer> preparer;
 };
 
-ReportPreparation::ReportPreparation(const Report& report, ReportData& data)
-    : m_state(std::make_unique<State>(report, data))
-    qsizetype totalPages = -1;
+ReportPreparation::ReportPreparation(const Report& report, ReportData& data, const QString& fileName)
+    : m_state(std::make_unique<State>(report, data, fileName))
 {
     data.openQueries(report);
     // An expression that may end a page must run in the counting pass too.
@@ -647,6 +647,7 @@ bool ReportPreparation::step()
         if (state.counting->step())
             return true;
         const int totalPages = static_cast<int>(state.counting->prepared().pages.size());
+        state.totalPages = totalPages;
         state.counting.reset();
         state.firstPass = state.compiled.aggregates;
         state.preparer = std::make_unique<Preparer>(state.compiled, state.data, totalPages, false, &state.firstPass);
@@ -662,7 +663,6 @@ qsizetype ReportPreparation::totalPages() const
 {
     return m_state->totalPages;
 }
-        state.totalPages = totalPages;
 
 bool ReportPreparation::counting() const
 {
@@ -685,9 +685,9 @@ PreparedReport ReportPreparation::take()
     return m_state->preparer ? m_state->preparer->take() : PreparedReport();
 }
 
-PreparedReport PrepareReport(const Report& report, ReportData& data)
+PreparedReport PrepareReport(const Report& report, ReportData& data, const QString& fileName)
 {
-    ReportPreparation preparation(report, data);
+    ReportPreparation preparation(report, data, fileName);
     while (preparation.step()) {
     }
     return preparation.take();

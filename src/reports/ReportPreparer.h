@@ -17,8 +17,9 @@
 // Runs on the thread that owns the data; moves the data sets' cursors. A syntax error
 // throws EExpressionError before anything is prepared; an expression that fails on a
 // row, a data set the report names that the data does not offer, or a query that fails
-// throw as they come (EExpressionError, EReportDataError). A missing or unreadable picture
-// file is an empty frame, never a failure.
+// throw as they come (EExpressionError, EReportDataError); a query stops within the
+// data's bounds (EQueryLimit), or at once with EReportCancelled when the data's cancel
+// flag is set. A missing or unreadable picture file is an empty frame, never a failure.
 
 #include "reports/PreparedReport.h"
 #include "reports/ReportData.h"
@@ -26,7 +27,9 @@
 
 #include <memory>
 
-PreparedReport PrepareReport(const Report& report, ReportData& data);
+// fileName: the file the report was loaded from (empty for one never saved); a fault of
+// an expression names it with the band and the object.
+PreparedReport PrepareReport(const Report& report, ReportData& data, const QString& fileName = {});
 
 // The same preparation a piece at a time, so that a window can show the first pages of a
 // long report and let it be cancelled (by deleting the preparation) without a thread:
@@ -35,8 +38,8 @@ PreparedReport PrepareReport(const Report& report, ReportData& data);
 class ReportPreparation
 {
 public:
-    // Compiles the report and opens its queries.
-    ReportPreparation(const Report& report, ReportData& data);
+    // Compiles the report and opens its queries. fileName as for PrepareReport.
+    ReportPreparation(const Report& report, ReportData& data, const QString& fileName = {});
     ~ReportPreparation();
     ReportPreparation(const ReportPreparation&) = delete;
     ReportPreparation& operator=(const ReportPreparation&) = delete;

@@ -86,6 +86,16 @@ inline constexpr char QueryRefused[] = QT_TRANSLATE_NOOP(
     "Rollkeeper", "a report may only read the database; this query would change it or its connection (%1)");
 inline constexpr char QueryNotOneStatement[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "a report's query is one SELECT statement; more follows at character %1");
+// A query that went beyond its bounds. %1: the bound.
+inline constexpr char QueryTooManyRows[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "it gives more than %1 rows, more than a report's query may give");
+inline constexpr char QueryTooMuchMemory[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "it needs more than %1 MB of memory, more than a report's query may take");
+inline constexpr char QueryValueTooLarge[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "one of its values is larger than %1 MB, more than a report's query may take");
+inline constexpr char QueryTooMuchWork[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "it has not ended after %1 million steps, more than a report's query may take");
+inline constexpr char ReportCancelled[] = QT_TRANSLATE_NOOP("Rollkeeper", "the report was cancelled");
 // %1: the database the query names, %2: the one a report may name.
 inline constexpr char UnknownDatabase[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "there is no database \"%1\" (a report's queries run on \"%2\")");

@@ -66,11 +66,21 @@ ReportDataSet* TableReportSource::dataSet(const QString& name)
     return nullptr;
 }
 
-std::unique_ptr<ReportDataSet> TableReportSource::runQuery(const QString& database, const QString& sql)
+sqlite3* TableReportSource::queryConnection(const QString& database)
 {
-    if (database.compare(DatabaseReportSource::databaseName(), Qt::CaseInsensitive) != 0)
-        throw EReportDataError(RKText(rktext::UnknownDatabase).arg(database, DatabaseReportSource::databaseName()));
+    DatabaseReportSource::checkDatabaseName(database);
     if (!m_reader)
         m_reader = std::make_unique<DatabaseReader>(m_databaseFile);
-    return RunReadOnlyQuery(m_reader->connection().handle(), sql);
+    return m_reader->connection().handle();
+}
+
+std::unique_ptr<ReportDataSet> TableReportSource::runQuery(const QString& database, const QString& sql,
+                                                           const QueryBounds& bounds)
+{
+    return RunReadOnlyQuery(queryConnection(database), sql, bounds);
+}
+
+QStringList TableReportSource::queryFields(const QString& database, const QString& sql)
+{
+    return ReadOnlyQueryFields(queryConnection(database), sql);
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class DatabaseReader;
+struct sqlite3;
 class DbTable;
 
 class TableReportSource : public ReportDataSource
@@ -26,10 +27,14 @@ public:
 
     QStringList dataSetNames() const override;
     ReportDataSet* dataSet(const QString& name) override;
-    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql) override;
+    using ReportDataSource::runQuery;
+    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql,
+                                            const QueryBounds& bounds) override;
+    QStringList queryFields(const QString& database, const QString& sql) override;
 
 private:
     class TableSet;
+    sqlite3* queryConnection(const QString& database);
     std::unique_ptr<TableSet> m_rolls;
     std::unique_ptr<TableSet> m_frames;
     QString m_databaseFile;

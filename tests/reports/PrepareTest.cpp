@@ -289,10 +289,13 @@ class FailingReport : public ::testing::TestWithParam<FailingCase>
 TEST_P(FailingReport, SaysWhatAndWhere)
 {
     Report report = reportOfHeight(100);
+    const rktest::DbFixture db(rollsOf({{"A", 0}}));
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
     report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QString::fromUtf8(GetParam().text),
                              QString::fromUtf8(GetParam().dataSet));
     try {
-        prepare(report, rollsOf({{"A", 0}}));
+        PrepareReport(report, data, QStringLiteral("/reports/Roll sheet.frf"));
         FAIL() << "prepared";
     } catch (const ERKError& error) {
         EXPECT_EQ(error.message().toStdString(), GetParam().fault);
@@ -303,11 +306,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailingReport,
     ::testing::Values(
         FailingCase{"SyntaxError", "R[frDBRolls.RollNumber +]", "frDBRolls",
-                    "MasterData1Text, column 25: the expression ends too early"},
-        FailingCase{"UnknownField", "R[frDBRolls.Roll]", "frDBRolls", "MasterData1Text, column 3: unknown name frDBRolls.Roll"},
+                    "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 25: the "
+                    "expression ends too early"},
+        FailingCase{"UnknownField", "R[frDBRolls.Roll]", "frDBRolls",
+                    "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 3: unknown name "
+                    "frDBRolls.Roll"},
         FailingCase{"UnknownDataSet", "R", "BaseView2.Rolls", "band \"MasterData1\": there is no data set \"BaseView2.Rolls\""},
         FailingCase{"UnknownAggregateBand", "[SUM(1, Nowhere)]", "frDBRolls",
-                    "MasterData1Text, column 2: there is no band \"Nowhere\""}),
+                    "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 2: there is no "
+                    "band \"Nowhere\""}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
 
 // A long report prints the same objects over and over: each printing of a report object

@@ -63,7 +63,8 @@ public:
         }
         return nullptr;
     }
-    std::unique_ptr<ReportDataSet> runQuery(const QString&, const QString&) override
+    using ReportDataSource::runQuery;
+    std::unique_ptr<ReportDataSet> runQuery(const QString&, const QString&, const QueryBounds&) override
     {
         throw EQueryRefused(QStringLiteral("no"));
     }

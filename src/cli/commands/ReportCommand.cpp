@@ -18,10 +18,13 @@
 #include "reports/DatabaseReportSource.h"
 #include "reports/FrfFile.h"
 #include "reports/ReportFolders.h"
+#include "reports/FunctionLibrary.h"
 #include "reports/ReportExports.h"
+#include "reports/ReportErrors.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportPreparer.h"
 
+#include "reports/ReportRun.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -86,9 +89,11 @@ public:
     {
         return isRollSet(name) && m_rolls ? m_rolls.get() : m_source.dataSet(name);
     }
-    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql) override
+    using ReportDataSource::runQuery;
+    std::unique_ptr<ReportDataSet> runQuery(const QString& database, const QString& sql,
+                                            const QueryBounds& bounds) override
     {
-        return m_source.runQuery(database, sql);
+        return m_source.runQuery(database, sql, bounds);
     }
 
 private:
@@ -202,6 +207,8 @@ private:
         try {
             report = LoadReport(parser.value(m_report));
         } catch (const ERKError& error) {
+        // The program's own functions, as the program offers them from its start.
+        const ProgramReportFunctions functions;
             return fail(outcome, errorText(error), context);
         }
         // As in the program, a report is titled after the database it runs on.
@@ -221,8 +228,8 @@ private:
                 chosen = std::make_unique<ChosenRollsSource>(*database, QSet<qint64>(rolls->begin(), rolls->end()));
             }
             progress.show(RKText(text::PreparingReport));
-            ReportData data(chosen ? static_cast<ReportDataSource&>(*chosen) : *database);
-            const PreparedReport prepared = PrepareReport(report, data);
+            ReportData data = ReportRunData(chosen ? static_cast<ReportDataSource&>(*chosen) : *database);
+            const PreparedReport prepared = PrepareReport(report, data, parser.value(m_report));
             outcome.pages = prepared.pages.size();
             progress.show(RKText(outcome.pages == 1 ? text::ExportingOnePage : text::ExportingPages)
                               .arg(outcome.pages)
@@ -237,6 +244,10 @@ private:
             printJson(outcome, context);
         else
             context.out << RKText(outcome.pages == 1 ? text::ReportWrittenOnePage : text::ReportWritten)
+        } catch (const EReportDataError& error) {
+            // Whole: it names the query that failed and how.
+            progress.end();
+            return fail(outcome, oneLine(error.message()), context);
                                .arg(outcome.pages)
                                .arg(QDir::toNativeSeparators(outcome.file))
                         << "\n";
