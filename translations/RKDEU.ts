@@ -3417,6 +3417,10 @@ Save the changes?</source>
         <translation>RTF-Dokument</translation>
     </message>
     <message>
+        <source>PDF/A document for archiving</source>
+        <translation>PDF/A-Dokument zur Archivierung</translation>
+    </message>
+    <message>
         <source>Excel workbook</source>
         <translation>Excel-Arbeitsmappe</translation>
     </message>

@@ -245,6 +245,11 @@ inline constexpr char ReportRollsOption[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Only these rolls, numbers separated by commas.");
 inline constexpr char ReportListOption[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "List the reports of the program's and your report folders.");
+inline constexpr char ReportPdfAOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Write the PDF in its archival form, PDF/A-1b.");
+// %1: the format.
+inline constexpr char PdfAOnlyForPdf[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "--pdf-a is for a PDF, not for the format %1");
 // %1: the format given; %2: the format names.
 inline constexpr char UnknownReportFormat[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "Unknown format \"%1\" (known: %2)");

@@ -19,15 +19,14 @@ QPageLayout layoutOf(const PreparedPage& page)
                        QPageLayout::Millimeter);
 }
 
-}  // namespace
-
-QByteArray ExportPdf(const PreparedReport& report)
+QByteArray writePdf(const PreparedReport& report, QPagedPaintDevice::PdfVersion version)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
+        writer.setPdfVersion(version);
         writer.setResolution(kPdfResolution);
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("Rollkeeper"));
@@ -44,4 +43,16 @@ QByteArray ExportPdf(const PreparedReport& report)
         painter.end();
     }
     return bytes;
+}
+
+}  // namespace
+
+QByteArray ExportPdf(const PreparedReport& report)
+{
+    return writePdf(report, QPagedPaintDevice::PdfVersion_1_4);
+}
+
+QByteArray ExportPdfA(const PreparedReport& report)
+{
+    return writePdf(report, QPagedPaintDevice::PdfVersion_A1b);
 }

@@ -35,6 +35,9 @@ QByteArray ExportRtf(const PreparedReport& report);
 QByteArray ExportPdf(const PreparedReport& report);
 QByteArray ExportXlsx(const PreparedReport& report);
 QByteArray ExportOdt(const PreparedReport& report);
+// The PDF in its archival form, PDF/A-1b: every font embedded, the colours in sRGB, the
+// document's description as XMP metadata saying the part and level it conforms to.
+QByteArray ExportPdfA(const PreparedReport& report);
 
 // Writes an export's bytes to a file.
 void SaveExport(const QByteArray& bytes, const QString& fileName);

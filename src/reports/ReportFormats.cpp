@@ -8,6 +8,8 @@ const QList<ReportExportFormat>& ReportExportFormats()
 {
     static const QList<ReportExportFormat> formats{
         {QStringLiteral("pdf"), QStringLiteral("pdf"), &ExportPdf},
+        // After plain PDF, which a name ending in ".pdf" picks.
+        {QStringLiteral("pdfa"), QStringLiteral("pdf"), &ExportPdfA},
         {QStringLiteral("txt"), QStringLiteral("txt"), &ExportText},
         {QStringLiteral("csv"), QStringLiteral("csv"), &ExportCsv},
         {QStringLiteral("xlsx"), QStringLiteral("xlsx"), &ExportXlsx},

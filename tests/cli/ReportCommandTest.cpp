@@ -86,6 +86,25 @@ TEST_F(ReportCommand, RollsLimitTheReportToThoseRolls)
     const QString text = QString::fromUtf8(rktest::readFile(file));
     EXPECT_TRUE(text.contains(QStringLiteral("Roll 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Roll 5")));
+// --pdf-a (or the format "pdfa") writes the archival PDF, which says so in its metadata.
+TEST_F(ReportCommand, PdfAWritesTheArchivalPdf)
+{
+    const QList<std::pair<QStringList, bool>> cases{{{QStringLiteral("--pdf-a")}, true},
+                                                   {{QStringLiteral("--format"), QStringLiteral("pdfa")}, true},
+                                                   {{}, false}};
+    for (const auto& [options, archival] : cases) {
+        const QString file = out.path(QStringLiteral("rolls.pdf"));
+        const CliRun run =
+            report(QStringList{QStringLiteral("--report"), sampleReport(), QStringLiteral("--out"), file} + options);
+        ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+        const QByteArray bytes = rktest::readFile(file);
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        EXPECT_EQ(bytes.contains(R"(pdfaid:part="1" pdfaid:conformance="B")"), archival)
+            << options.join(QLatin1Char(' ')).toStdString();
+        QFile::remove(file);
+    }
+}
+
     EXPECT_FALSE(text.contains(QStringLiteral("Roll 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("3 frames")));
 }
@@ -168,7 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownFormat",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.pdf"),
                    QStringLiteral("--format"), QStringLiteral("doc")},
-                  QStringLiteral("Unknown format \"doc\" (known: pdf|txt|csv|xlsx|html|rtf|odt)")},
+                  QStringLiteral("Unknown format \"doc\" (known: pdf|pdfa|txt|csv|xlsx|html|rtf|odt)")},
+        UsageCase{"PdfAForAnotherFormat",
+                  {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.csv"),
+                   QStringLiteral("--pdf-a")},
+                  QStringLiteral("--pdf-a is for a PDF, not for the format csv")},
         UsageCase{"UnknownExtension",
                   {QStringLiteral("--report"), QStringLiteral("a.frf"), QStringLiteral("--out"), QStringLiteral("x.doc")},
                   QStringLiteral("Give --format: the extension of %1 names no format")

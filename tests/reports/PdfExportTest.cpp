@@ -70,3 +70,23 @@ TEST(PdfExport, WordsAreFoundAsTyped)
             EXPECT_TRUE(text.contains(word)) << word.toStdString() << " not in: " << text.toStdString();
     }
 }
+
+// The archival form says in its metadata that it is PDF/A-1b, and keeps its texts and
+// fonts as the plain PDF does.
+TEST(PdfExport, ArchivalPdfSaysItIsPdfA1b)
+{
+    const QString pdfinfo = poppler("pdfinfo");
+    const QString pdftotext = poppler("pdftotext");
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+        return;
+    const rktest::TempDir dir;
+    const PreparedReport report = pageOfTexts({QStringLiteral("fill flash")});
+    for (const bool archival : {true, false}) {
+        const QString file = dir.path(QStringLiteral("archive.pdf"));
+        SaveExport(archival ? ExportPdfA(report) : ExportPdf(report), file);
+        const QString metadata = run(pdfinfo, {QStringLiteral("-meta"), file});
+        EXPECT_EQ(metadata.contains(QStringLiteral("pdfaid:part=\"1\"")), archival) << metadata.toStdString();
+        EXPECT_EQ(metadata.contains(QStringLiteral("pdfaid:conformance=\"B\"")), archival);
+        EXPECT_TRUE(run(pdftotext, {file, QStringLiteral("-")}).contains(QStringLiteral("fill flash")));
+    }
+}

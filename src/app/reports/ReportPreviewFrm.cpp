@@ -49,6 +49,8 @@ QString exportFilter(const ReportExportFormat& format)
     const QString pattern = QStringLiteral(" (*.%1)").arg(format.extension);
     if (format.name == QLatin1String("pdf"))
         return TReportPreviewForm::tr("PDF document") + pattern;
+    if (format.name == QLatin1String("pdfa"))
+        return TReportPreviewForm::tr("PDF/A document for archiving") + pattern;
     if (format.name == QLatin1String("txt"))
         return TReportPreviewForm::tr("Text file") + pattern;
     if (format.name == QLatin1String("csv"))

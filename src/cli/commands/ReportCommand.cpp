@@ -3,6 +3,7 @@
 // the pages with one of the export filters (the format from OUT's extension unless
 // --format names one). --rolls limits the report's rolls (frDBRolls, DB.Rolls) to those
 // numbers; a number the database does not hold stops it before anything is written.
+// --pdf-a writes the PDF in its archival form (the format "pdfa").
 // report --list prints the reports of the report folders, one "NAME<TAB>PATH" line each.
 //
 // The database is read through one read-only snapshot, so a report never changes it and
@@ -155,7 +156,8 @@ public:
         const QCommandLineOption formatOption(QStringLiteral("format"),
                                               RKText(text::ReportFormatOption).arg(formatNames()),
                                               QStringLiteral("FORMAT"));
-        for (const QCommandLineOption* option : {&m_db, &m_report, &m_out, &formatOption, &m_rolls, &m_list})
+        for (const QCommandLineOption* option :
+             {&m_db, &m_report, &m_out, &formatOption, &m_rolls, &m_pdfA, &m_list})
             parser.addOption(*option);
         int exitCode = Success;
         if (!parseArguments(parser, arguments, context, exitCode))
@@ -178,6 +180,13 @@ public:
                                 : RKText(text::NoFormatOfFile).arg(QDir::toNativeSeparators(outcome.file)))
                         << "\n";
             return UsageError;
+        }
+        if (parser.isSet(m_pdfA)) {
+            if (format->extension != QLatin1String("pdf")) {
+                context.err << RKText(text::PdfAOnlyForPdf).arg(format->name) << "\n";
+                return UsageError;
+            }
+            format = FindReportExportFormat(QStringLiteral("pdfa"));
         }
         outcome.format = format->name;
         std::optional<QList<int32_t>> rolls;
@@ -291,6 +300,7 @@ private:
     const QCommandLineOption m_out{QStringLiteral("out"), RKText(text::ReportOutOption), QStringLiteral("OUT")};
     const QCommandLineOption m_rolls{QStringLiteral("rolls"), RKText(text::ReportRollsOption), QStringLiteral("ROLLS")};
     const QCommandLineOption m_list{QStringLiteral("list"), RKText(text::ReportListOption)};
+    const QCommandLineOption m_pdfA{QStringLiteral("pdf-a"), RKText(text::ReportPdfAOption)};
 };
 
 }  // namespace

@@ -186,7 +186,11 @@ private Q_SLOTS:
             QVERIFY2(written.size() > 0, qPrintable(filters.at(i)));
             if (i > 0) {
                 const ReportExportFormat& format = ReportExportFormats().at(i - 1);
-                if (format.name != QLatin1String("pdf") && format.name != QLatin1String("xlsx")) {
+                // The archival PDF's filter writes one that says so.
+                if (format.name == QLatin1String("pdfa"))
+                    QVERIFY(rktest::readFile(written.filePath()).contains(R"(pdfaid:part="1")"));
+                // A PDF holds the moment it was written.
+                if (format.extension != QLatin1String("pdf") && format.name != QLatin1String("xlsx")) {
                     QFile file(written.filePath());
                     QVERIFY(file.open(QIODevice::ReadOnly));
                     QCOMPARE(file.readAll(), format.write(form->report()));
