@@ -2,8 +2,9 @@
 // the program's "Roll sheet" (a page for each roll with its frame table, a page footer
 // "Page N of M" that needs two passes), or the report file given as the argument.
 //   report_prepare_ms    opening the snapshot and preparing every page (both passes)
-//   preview_first_page_ms  from the preview's start of preparing until its first page can
-//                        be drawn (the pages counted, the first one finished)
+//   preview_first_page_ms  what the user waits for: from Print preview in the program (the
+//                        archive open in its view) until the preview has drawn its first
+//                        page on the screen, the pages counted before it
 //   report_pages         the pages prepared
 //   report_text_ms       the text export of those pages
 //   report_csv_ms        the CSV export
@@ -16,6 +17,9 @@
 // Each figure is wall time; the same with "_cpu" is the processor time this program
 // spent, which a machine busy with other work does not inflate.
 
+#include "app/MainFrm.h"
+#include "app/reports/ReportPreviewFrm.h"
+#include "app/views/BaseView.h"
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
@@ -24,9 +28,11 @@
 #include "reports/ReportExports.h"
 #include "reports/ReportPreparer.h"
 #include "reports/ReportRenderer.h"
+#include "settings/Settings.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -78,6 +84,35 @@ private:
     std::clock_t m_cpu = std::clock();
 };
 
+// Print preview of the report in the program, on the archive open in its view: the time
+// until the preview has drawn its first page; negative when it never does.
+double previewFirstPage(const QString& databaseFile, const QString& reportFile, const QString& folder)
+{
+    std::unique_ptr<Settings> settings = Settings::open(QDir(folder).filePath(QStringLiteral("Rollkeeper.ini")));
+    settings->writePort(QStringLiteral("/dev/null"));
+    settings->writeShowSplashScreen(false);
+    settings->writeLastActiveReport(QFileInfo(reportFile).absoluteFilePath());
+    TMainForm form(*settings);
+    form.setDemoPort(QStringLiteral("/dev/null"));
+    form.setReportFolders({});
+    if (!form.OpenDatabaseFile(databaseFile))
+        return -1;
+    auto* view = qobject_cast<TBaseView*>(form.childWindows().windows().last());
+    form.SetActiveChild(view);
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    form.RunReport(TMainForm::ReportRun::Preview);
+    if (form.reportPreviews().size() != 1)
+        return -1;
+    bool drawn = false;
+    QObject::connect(form.reportPreviews().constFirst(), &TReportPreviewForm::pageDrawn, [&] { drawn = true; });
+    while (!drawn && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return drawn ? double(clock.nsecsElapsed()) / 1e6 : -1;
+}
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -91,24 +126,18 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QStringList arguments = QCoreApplication::arguments();
-    const Report report = LoadReport(arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT));
+    const QString reportFile = arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT);
+    const Report report = LoadReport(reportFile);
     const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
     fillArchive(databaseFile, RollCount);
 
-    {
-        Stopwatch watch;
-        DatabaseReportSource source(databaseFile);
-        ReportData data(source);
-        ReportPreparation preparation(report, data);
-        while ((preparation.counting() || preparation.pagesDone() < 1) && preparation.step()) {
-        }
-        watch.print("preview_first_page");
-        if (preparation.report().pages.isEmpty())
-            return 1;
-    }
+    const double firstPage = previewFirstPage(databaseFile, reportFile, dir.path());
+    std::printf("preview_first_page_ms=%.1f\n", firstPage);
+    if (firstPage < 0)
+        return 1;
 
     Stopwatch watch;
     double prepareCpu = 0;

@@ -12,7 +12,10 @@
 #include "model/Errors.h"
 #include "reports/FrfFile.h"
 #include "reports/ReportFolders.h"
+#include "reports/DatabaseReportSource.h"
+#include "reports/ReportPreparationThread.h"
 #include "reports/ReportPreparer.h"
+#include "reports/ReportRun.h"
 #include "reports/TableReportSource.h"
 #include "settings/Settings.h"
 
@@ -28,10 +31,9 @@
 
 namespace {
 
-// The window name a report reaches the active view by ("DB.Rolls", "DB.DB"), and the
-// pattern that hides the other views' data sets: their windows' names begin with "B".
-const QString kActiveViewName = QStringLiteral("DB");
-const QString kOtherViewsPattern = QStringLiteral("B*");
+// The window name a report reaches the active view by ("DB.Rolls", "DB.DB"); the other
+// views' data sets are hidden from a run, their windows' names beginning with "B".
+const QString kActiveViewName = ReportRunViewName();
 
 // Holds the active view for one run: its tables quiet, its name "DB"; gives back its
 // name, its lists and its rows on every way out.
@@ -95,40 +97,31 @@ bool tryPreparing(QWidget* parent, const std::function<void()>& work)
 
 // Prepares a report on the active view's data, the other views' hidden; false after
 // telling why when it fails.
-bool prepareOnView(const Report& report, ReportDataSource& source, PreparedReport& prepared, QWidget* parent)
+bool prepareOnView(const Report& report, const QString& fileName, ReportDataSource& source, PreparedReport& prepared,
+                   QWidget* parent)
 {
     return tryPreparing(parent, [&] {
-        ReportData data(source, {kOtherViewsPattern});
-        prepared = PrepareReport(report, data);
+        ReportData data = ReportRunData(source);
+        prepared = PrepareReport(report, data, fileName);
     });
 }
 
-// The pages a preview waits for before it opens: a short report is prepared whole, a
-// long one shows them while it prepares the rest.
-constexpr qsizetype kPagesBeforePreview = 10;
-
-// A report prepared on the active view for as long as the preview prepares it: the view
-// held quiet and named "DB" until then.
-class ViewPreparation : public PreviewPreparation
+// What a run of the active view's report reads: a snapshot of the view's file, taken on
+// the thread that prepares, the other views' data sets hidden. Nothing the user does in
+// the view meanwhile moves what the report reads.
+class ViewSnapshot : public PreparationData
 {
 public:
-    ViewPreparation(DatabaseWindow& view, const Report& report)
-        : m_view(&view)
-        , m_scope(view)
-        , m_source(*view.rollTable(), *view.frameTable(), view.FileName)
-        , m_data(m_source, {kOtherViewsPattern})
-        , m_preparation(report, m_data)
+    explicit ViewSnapshot(const QString& databaseFile)
+        : m_source(databaseFile)
+        , m_data(ReportRunData(m_source))
     {
     }
-    ReportPreparation& preparation() override { return m_preparation; }
-    bool available() const override { return !m_view.isNull(); }
+    ReportData& data() override { return m_data; }
 
 private:
-    QPointer<DatabaseWindow> m_view;
-    ReportRunScope m_scope;
-    TableReportSource m_source;
+    DatabaseReportSource m_source;
     ReportData m_data;
-    ReportPreparation m_preparation;
 };
 
 QString reportCaption(int number, const QString& path)
@@ -275,42 +268,43 @@ void TMainForm::RunReport(ReportRun kind)
         m_reportLoadedFrom.clear();
         loadReport(ReportFileName);
     }
-    // The report's title is the view's caption, the file's name.
-    frReport.title = QFileInfo(view->FileName).completeBaseName();
     // The report's own queries read the active view's file.
     for (ReportQuery& query : frReport.queries)
-        query.database = kActiveViewName + QStringLiteral(".DB");
+        query.database = ReportRunConnection();
 
+    // The designer edits the report as it is, its own title included.
     if (kind == ReportRun::Design) {
         designReport(*view);
         return;
     }
-
-    std::unique_ptr<ViewPreparation> preparation;
-    bool more = false;
-    const bool prepared = tryPreparing(this, [&] {
-        preparation = std::make_unique<ViewPreparation>(*view, frReport);
-        ReportPreparation& steps = preparation->preparation();
-        while ((more = steps.step()) &&
-               (kind == ReportRun::Print || steps.counting() || steps.pagesDone() < kPagesBeforePreview)) {
-        }
-    });
-    if (!prepared)
+    // A run shows the view's caption, the file's name, as the report's title.
+    Report run = frReport;
+    run.title = QFileInfo(view->FileName).completeBaseName();
+    // The report reads the file: what the view holds unposted goes there first, as a walk
+    // over its tables would have posted it.
+    if (!tryPreparing(this, [view] {
+            ReportRunScope scope(*view);
+            view->rollTable()->post();
+            view->frameTable()->post();
+        }))
         return;
 
-    TReportPreviewForm* preview = nullptr;
-    if (more) {
-        preview = new TReportPreviewForm(std::move(preparation), this);
-    } else {
-        PreparedReport report = preparation->preparation().take();
-        preparation.reset();
-        if (kind == ReportRun::Print) {
-            if (!IsEmptyReport(report))
-                PrintPreparedReport(this, report, runPrintDialog);
-            return;
-        }
-        preview = new TReportPreviewForm(std::move(report), this);
+    if (kind == ReportRun::Print) {
+        PreparedReport report;
+        if (tryPreparing(this, [&] {
+                ViewSnapshot snapshot(view->FileName);
+                report = PrepareReport(run, snapshot.data(), m_reportLoadedFrom);
+            }) &&
+            !IsEmptyReport(report))
+            PrintPreparedReport(this, report, runPrintDialog);
+        return;
     }
+
+    const QString databaseFile = view->FileName;
+    auto preparation = std::make_unique<ReportPreparationThread>(
+        std::move(run), [databaseFile] { return std::make_unique<ViewSnapshot>(databaseFile); });
+    preparation->setReportFile(m_reportLoadedFrom);
+    auto* preview = new TReportPreviewForm(std::move(preparation), this);
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
     if (!m_reportLoadedFrom.isEmpty())
         preview->setInputFiles({{m_reportLoadedFrom, InputKind::File}});
@@ -318,6 +312,11 @@ void TMainForm::RunReport(ReportRun kind)
     preview->setDesignRunner([this] {
         mmiDesignReportClick();
         RunReport(ReportRun::Preview);
+    });
+    // A preview still preparing goes with the view it was asked from.
+    connect(view, &QObject::destroyed, preview, [preview] {
+        if (preview->isPreparing())
+            preview->cancelPreparation();
     });
     preview->show();
 }
@@ -336,17 +335,17 @@ void TMainForm::designReport(DatabaseWindow& view)
     // The data tree shows the fields of the report's queries as the view's file has them.
     designer.setQueryFields([&source](const ReportQuery& query) {
         try {
-            return source.runQuery(query.database, query.sql)->fieldNames();
+            return ReportRunData(source).queryFields(query);
         } catch (const std::exception&) {
             return QStringList();  // a query that fails shows no fields; preparing tells why
         }
     });
-    designer.setPreviewRunner([this, &source](const Report& report, QWidget* parent) {
+    designer.setPreviewRunner([this, &source, &designer](const Report& report, QWidget* parent) {
         Report shown = report;
         for (ReportQuery& query : shown.queries)
-            query.database = kActiveViewName + QStringLiteral(".DB");
+            query.database = ReportRunConnection();
         PreparedReport prepared;
-        if (!prepareOnView(shown, source, prepared, parent))
+        if (!prepareOnView(shown, designer.fileName(), source, prepared, parent))
             return;
         // Over the modal designer, and modal itself, so that the designer waits for it.
         auto* preview = new TReportPreviewForm(std::move(prepared), parent);

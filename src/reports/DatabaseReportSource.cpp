@@ -8,9 +8,13 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <vector>
+
 // One table's rows through a statement: all rolls, or the frames of the rolls set's
-// current roll. The current row is copied out of the statement, so reading a field is
-// cheap and stays valid until the set moves.
+// current roll. A field is read out of the statement when it is first asked for on a row
+// and kept until the set moves: a report reads a few of the many columns, and converting
+// all of them was a third of preparing a long report.
 class DatabaseReportSource::TableSet : public ReportDataSet
 {
 public:
@@ -18,6 +22,8 @@ public:
         : m_fields(std::move(fields))
         , m_statement(db, sql)
         , m_master(master)
+        , m_row(m_fields.size())
+        , m_read(m_fields.size(), false)
     {
     }
 
@@ -29,7 +35,7 @@ public:
         if (m_master) {
             const QVariant rollNumber = m_master->value(0);
             if (rollNumber.isNull()) {
-                m_row.clear();
+                m_onRow = false;
                 return false;
             }
             m_statement.bindInteger(1, rollNumber.toLongLong());
@@ -37,28 +43,33 @@ public:
         return step();
     }
 
-    bool next() override { return !m_row.isEmpty() && step(); }
+    bool next() override { return m_onRow && step(); }
 
     QVariant value(int field) const override
     {
-        return field >= 0 && field < m_row.size() ? m_row[field] : QVariant();
+        if (!m_onRow || field < 0 || field >= m_fields.size())
+            return {};
+        if (!m_read[field]) {
+            m_row[field] = ReportFieldValue(m_fields[field], m_statement.value(field));
+            m_read[field] = true;
+        }
+        return m_row[field];
     }
 
 private:
     bool step()
     {
-        m_row.clear();
-        if (!m_statement.step())
-            return false;
-        for (int column = 0; column < m_fields.size(); ++column)
-            m_row.append(ReportFieldValue(m_fields[column], m_statement.value(column)));
-        return true;
+        std::fill(m_read.begin(), m_read.end(), false);
+        m_onRow = m_statement.step();
+        return m_onRow;
     }
 
     QStringList m_fields;
     SqlStatement m_statement;
     const TableSet* m_master;
-    QVariantList m_row;
+    bool m_onRow = false;
+    mutable QVariantList m_row;
+    mutable std::vector<bool> m_read;
 };
 
 namespace {
