@@ -71,10 +71,13 @@ TMainForm::TMainForm(Settings& settings, TSplashForm* splash)
     SwitchLanguage(m_settings.readLanguage());
     applyShowHint();
     RecentFiles = CanonicalRecentFiles(m_settings.readRecentFiles());
-    placeWindow();
     m_reportFolders = ReportFolders();
     BuildReportMenu();
     UpdateCommands();
+    // Placed last, at the size the menus and tool bars now give it: a window whose size
+    // changes between its placement and its first showing is put by its inner area, and
+    // lands with its title bar above the screen until its frame is known.
+    placeWindow();
 }
 
 TMainForm::~TMainForm()

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -21,18 +22,41 @@ constexpr int kReachableTitleWidth = 64;
 // The property a window keeps its last known frame in.
 constexpr const char* kLastFrame = "rkLastFrameMargins";
 
+// How often, and how many times, a shown window whose frame is not known yet asks again:
+// window managers frame a window within a few hundred milliseconds, and one that never
+// does leaves nothing to put right.
+constexpr int kFrameRetryMilliseconds = 50;
+constexpr int kFrameRetries = 60;
+
 WindowFrame::MarginsSource& marginsSource()
 {
     static WindowFrame::MarginsSource source;
     return source;
 }
 
+// The frame the window system reports now, or none while it does not know it. The
+// window is asked, not the widget: the widget keeps the frame it learnt at its last move,
+// and one learnt while the window manager was still framing the window stays wrong until
+// the window moves again. Asked in that moment, X answers with the edges of a frame
+// window not yet grown around the window (-270 pixels): a frame with a negative edge is
+// not known yet.
 QMargins measuredMargins(const QWidget* window)
 {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    QMargins margins;
+    const QWindow* handle = window->windowHandle();
+    if (marginsSource()) {
+        margins = marginsSource()(window);
+    } else if (handle != nullptr && handle->handle() != nullptr) {
+        margins = handle->frameMargins();
+    } else {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        margins = {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom()};
+    }
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 bool decorated(const QWidget* window)
@@ -45,6 +69,15 @@ bool framed(const QWidget* window)
 {
     const QWindow* handle = window->windowHandle();
     return window->isVisible() && handle != nullptr && handle->isExposed();
+}
+
+// Whether the window's own frame is known: a decorated window has none until the window
+// manager has framed it. No window manager comes on the offscreen platform: what it
+// reports is the frame.
+bool ownFrameKnown(const QWidget* window)
+{
+    return !decorated(window) || !measuredMargins(window).isNull()
+           || (!marginsSource() && QGuiApplication::platformName() == QLatin1String("offscreen"));
 }
 
 int overlapArea(const QRect& a, const QRect& b)
@@ -79,10 +112,21 @@ public:
     {
         setObjectName(QLatin1String(kObjectName));
         window->installEventFilter(this);
+        m_retry.setSingleShot(true);
+        m_retry.setInterval(kFrameRetryMilliseconds);
+        connect(&m_retry, &QTimer::timeout, this, [this] {
+            if (framed(m_window))
+                check();
+        });
     }
 
-    // The inner area as placed, before the window manager had its say.
-    void setPlacedInner(const QRect& inner) { m_placedInner = inner; }
+    // Where the window was asked to go (before it was brought on screen), and its inner
+    // area as placed, before the window manager had its say.
+    void setPlaced(const QRect& wanted, const QRect& inner)
+    {
+        m_wanted = wanted;
+        m_placedInner = inner;
+    }
     // Placed with the real frame: nothing to put right.
     void settled() { m_placed = true; }
 
@@ -114,37 +158,51 @@ protected:
 private:
     void check()
     {
+        // Also keeps the frame known for when the window is hidden.
         const QMargins frame = WindowFrame::FrameMargins(m_window);
         if (m_placed)
             return;
-        // A decorated window shown with no frame yet waits for the window manager (one
-        // that never frames it leaves nothing to put right).
-        if (frame.isNull() && decorated(m_window) && !marginsSource()
-            && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        // A decorated window shown before the window manager has framed it waits for its
+        // own frame: the frame of another window is the guess being checked. The window
+        // manager may tell the frame with no event the widget sees (the window stays
+        // where it is), so it is asked again a little later.
+        if (!ownFrameKnown(m_window)) {
+            if (m_retries++ < kFrameRetries)
+                m_retry.start();
             return;
+        }
+        m_retry.stop();
         m_placed = true;
         // A maximised window keeps the place it was given for its normal state.
         if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
             return;
         // What the program set since the placement stays: only what still stands as
-        // placed is put right.
+        // placed is put right. A window placed by its outer position stands where the
+        // window manager put it, or where Qt has not seen it move yet.
         const QRect now = m_window->geometry();
         QRect outer = now.marginsAdded(frame);
         if (fixedSize(m_window))
             outer.setSize(now.size().grownBy(frame));
         else if (now.size() == m_placedInner.size())
             outer.setSize(m_outer.size());
-        if (now.topLeft() == m_placedInner.topLeft())
-            outer.moveTopLeft(m_outer.topLeft());
+        if (now.topLeft() == m_placedInner.topLeft() || outer.topLeft() == m_outer.topLeft()) {
+            // Brought on screen again with the real frame: placed off the screen, the
+            // window was moved onto it by its size without the frame.
+            outer = WindowFrame::BroughtOnScreen(QRect(m_wanted.topLeft(), outer.size()),
+                                                 WindowFrame::WorkAreas());
+        }
         if (now.marginsAdded(frame) != outer)
             m_window->setGeometry(outer.marginsRemoved(frame));
     }
 
     QWidget* m_window;
     QRect m_outer;
+    QRect m_wanted;
     QRect m_placedInner;
     bool m_placed = false;
     bool m_watchingHandle = false;
+    QTimer m_retry;
+    int m_retries = 0;
 };
 
 }  // namespace
@@ -194,8 +252,6 @@ QList<QRect> WorkAreas()
 
 QMargins FrameMargins(const QWidget* window)
 {
-    if (marginsSource())
-        return marginsSource()(window);
     const QMargins own = measuredMargins(window);
     if (!decorated(window))
         return own;
@@ -243,8 +299,8 @@ void Place(QWidget* window, const QRect& outer)
     // A later placement replaces the watch of an earlier one.
     delete window->findChild<QObject*>(QLatin1String(FrameWatch::kObjectName), Qt::FindDirectChildrenOnly);
     auto* watch = new FrameWatch(window, target);
-    watch->setPlacedInner(window->geometry());
-    if (framed(window) && !frame.isNull())
+    watch->setPlaced(wanted, window->geometry());
+    if (framed(window) && ownFrameKnown(window))
         watch->settled();
 }
 

@@ -34,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void outerRectangleStaysAcrossRestarts();
     void rectangleBroughtOnScreen_data();
     void rectangleBroughtOnScreen();
+    void placedRightOnceTheFrameIsKnown_data();
+    void placedRightOnceTheFrameIsKnown();
     void splashGivesWayToTheProgramSettings_data();
     void splashGivesWayToTheProgramSettings();
     void everyMenuShowsInTheMenuBar_data();
@@ -988,6 +991,66 @@ void MainFrmTest::rectangleBroughtOnScreen()
     QFETCH(QRect, outer);
     const QList<QRect> workAreas{QRect(0, 0, 1000, 800), QRect(1000, 0, 800, 600)};
     QTEST(WindowFrame::BroughtOnScreen(outer, workAreas), "expected");
+}
+
+// Under a window manager the frame is known only some time after the window is shown,
+// with no event when the window stays where it is, and asked too early X reports the
+// frame half built (edges of -270 pixels). Once the frame is known the outer rectangle is where it was asked
+// for; a rectangle stored off the screen (another monitor unplugged) lies wholly on it.
+void MainFrmTest::placedRightOnceTheFrameIsKnown_data()
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins unknown;
+    const QMargins halfBuilt(0, 0, -270, -57);
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QPoint>("storedTopLeft");
+    QTest::addColumn<QMargins>("firstReport");
+    QTest::addColumn<QPoint>("expectedTopLeft");
+    // Expected places past the right or bottom edge are counted back from that edge.
+    QTest::newRow("fresh settings") << false << QPoint() << unknown << work.topLeft();
+    QTest::newRow("stored on the screen") << true << work.topLeft() + QPoint(120, 90) << unknown
+                                          << work.topLeft() + QPoint(120, 90);
+    QTest::newRow("half-built frame first") << true << work.topLeft() + QPoint(120, 90) << halfBuilt
+                                            << work.topLeft() + QPoint(120, 90);
+    QTest::newRow("stored below the screen") << true << QPoint(work.left() + 100, work.bottom() + 500) << unknown
+                                             << QPoint(work.left() + 100, -1);
+    QTest::newRow("stored right of the screen") << true << QPoint(work.right() + 800, work.top() + 100) << halfBuilt
+                                                << QPoint(-1, work.top() + 100);
+}
+
+void MainFrmTest::placedRightOnceTheFrameIsKnown()
+{
+    QFETCH(bool, stored);
+    QFETCH(QPoint, storedTopLeft);
+    QFETCH(QMargins, firstReport);
+    QFETCH(QPoint, expectedTopLeft);
+    auto reported = std::make_shared<QMargins>(firstReport);
+    WindowFrame::SetMarginsSource([reported](const QWidget*) { return *reported; });
+    if (stored)
+        m_store->settings().writeMainRect(WindowRect{.top = storedTopLeft.y(), .bottom = storedTopLeft.y() + 60,
+                                                     .left = storedTopLeft.x(), .right = storedTopLeft.x() + 300});
+    newForm();
+    // Placed at the size it is shown with: a window resized between its placement and
+    // its showing is put by its inner area, before anything knows its frame.
+    const QSize placedSize = form().size();
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    QCOMPARE(form().size(), placedSize);
+    // The window manager has framed it; the frame is the one the platform put it in, or
+    // one of a usual title bar when the platform draws none.
+    const QMargins platformFrame = form().windowHandle()->frameMargins();
+    const QMargins frame = platformFrame.isNull() ? QMargins(1, 20, 1, 1) : platformFrame;
+    *reported = frame;
+
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize outerSize = form().size().grownBy(frame);
+    QPoint topLeft = expectedTopLeft;
+    if (topLeft.x() < 0)
+        topLeft.setX(work.right() + 1 - outerSize.width());
+    if (topLeft.y() < 0)
+        topLeft.setY(work.bottom() + 1 - outerSize.height());
+    QTRY_COMPARE(form().boundsRect(), QRect(topLeft, outerSize));
+    QVERIFY(work.contains(form().boundsRect()));
 }
 
 // The splash window stays on top of every window; while the program settings window is
