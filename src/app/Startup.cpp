@@ -8,6 +8,7 @@
 #include "db/Schema.h"
 #include "model/Errors.h"
 #include "model/Texts.h"
+#include "reports/FunctionLibrary.h"
 #include "settings/Settings.h"
 
 #include "pictures/SaneSession.h"
@@ -60,6 +61,9 @@ bool Startup::start(bool allowSplash)
 
     QApplication::setApplicationDisplayName(QStringLiteral("Rollkeeper"));
     RegisterExportFilters();
+    // Every report of the program knows them: previews, prints, the designer's data tree
+    // and its expression check.
+    m_reportFunctions = std::make_unique<ProgramReportFunctions>();
     // SANE starts and looks for scanners meanwhile; the views offer scanning once it knows.
     SaneSession::startProgramSession();
 
@@ -104,6 +108,7 @@ int Startup::finish()
     FreeExportFilters();
     // Destroying the main window stores its recent files.
     m_mainForm.reset();
+    m_reportFunctions.reset();
     SaneSession::endProgramSession();
     m_demo.reset();
     try {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's life around its event loop: the start-up sequence (the database engine
-// test, the settings store, the splash window, the main window) and the shutdown (the
-// main window's position, its recent files, then the settings written to disk).
+// test, the settings store, the program's report functions, the splash window, the main
+// window) and the shutdown (the main window's position, its recent files, the report
+// functions, then the settings written to disk).
 
 #include "app/CommandLine.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 class DemoSession;
+class ProgramReportFunctions;
 class Settings;
 class TMainForm;
 
@@ -36,6 +38,7 @@ private:
     StartupOptions m_options;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<DemoSession> m_demo;
+    std::unique_ptr<ProgramReportFunctions> m_reportFunctions;
     std::unique_ptr<TMainForm> m_mainForm;
     int m_exitCode = 0;
 };

@@ -31,13 +31,14 @@ struct ReportQuery;
 // value is never larger than the memory allowed. The defaults leave room for any report
 // of a large archive (a query of every frame of 2,000 rolls is 72,000 rows) while a
 // runaway query (a recursion without end, a cross join of cross joins) stops long before
-// it could take the program down. Once the flag `cancelled` is set (from any thread), a
-// running query stops at once with EReportCancelled.
+// it could take the program down: a query that gives no rows ends after its steps, some
+// 20 seconds of SQLite's work on a desktop machine. Once the flag `cancelled` is set (from
+// any thread), a running query stops at once with EReportCancelled.
 struct QueryBounds
 {
     qint64 rows = 1'000'000;
     qint64 bytes = qint64(256) << 20;
-    qint64 steps = 4'000'000'000;
+    qint64 steps = 1'000'000'000;
     const std::atomic_bool* cancelled = nullptr;
 };
 

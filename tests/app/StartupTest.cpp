@@ -1,16 +1,28 @@
 // Start-up and shutdown around the event loop, and the command line.
 
 #include "AppTestSupport.h"
+#include "../reports/RunReports.h"
+#include "DbFixture.h"
+#include "TestSupport.h"
 
 #include "app/CommandLine.h"
 #include "app/MainFrm.h"
 #include "app/Startup.h"
+#include "app/reports/DesignerDataTree.h"
+#include "app/reports/ExpressionEditor.h"
+#include "app/reports/ReportPreviewFrm.h"
+#include "app/views/BaseView.h"
+#include "app/WindowFrame.h"
+#include "reports/ReportFunctions.h"
 #include "db/Schema.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +42,7 @@ private Q_SLOTS:
     void settingsThatCannotBeWrittenAreReported();
     void unreadableSettingsEndTheProgram();
     void commandLineFileIsStoredWithItsFullPath();
+    void reportsKnowTheProgramsOwnFunctions();
 };
 
 void StartupTest::commandLine_data()
@@ -188,6 +201,72 @@ void StartupTest::commandLineFileIsStoredWithItsFullPath()
     const std::unique_ptr<Settings> written = Settings::open(settings);
     QCOMPARE(written->readRecentFiles(), QStringList{fullPath});
     QCOMPARE(written->readStartupFilename(), fullPath);
+}
+
+// From start-up to its end the program's own functions are there for every report: a
+// preview of one that calls all fourteen shows their values, and NEWPAGENOW its page.
+void StartupTest::reportsKnowTheProgramsOwnFunctions()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Rollkeeper.ini"));
+    {
+        Settings store(settings, IniFile());
+        store.writePort(QStringLiteral("/dev/null"));  // no question for a camera's port
+        store.writeShowSplashScreen(false);
+        store.writeToDisk();
+    }
+    rktest::RollRows roll;
+    roll.roll.RollNumber = 1;
+    const QString database = dir.filePath(QStringLiteral("rolls.rkdb"));
+    rktest::createDatabase(database, {roll});
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("reports")));
+    rktest::writeFile(dir.filePath(QStringLiteral("reports/Functions.frf")), rktest::programFunctionsReport());
+
+    StartupOptions options;
+    options.settingsFile = settings;
+    options.file = database;
+    CaughtMessages messages;
+    {
+        Startup startup(options);
+        QVERIFY(startup.start(false));
+        QVERIFY(FindReportFunction(QStringLiteral("CURRENCYSTRING")) != nullptr);
+        TMainForm* form = startup.mainForm();
+        QTRY_COMPARE(form->childWindows().count(), 1);
+        auto* view = qobject_cast<TBaseView*>(form->childWindows().windows().constFirst());
+        QVERIFY(view && QTest::qWaitForWindowExposed(view));
+        form->SetActiveChild(view);
+        form->setReportFolders({dir.filePath(QStringLiteral("reports"))});
+
+        form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(form->reportPreviews().count(), 1);
+        TReportPreviewForm* preview = form->reportPreviews().constFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->isPreparing(), 30000);
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(preview->pageCount(), 2);
+        QStringList first;
+        for (const PreparedObject& object : preview->report().pages[0].objects)
+            first << object.lines.join(QLatin1Char(' '));
+        QCOMPARE(first, rktest::programFunctionTexts());
+        QCOMPARE(preview->report().pages[1].objects.value(0).lines, QStringList{QStringLiteral("After the new page")});
+        preview->close();
+
+        // The designer lists them and its expression check knows them.
+        DesignerDataTree tree;
+        tree.showReport(Report());
+        QTreeWidget* list = tree.tree();
+        QCOMPARE(list->findItems(QStringLiteral("NEWPAGENOW"), Qt::MatchExactly | Qt::MatchRecursive).count(), 1);
+        QCOMPARE(list->findItems(QStringLiteral("CURRENCYSTRING"), Qt::MatchExactly | Qt::MatchRecursive).count(), 1);
+        ExpressionEditor editor(QString(), ExpressionKind::Expression, QStringLiteral("Text1"), Report());
+        auto* edit = editor.findChild<QPlainTextEdit*>(QStringLiteral("edtExpression"));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QStringLiteral("CURRENCYSTRING() + TIMESEPARATOR()"));
+        QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("btnOK"))->isEnabled());
+
+        QVERIFY(form->close());
+        QCOMPARE(startup.finish(), 0);
+    }
+    QVERIFY(FindReportFunction(QStringLiteral("CURRENCYSTRING")) == nullptr);
+    WindowFrame::SetMarginsSource({});
 }
 
 QTEST_MAIN(StartupTest)

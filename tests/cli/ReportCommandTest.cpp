@@ -6,6 +6,7 @@
 
 #include "reports/ReportFolders.h"
 
+#include "../reports/RunReports.h"
 #include "CliRunner.h"
 #include "DbFixture.h"
 #include "TestSupport.h"
@@ -37,6 +38,14 @@ protected:
     CliRun report(const QStringList& arguments)
     {
         return RunCli(QStringList{QStringLiteral("report"), QStringLiteral("--db"), db.file()} + arguments);
+    }
+
+    // Runs the report file of these bytes into the output file outName.
+    CliRun reportOf(const QByteArray& frf, const QString& outName)
+    {
+        const QString file = out.path(QStringLiteral("report.frf"));
+        rktest::writeFile(file, frf);
+        return report({QStringLiteral("--report"), file, QStringLiteral("--out"), out.path(outName)});
     }
 
     rktest::DbFixture db;
@@ -77,15 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReportFormats,
                                            FormatCase{"rolls.out", "csv", "Roll 1,"},
                                            FormatCase{"rolls.pdf", "txt", "          Roll 1"}));
 
-TEST_F(ReportCommand, RollsLimitTheReportToThoseRolls)
-{
-    const QString file = out.path(QStringLiteral("rolls.txt"));
-    const CliRun run = report({QStringLiteral("--report"), sampleReport(), QStringLiteral("--out"), file,
-                               QStringLiteral("--rolls"), QStringLiteral("5, 1")});
-    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
-    const QString text = QString::fromUtf8(rktest::readFile(file));
-    EXPECT_TRUE(text.contains(QStringLiteral("Roll 1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Roll 5")));
 // --pdf-a (or the format "pdfa") writes the archival PDF, which says so in its metadata.
 TEST_F(ReportCommand, PdfAWritesTheArchivalPdf)
 {
@@ -105,6 +105,15 @@ TEST_F(ReportCommand, PdfAWritesTheArchivalPdf)
     }
 }
 
+TEST_F(ReportCommand, RollsLimitTheReportToThoseRolls)
+{
+    const QString file = out.path(QStringLiteral("rolls.txt"));
+    const CliRun run = report({QStringLiteral("--report"), sampleReport(), QStringLiteral("--out"), file,
+                               QStringLiteral("--rolls"), QStringLiteral("5, 1")});
+    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+    const QString text = QString::fromUtf8(rktest::readFile(file));
+    EXPECT_TRUE(text.contains(QStringLiteral("Roll 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Roll 5")));
     EXPECT_FALSE(text.contains(QStringLiteral("Roll 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("3 frames")));
 }
@@ -244,6 +253,62 @@ TEST_F(ReportCommand, JsonTellsTheOutcome)
     EXPECT_EQ(object.value(QStringLiteral("success")).toBool(), false);
     EXPECT_EQ(object.value(QStringLiteral("error")).toString(), QStringLiteral("The database holds no roll 7"));
 }
+
+// The program's own functions, all fourteen, in a report run from the command line, as
+// the program has them from its start; NEWPAGENOW begins a page.
+TEST_F(ReportCommand, KnowsTheProgramsOwnFunctions)
+{
+    const QString file = out.path(QStringLiteral("functions.txt"));
+    const CliRun run = reportOf(rktest::programFunctionsReport(), QStringLiteral("functions.txt"));
+    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Wrote 2 pages to %1\n").arg(QDir::toNativeSeparators(file)));
+    const QString text = QString::fromUtf8(rktest::readFile(file));
+    for (const QString& line : rktest::programFunctionTexts())
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << " in\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("After the new page")));
+}
+
+// A query named "Best" is the report's own, run on the database the report runs on
+// whatever connection the file names, as the program runs it.
+TEST_F(ReportCommand, RunsAQueryNamedBestAsTheProgramDoes)
+{
+    const CliRun run = reportOf(rktest::bestQueryReport(), QStringLiteral("best.txt"));
+    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(rktest::readFile(out.path(QStringLiteral("best.txt"))))
+                    .contains(QStringLiteral("Best frame 3 of 5")));
+}
+
+struct RunawayCase
+{
+    const char* name;
+    const char* sql;
+    const char* bound;
+};
+
+class RunawayReport : public ReportCommand, public ::testing::WithParamInterface<RunawayCase>
+{
+};
+
+// A query without end fails the report within the bounds every run has, naming the
+// query, and nothing is written.
+TEST_P(RunawayReport, FailsNamingTheQuery)
+{
+    const CliRun run =
+        reportOf(rktest::runawayQueryReport(QString::fromUtf8(GetParam().sql)), QStringLiteral("runaway.pdf"));
+    EXPECT_EQ(run.exitCode, cli::Failure);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("The report's query \"Runaway\" failed: EQueryLimit - %1")
+                                     .arg(QLatin1String(GetParam().bound))))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out.path(QStringLiteral("runaway.pdf"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, RunawayReport,
+    ::testing::Values(RunawayCase{"RecursionWithoutEnd",
+                                  "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c",
+                                  "it gives more than 1000000 rows"},
+                      RunawayCase{"HugeBlob", "SELECT randomblob(9e8)", "one of its values is larger than 256 MB"}),
+    [](const ::testing::TestParamInfo<RunawayCase>& info) { return std::string(info.param.name); });
 
 // The user's own reports come after the program's, found in the data folder's "reports".
 TEST(ReportList, ListsTheUsersReportFolder)

@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "ReportTestFiles.h"
+#include "../../reports/RunReports.h"
 #include "TestSupport.h"
 
 #include "DbFixture.h"
@@ -511,6 +512,59 @@ private Q_SLOTS:
         TReportPreviewForm* again = preparedPreview();
         QVERIFY(again != nullptr);
         QVERIFY(pageTexts(again->report()).contains(QStringLiteral("Designed report")));
+    }
+
+    // A report's query named "Best" is its own, not another view's data set: it runs on
+    // the view's file as on the command line.
+    void queryNamedBestRunsAsOnTheCommandLine()
+    {
+        report(m_folder, QStringLiteral("Best"), rktest::bestQueryReport());
+        newForm();
+        QVERIFY(open(QStringLiteral("best.rkdb"), 1, 2));
+        CaughtMessages messages;
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportPreviews().count(), 1);
+        TReportPreviewForm* preview = m_form->reportPreviews().constFirst();
+        QTRY_VERIFY(!preview->isPreparing());
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(pageTexts(preview->report()), QStringList{QStringLiteral("Best frame 4 of 8")});
+    }
+
+    // A query that would not end for a long while stops at once when the preview is
+    // cancelled, by its button, Escape or closing it; no failure is shown.
+    void cancelStopsARunningQuery_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("closing") << "closing";
+    }
+    void cancelStopsARunningQuery()
+    {
+        QFETCH(QString, how);
+        report(m_folder, QStringLiteral("Endless"),
+               rktest::runawayQueryReport(QStringLiteral(
+                   "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c")));
+        newForm();
+        TBaseView* view = open(QStringLiteral("endless.rkdb"), 1);
+        QVERIFY(view);
+        CaughtMessages messages;
+        m_form->RunReport(TMainForm::ReportRun::Preview);
+        QCOMPARE(m_form->reportPreviews().count(), 1);
+        QPointer<TReportPreviewForm> preview = m_form->reportPreviews().constFirst();
+        QVERIFY(preview->isPreparing());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QTest::qWait(50);
+        if (how == QLatin1String("Cancel"))
+            QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(preview, Qt::Key_Escape);
+        else
+            preview->close();
+        QTRY_VERIFY(preview.isNull() || !preview->isVisible());
+        QCOMPARE(messages.texts, QStringList());
+        select(view, "lvRolls", 1);
+        QCOMPARE(current(view).first, 2);
     }
 
     void noReadyViewNoRun_data()
