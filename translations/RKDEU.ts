@@ -257,6 +257,18 @@
         <source>Gap between columns</source>
         <translation>Spaltenabstand</translation>
     </message>
+    <message>
+        <source>Down, then across</source>
+        <translation>Erst nach unten, dann quer</translation>
+    </message>
+    <message>
+        <source>Across, then down</source>
+        <translation>Erst quer, dann nach unten</translation>
+    </message>
+    <message>
+        <source>Order of columns</source>
+        <translation>Spaltenfolge</translation>
+    </message>
 </context>
 <context>
     <name>DesignerProperties</name>
@@ -534,6 +546,10 @@
     <message>
         <source>Word wrap</source>
         <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Shrink to fit</source>
+        <translation>Verkleinern bis passend</translation>
     </message>
     <message>
         <source>File name</source>

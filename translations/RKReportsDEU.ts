@@ -252,6 +252,34 @@
         <translation>Variable %1: ihr Wert hängt von sich selbst ab</translation>
     </message>
     <message>
+        <source>the margins %3 mm leave nothing to print on of the %1 × %2 mm sheet</source>
+        <translation>die Ränder %3 mm lassen vom Blatt %1 × %2 mm nichts zum Drucken übrig</translation>
+    </message>
+    <message>
+        <source>a page %1 mm long is larger than the largest a PDF holds, %2 mm (200 inches)</source>
+        <translation>eine Seite von %1 mm Länge ist größer als die größte, die ein PDF fasst, %2 mm (200 Zoll)</translation>
+    </message>
+    <message>
+        <source>the texts of &quot;%1&quot; and &quot;%2&quot; print over each other</source>
+        <translation>die Texte von „%1“ und „%2“ werden übereinander gedruckt</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; has more lines than its object is tall</source>
+        <translation>der Text von „%1“ hat mehr Zeilen, als sein Objekt hoch ist</translation>
+    </message>
+    <message>
+        <source>a line of &quot;%1&quot; is wider than its object</source>
+        <translation>eine Zeile von „%1“ ist breiter als ihr Objekt</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; leaves the printable area of the page</source>
+        <translation>der Text von „%1“ ragt aus dem bedruckbaren Bereich der Seite</translation>
+    </message>
+    <message>
+        <source>the row of &quot;%1&quot; goes on on the next page although it would fit on one page</source>
+        <translation>die Zeile von „%1“ geht auf der nächsten Seite weiter, obwohl sie auf eine Seite passte</translation>
+    </message>
+    <message>
         <source>Date and time</source>
         <translation>Datum und Zeit</translation>
     </message>

@@ -25,8 +25,14 @@ struct BandInstance
 // again before cutting it).
 BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bool sizeOnly = false);
 
-// Cuts a band at `available` from its top: what stays returns, `rest` gets the part for
-// the next page (its objects moved up). A text is cut between its lines, other objects go
-// whole to the side where they start. `forceOne` keeps at least one line of a text that
-// starts at the top, so a band taller than a whole page still moves on.
+// Cuts a band that is taller than a whole page at `available` from its top, or higher so
+// that every text breaks between two lines at the same height: what stays returns, `rest`
+// gets the part for the next page (its objects moved up). Other objects go whole to the
+// side where they start. `forceOne` keeps at least one line of a text that starts at the
+// top, so a band whose lines fit nowhere still moves on.
 BandInstance SplitBand(BandInstance& rest, double available, bool forceOne);
+
+// An object as the designer shows it: laid out and styled as it prints, with its text as
+// typed (expressions as written) and its embedded picture, so that the designer draws it
+// through the same renderer as the pages.
+PreparedObject LayoutDesignedObject(const ReportObject& object, BandKind bandKind);

@@ -10,6 +10,7 @@
 #include "reports/Expression.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportModel.h"
+#include "reports/TextMeasure.h"
 #include "reports/TextTemplate.h"
 
 #include <QHash>
@@ -25,10 +26,12 @@ struct CompiledObject
     // What every printing of the object shares, made when it is first printed (it needs
     // the fonts).
     mutable QSharedDataPointer<PreparedStyle> style;
-    // The text it showed last, broken into lines: a column shows the same text row after row.
+    // The text it showed last, broken into the lines shown and with the style it was shown
+    // in (a smaller font when it shrank): a column shows the same text row after row.
     mutable QString lastText;
-    mutable QStringList lastLines;
-    mutable QList<int> lastParagraphEnds;
+    mutable bool laidOut = false;
+    mutable TextLines lastLines;
+    mutable QSharedDataPointer<PreparedStyle> lastStyle;
 };
 
 struct CompiledBand

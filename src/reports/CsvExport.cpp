@@ -21,9 +21,9 @@ QString field(const QString& text)
 QByteArray ExportCsv(const PreparedReport& report)
 {
     QByteArray out;
-    for (const PreparedPage& page : report.pages) {
+    for (qsizetype page = 0; page < report.pages.size(); ++page) {
         QString lines;
-        for (const QStringList& record : ExportRecords(page)) {
+        for (const QStringList& record : ExportRecords(report, page)) {
             QStringList fields;
             for (const QString& text : record)
                 fields << field(text);

@@ -27,6 +27,10 @@ inline constexpr std::array<JsonChoice<PageOrientation>, 2> kOrientations{{
     {"portrait", PageOrientation::Portrait},
     {"landscape", PageOrientation::Landscape},
 }};
+inline constexpr std::array<JsonChoice<ColumnOrder>, 2> kColumnOrders{{
+    {"down", ColumnOrder::Down},
+    {"across", ColumnOrder::Across},
+}};
 inline constexpr std::array<JsonChoice<BandKind>, 13> kBandKinds{{
     {"reportTitle", BandKind::ReportTitle},
     {"reportSummary", BandKind::ReportSummary},

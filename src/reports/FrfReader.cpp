@@ -74,7 +74,7 @@ namespace {
 
 ReportObject readObject(const JsonScope& scope)
 {
-    scope.allowOnly({"kind", "name", "x", "y", "width", "height", "text", "wordWrap", "stretch", "align",
+    scope.allowOnly({"kind", "name", "x", "y", "width", "height", "text", "wordWrap", "stretch", "shrink", "align",
                      "verticalAlign", "font", "textColor", "format", "frame", "fill", "picture", "embedded", "fit",
                      "centre"});
     ReportObject object;
@@ -89,6 +89,7 @@ ReportObject readObject(const JsonScope& scope)
     object.text = scope.text(QStringLiteral("text"));
     object.wordWrap = scope.boolean(QStringLiteral("wordWrap"), object.wordWrap);
     object.stretch = scope.boolean(QStringLiteral("stretch"), object.stretch);
+    object.shrink = scope.boolean(QStringLiteral("shrink"), object.shrink);
     object.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, object.align);
     object.verticalAlign =
         scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, object.verticalAlign);
@@ -161,7 +162,7 @@ ReportBand readBand(const JsonScope& scope, QSet<QString>& names)
 PageSetup readPage(const JsonScope& parent)
 {
     const JsonScope scope = parent.member(QStringLiteral("page"));
-    scope.allowOnly({"paper", "width", "height", "orientation", "margins", "columns", "columnGap"});
+    scope.allowOnly({"paper", "width", "height", "orientation", "margins", "columns", "columnGap", "columnOrder"});
     PageSetup page;
     page.paper = scope.choice<PaperSize>(QStringLiteral("paper"), frf::kPaperSizes, page.paper);
     page.customSize = QSizeF(scope.number(QStringLiteral("width"), page.customSize.width(), 1, kMaxLength),
@@ -179,6 +180,14 @@ PageSetup readPage(const JsonScope& parent)
     }
     page.columns = scope.integer(QStringLiteral("columns"), page.columns, 1, frf::kMaxColumns);
     page.columnGap = scope.number(QStringLiteral("columnGap"), page.columnGap, 0, kMaxLength);
+    page.columnOrder = scope.choice<ColumnOrder>(QStringLiteral("columnOrder"), frf::kColumnOrders, page.columnOrder);
+    // A page that cannot be printed is refused here, not when the first page fails.
+    if (const QString fault = page.fault(); !fault.isEmpty()) {
+        const QSizeF sheet = page.sheetSize();
+        const bool tooLarge = qMax(sheet.width(), sheet.height()) > kLargestPageSide;
+        scope.fail(QLatin1String(!tooLarge ? "margins" : page.customSize.width() > kLargestPageSide ? "width" : "height"),
+                   fault);
+    }
     return page;
 }
 

@@ -83,6 +83,7 @@ JsonNode writeObject(const ReportObject& object)
     addUnlessDefault(node, "text", object.text, QString());
     addUnlessDefault(node, "wordWrap", object.wordWrap, defaults.wordWrap);
     addUnlessDefault(node, "stretch", object.stretch, defaults.stretch);
+    addUnlessDefault(node, "shrink", object.shrink, defaults.shrink);
     addChoice(node, "align", frf::kAlignments, object.align, defaults.align);
     addChoice(node, "verticalAlign", frf::kVerticalAlignments, object.verticalAlign, defaults.verticalAlign);
     AddNested(node, "font", WriteFont(object.font));
@@ -160,6 +161,7 @@ JsonNode writePage(const PageSetup& page)
     }
     addUnlessDefault(node, "columns", page.columns, defaults.columns);
     addUnlessDefault(node, "columnGap", page.columnGap, defaults.columnGap);
+    addChoice(node, "columnOrder", frf::kColumnOrders, page.columnOrder, defaults.columnOrder);
     return node;
 }
 

@@ -27,6 +27,9 @@ struct PreparedStyle : QSharedData
 {
     ObjectKind kind = ObjectKind::Text;
     QString name;  // the report object it came from
+    // The kind of band it was printed by: exports leave out the page's own header and
+    // footer, and a data band's objects are one record.
+    BandKind bandKind = BandKind::MasterData;
 
     // Text: each line is lineHeight tall from the top of the text area.
     double lineHeight = 0;
@@ -50,6 +53,9 @@ public:
     PreparedObject();
 
     int band = 0;  // which printed band it belongs to, counted through the report
+    // Printed again at the top of a following page (a header that repeats): not a record
+    // of its own.
+    bool repeated = false;
     QRectF rect;
     QStringList lines;  // text: the lines as shown
 
@@ -62,6 +68,13 @@ public:
     const QList<int>& paragraphEnds() const;
     void setParagraphEnds(const QList<int>& ends);
     bool endsParagraph(qsizetype line) const;
+    // Text: the lines broken inside a word (a word longer than the width, or after a
+    // hyphen), which the next line continues without a space.
+    const QList<int>& wordBreaks() const;
+    void setWordBreaks(const QList<int>& breaks);
+    // The text as it was before it was broken into lines: paragraphs joined by "\n",
+    // wrapped lines by a space or, inside a word, by nothing.
+    QString joinedText() const;
 
     const PreparedStyle& style() const { return *m_style; }
     PreparedStyle& editStyle() { return *m_style; }
@@ -87,12 +100,17 @@ private:
     {
         QImage picture;
         QList<int> paragraphEnds;
+        QList<int> wordBreaks;
     };
     Extra& editExtra();
 
     QSharedDataPointer<PreparedStyle> m_style;
     QSharedDataPointer<Extra> m_extra;
 };
+
+// A report holds a million objects: its lists grow by moving them as they are, without
+// copying each one (every member is a value or an implicitly shared pointer).
+Q_DECLARE_TYPEINFO(PreparedObject, Q_RELOCATABLE_TYPE);
 
 struct PreparedPage
 {

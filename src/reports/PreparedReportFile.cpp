@@ -24,8 +24,12 @@ JsonNode writeObject(const PreparedObject& object)
     node.add(QStringLiteral("kind"), JsonNode(ChoiceName<ObjectKind>(frf::kObjectKinds, style.kind)));
     if (!style.name.isEmpty())
         node.add(QStringLiteral("name"), style.name);
-    node.add(QStringLiteral("band"), object.band)
-        .add(QStringLiteral("x"), object.rect.x())
+    if (style.bandKind != defaults.bandKind)
+        node.add(QStringLiteral("bandKind"), JsonNode(ChoiceName<BandKind>(frf::kBandKinds, style.bandKind)));
+    node.add(QStringLiteral("band"), object.band);
+    if (object.repeated)
+        node.add(QStringLiteral("repeated"), true);
+    node.add(QStringLiteral("x"), object.rect.x())
         .add(QStringLiteral("y"), object.rect.y())
         .add(QStringLiteral("width"), object.rect.width())
         .add(QStringLiteral("height"), object.rect.height());
@@ -44,6 +48,12 @@ JsonNode writeObject(const PreparedObject& object)
         for (const int line : object.paragraphEnds())
             ends.append(line);
         node.add(QStringLiteral("paragraphEnds"), ends);
+    }
+    if (!object.wordBreaks().isEmpty()) {
+        JsonNode breaks = JsonNode::array();
+        for (const int line : object.wordBreaks())
+            breaks.append(line);
+        node.add(QStringLiteral("wordBreaks"), breaks);
     }
     if (style.align != defaults.align)
         node.add(QStringLiteral("align"), JsonNode(ChoiceName<HorizontalAlignment>(frf::kAlignments, style.align)));
@@ -69,13 +79,15 @@ JsonNode writeObject(const PreparedObject& object)
 PreparedObject readObject(const JsonScope& scope)
 {
     using frf::kMaxLength;
-    scope.allowOnly({"kind", "name", "band", "x", "y", "width", "height", "lines", "lineHeight", "paragraphEnds",
-                     "align", "verticalAlign", "font", "textColor", "frame", "fill", "picture", "fit", "centre"});
+    scope.allowOnly({"kind", "name", "bandKind", "band", "repeated", "x", "y", "width", "height", "lines",
+                     "lineHeight", "paragraphEnds", "wordBreaks", "align", "verticalAlign", "font", "textColor", "frame", "fill", "picture", "fit", "centre"});
     PreparedObject object;
     PreparedStyle& style = object.editStyle();
     style.kind = scope.choice<ObjectKind>(QStringLiteral("kind"), frf::kObjectKinds, ObjectKind::Text);
     style.name = scope.text(QStringLiteral("name"));
+    style.bandKind = scope.choice<BandKind>(QStringLiteral("bandKind"), frf::kBandKinds, style.bandKind);
     object.band = scope.integer(QStringLiteral("band"), 0, 0, std::numeric_limits<int>::max());
+    object.repeated = scope.boolean(QStringLiteral("repeated"), false);
     object.rect = QRectF(scope.number(QStringLiteral("x"), 0, -kMaxLength, kMaxLength),
                          scope.number(QStringLiteral("y"), 0, -kMaxLength, kMaxLength),
                          scope.number(QStringLiteral("width"), 0, 0, kMaxLength),
@@ -85,14 +97,18 @@ PreparedObject readObject(const JsonScope& scope)
             scope.fail(QStringLiteral("lines"), RKText(rktext::ExpectedText));
         object.lines.append(line.toString());
     }
-    QList<int> ends;
-    for (const QJsonValue& line : scope.list(QStringLiteral("paragraphEnds"))) {
-        const double index = line.toDouble(-1);
-        if (!line.isDouble() || index < 0 || index >= object.lines.size() || index != std::floor(index))
-            scope.fail(QStringLiteral("paragraphEnds"), RKText(rktext::ExpectedLineNumber));
-        ends.append(static_cast<int>(index));
-    }
-    object.setParagraphEnds(ends);
+    const auto lineNumbers = [&](const QString& key) {
+        QList<int> numbers;
+        for (const QJsonValue& line : scope.list(key)) {
+            const double index = line.toDouble(-1);
+            if (!line.isDouble() || index < 0 || index >= object.lines.size() || index != std::floor(index))
+                scope.fail(key, RKText(rktext::ExpectedLineNumber));
+            numbers.append(static_cast<int>(index));
+        }
+        return numbers;
+    };
+    object.setParagraphEnds(lineNumbers(QStringLiteral("paragraphEnds")));
+    object.setWordBreaks(lineNumbers(QStringLiteral("wordBreaks")));
     style.lineHeight = scope.number(QStringLiteral("lineHeight"), 0, 0, kMaxLength);
     style.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, style.align);
     style.verticalAlign =
@@ -124,7 +140,7 @@ QByteArray PngBytes(const QImage& picture)
 
 bool PreparedStyle::operator==(const PreparedStyle& other) const
 {
-    return kind == other.kind && name == other.name && lineHeight == other.lineHeight && align == other.align &&
+    return kind == other.kind && name == other.name && bandKind == other.bandKind && lineHeight == other.lineHeight && align == other.align &&
            verticalAlign == other.verticalAlign && font == other.font && textColor == other.textColor &&
            frame == other.frame && fill == other.fill && fit == other.fit && centre == other.centre;
 }
@@ -170,6 +186,33 @@ bool PreparedObject::endsParagraph(qsizetype line) const
     return line + 1 >= lines.size() || paragraphEnds().contains(static_cast<int>(line));
 }
 
+const QList<int>& PreparedObject::wordBreaks() const
+{
+    static const QList<int> none;
+    return m_extra ? m_extra->wordBreaks : none;
+}
+
+void PreparedObject::setWordBreaks(const QList<int>& breaks)
+{
+    if (!breaks.isEmpty() || m_extra)
+        editExtra().wordBreaks = breaks;
+}
+
+QString PreparedObject::joinedText() const
+{
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            if (paragraphEnds().contains(static_cast<int>(i - 1)))
+                text += QLatin1Char('\n');
+            else if (!wordBreaks().contains(static_cast<int>(i - 1)))
+                text += QLatin1Char(' ');
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
 PreparedObject::Extra& PreparedObject::editExtra()
 {
     if (!m_extra)
@@ -184,7 +227,8 @@ bool PreparedObject::operator==(const PreparedObject& other) const
         return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
     };
     return band == other.band && rect == other.rect && lines == other.lines &&
-           paragraphEnds() == other.paragraphEnds() && style() == other.style() &&
+           repeated == other.repeated && paragraphEnds() == other.paragraphEnds() &&
+           wordBreaks() == other.wordBreaks() && style() == other.style() &&
            pixels(picture()) == pixels(other.picture());
 }
 

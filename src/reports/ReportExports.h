@@ -4,10 +4,12 @@
 //
 //   text  the texts laid out on a grid of characters, one output line for each height at
 //         which a text line stands, an empty line for a larger gap, pages parted by a form
-//         feed; UTF-8, CR LF.
-//   CSV   one record for each printed band that holds text, its texts from left to right
-//         (top to bottom when they share a column), the lines of a text joined by a line
-//         break; fields quoted where needed (RFC 4180); UTF-8, CR LF.
+//         feed; the texts that start at one place on the page start in one column of
+//         characters all through the report, wide enough for the longest text before
+//         the next; UTF-8, CR LF.
+//   CSV   one record for each printed band that holds text (ExportRecords): its texts
+//         from left to right, each the value it showed, wrapped lines joined again; no
+//         page header or footer; fields quoted where needed (RFC 4180); UTF-8, CR LF.
 //   HTML  every page a sheet of its size, each object placed where it is drawn (texts as
 //         text, lines and rectangles as SVG, pictures embedded as PNG); UTF-8.
 //   RTF   every page a section of its size, each text and picture in a frame at its place

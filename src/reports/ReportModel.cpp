@@ -1,5 +1,7 @@
 #include "reports/ReportModel.h"
 
+#include "reports/ReportTexts.h"
+
 namespace {
 
 QSizeF portraitSize(const PageSetup& page)
@@ -32,6 +34,25 @@ double PageSetup::columnWidth() const
 {
     const int count = qMax(1, columns);
     return (printableRect().width() - columnGap * (count - 1)) / count;
+}
+
+QString PageSetup::fault() const
+{
+    const QSizeF sheet = sheetSize();
+    for (const double side : {sheet.width(), sheet.height()}) {
+        if (side > kLargestPageSide + 1e-9)
+            return RKText(rktext::PageTooLarge).arg(side).arg(kLargestPageSide);
+    }
+    const QRectF printable = printableRect();
+    if (printable.width() <= 0 || printable.height() <= 0 || columnWidth() <= 0) {
+        const QString given = QStringLiteral("%1, %2, %3, %4")
+                                  .arg(margins.left())
+                                  .arg(margins.top())
+                                  .arg(margins.right())
+                                  .arg(margins.bottom());
+        return RKText(rktext::PageWithoutRoom).arg(sheet.width()).arg(sheet.height()).arg(given);
+    }
+    return {};
 }
 
 const ReportBand* Report::band(const QString& name) const

@@ -17,6 +17,12 @@
 
 enum class PaperSize { A4, A5, A3, Letter, Legal, Custom };
 enum class PageOrientation { Portrait, Landscape };
+// How the data bands fill a page of several columns: down the first column and then the
+// next (a list), or across a row of columns and then the next row (a contact sheet).
+enum class ColumnOrder { Down, Across };
+
+// PDF's own limit of a page's side, 14400 units of 1/72 inch (mm).
+inline constexpr double kLargestPageSide = 200 * 25.4;
 
 struct PageSetup
 {
@@ -26,12 +32,16 @@ struct PageSetup
     QMarginsF margins{10, 10, 10, 10};
     int columns = 1;
     double columnGap = 0;
+    ColumnOrder columnOrder = ColumnOrder::Down;
 
     // The sheet as it lies, orientation applied.
     QSizeF sheetSize() const;
     // The printable area inside the margins, in page coordinates.
     QRectF printableRect() const;
     double columnWidth() const;
+    // Empty when the page can be printed; else what is wrong, naming the value: margins that
+    // leave no room to print on, or a sheet larger than a PDF page can be (200 inches).
+    QString fault() const;
 
     bool operator==(const PageSetup&) const = default;
 };
@@ -57,7 +67,7 @@ enum class BandKind {
 
 struct BandOptions
 {
-    bool stretch = false;           // grows to its tallest stretching object
+    bool stretch = false;           // grows with its stretching objects, keeping the room below them
     bool keepTogether = false;      // a master row with its details moves to the next page whole
     bool startNewPage = false;      // printed at the top of a new page
     bool printOnFirstPage = true;   // page header and footer
@@ -125,7 +135,10 @@ struct ReportObject
     // Text: literal text with expressions inside "[...]".
     QString text;
     bool wordWrap = true;
-    bool stretch = false;
+    bool stretch = false;  // grows with its text, in a band that stretches
+    // A text that does not fit and cannot stretch is shown in a smaller font (down to half
+    // its size) rather than cut short with "…".
+    bool shrink = false;
     HorizontalAlignment align = HorizontalAlignment::Left;
     VerticalAlignment verticalAlign = VerticalAlignment::Top;
     FontSpec font;

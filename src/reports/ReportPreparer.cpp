@@ -169,6 +169,7 @@ private:
         int area = 0;
         int column = 0;
         double y = 0;
+        double columnTop = 0;
         double columnBottom = 0;
         int bandSerial = 0;
         QList<AggregateSlot> aggregates;
@@ -219,8 +220,10 @@ private:
         const CompiledBand* header = m_compiled.pageHeader;
         if (header && (m_out.pages.size() > 1 || header->band->options.printOnFirstPage))
             printBand(header);
+        m_repeatedPrint = true;
         for (const CompiledBand* repeated : std::as_const(m_repeating))
             printBand(repeated);
+        m_repeatedPrint = false;
         m_inPageFrame = false;
         m_pageHasContent = false;
         m_areaHasContent = false;
@@ -251,11 +254,17 @@ private:
     }
 
     // The data bands run down the page's columns, one after the other; the other bands
-    // span the page below them.
+    // span the page below them. Filled across, the columns hold the rows of the innermost
+    // data band only (the frames of a contact sheet), and a master row with details spans
+    // the page above its own.
     bool inColumns(const CompiledBand* band) const
     {
         if (m_page.columns <= 1 || m_inPageFrame)
             return false;
+        if (across()) {
+            const DataChain* chain = m_chain < m_compiled.chains.size() ? &m_compiled.chains[m_chain] : nullptr;
+            return chain && (band == chain->detailData || (band == chain->masterData && !chain->detailData));
+        }
         switch (band->band->kind) {
         case BandKind::ReportTitle:
         case BandKind::ReportSummary:
@@ -267,10 +276,13 @@ private:
         }
     }
 
-    // On to the next column, or the next page after the last one.
+    bool across() const { return m_page.columnOrder == ColumnOrder::Across && m_page.columns > 1; }
+
+    // On to the next column, or the next page after the last one (with the columns filled
+    // a row at a time, a row that does not fit is one for the next page).
     void nextArea(bool columnar)
     {
-        if (!columnar || m_column + 1 >= m_page.columns) {
+        if (!columnar || across() || m_column + 1 >= m_page.columns) {
             newPage();
             return;
         }
@@ -280,7 +292,9 @@ private:
         m_areaHasContent = false;
     }
 
-    void place(const BandInstance& instance, bool columnar = false)
+    // continues: a part of a band cut at a page end, which the next part continues as the
+    // same printed band.
+    void place(const BandInstance& instance, bool columnar = false, bool continues = false)
     {
         if (!columnar && m_column > 0) {
             m_y = m_columnBottom;
@@ -291,14 +305,25 @@ private:
         for (PreparedObject object : instance.objects) {
             object.rect.translate(left, m_y);
             object.band = m_bandSerial;
+            object.repeated = m_repeatedPrint;
             page().objects.append(std::move(object));
         }
-        ++m_bandSerial;
+        if (!continues)
+            ++m_bandSerial;
         m_y += instance.height;
-        if (columnar)
+        if (columnar) {
             m_columnBottom = qMax(m_columnBottom, m_y);
-        else
+            // Across: the next band stands in the next column of the row, or starts the next row.
+            if (across() && !continues) {
+                if (++m_column >= m_page.columns) {
+                    m_column = 0;
+                    m_columnTop = m_columnBottom;
+                }
+                m_y = m_columnTop;
+            }
+        } else {
             m_columnTop = m_columnBottom = m_y;
+        }
         if (!m_inPageFrame)
             m_pageHasContent = m_areaHasContent = true;
     }
@@ -314,28 +339,28 @@ private:
         BandInstance instance = LayoutBand(*band, *this, m_sizeOnly);
         if (!columnar && m_column > 0)
             m_y = m_columnBottom;
-        if (!instance.complete && options.stretch && !options.keepTogether && !m_inPageFrame &&
-            m_y + instance.height > m_bottom + kEpsilon)
-            instance = LayoutBand(*band, *this);  // cut between its lines: all of it is needed
+        // A band that does not fit moves whole to the next column or page, so a row is
+        // never torn; only a band taller than a whole page is cut, every text of it
+        // between the same two lines, and its parts stay one printed band.
         while (!m_inPageFrame && m_y + instance.height > m_bottom + kEpsilon) {
-            if (!options.stretch || options.keepTogether) {
-                if (!m_areaHasContent)
-                    break;  // taller than a page: it goes where it is, cut off at the bottom
+            if (m_areaHasContent) {
                 nextArea(columnar);
                 continue;
             }
-            const bool fresh = !m_areaHasContent;
-            BandInstance part = SplitBand(instance, m_bottom - m_y, fresh);
-            if (part.objects.isEmpty() && fresh)
+            if (!instance.complete)
+                instance = LayoutBand(*band, *this);  // cut between its lines: all of it is needed
+            BandInstance part = SplitBand(instance, m_bottom - m_y, true);
+            if (part.objects.isEmpty())
                 break;  // nothing of it can be cut: placed whole
-            place(part, columnar);
+            place(part, columnar, true);
             nextArea(columnar);
         }
         place(instance, columnar);
+        // The next page begins as every page does, below its header and the headers that
+        // repeat.
         if (m_newPageRequested && !m_inPageFrame) {
             m_newPageRequested = false;
             newPage();
-            m_y = m_columnTop = m_columnBottom = m_page.printableRect().top();
         }
         // A chain of children ends (a file with a loop is refused when read); a layout made
         // in code with one stops after as many children as there are bands.
@@ -514,9 +539,9 @@ private:
         const bool keep = master->band->options.keepTogether && m_areaHasContent;
         Mark mark;
         if (keep) {
-            mark = {m_out.pages.size(), page().objects.size(), m_area,        m_column,
-                    m_y,                m_columnBottom,         m_bandSerial, m_compiled.aggregates,
-                    m_repeating};
+            mark = {m_out.pages.size(), page().objects.size(), m_area,       m_column,
+                    m_y,                m_columnTop,            m_columnBottom, m_bandSerial,
+                    m_compiled.aggregates, m_repeating};
             m_keepFromPage = mark.pages - 1;
         }
         accumulate(master);
@@ -529,6 +554,7 @@ private:
             m_area = mark.area;
             m_column = mark.column;
             m_y = mark.y;
+            m_columnTop = mark.columnTop;
             m_columnBottom = mark.columnBottom;
             m_bandSerial = mark.bandSerial;
             m_compiled.aggregates = mark.aggregates;
@@ -589,6 +615,7 @@ private:
     qint64 m_detailLine = 0;
     bool m_inDetail = false;
     bool m_inPageFrame = false;
+    bool m_repeatedPrint = false;  // a header printed again at the top of a page
     bool m_pageHasContent = false;
     bool m_areaHasContent = false;  // the current column (the page without columns)
     int m_area = 0;                 // counts the columns and pages begun

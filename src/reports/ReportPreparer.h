@@ -7,10 +7,11 @@
 //   the master footer, and so on for each further master data band; the report summary;
 //   the page footer at the bottom of every page.
 //
-// A band that does not fit moves to the next page; a stretching band that is taller than
-// what is left continues on the next page, its texts cut between lines; a master row that
+// A band that does not fit moves whole to the next page (or column); only a band taller
+// than a whole page is cut, every text of it between the same two lines; a master row that
 // keeps together moves with its details to the next page when they would be cut. NEWPAGENOW
-// ends the page at once and goes on at the top of the next one. With doublePass the report
+// ends the page at once and goes on below the next page's header and the headers that
+// repeat. With doublePass the report
 // is prepared twice so that TOTALPAGES knows the number of pages, and the report-wide
 // aggregates of the report title and of master headers show the first pass's totals.
 //

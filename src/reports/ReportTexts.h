@@ -107,6 +107,34 @@ inline constexpr char VariableLoop[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "variable %1: its value depends on itself");
 
 // The categories of the report functions, as the designer lists them.
+// The page setup of a report. %1: the sheet's width, %2: its height, %3: the margins
+// (left, top, right, bottom), all in millimetres.
+inline constexpr char PageWithoutRoom[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the margins %3 mm leave nothing to print on of the %1 × %2 mm sheet");
+// %1: the length of the sheet's side that is too long, %2: the longest a side may be (mm).
+inline constexpr char PageTooLarge[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "a page %1 mm long is larger than the largest a PDF holds, %2 mm (200 inches)");
+
+// The layout of prepared pages; %1, %2: the objects.
+inline constexpr char TextsOverlap[] = QT_TRANSLATE_NOOP("Rollkeeper", "the texts of \"%1\" and \"%2\" print over each other");
+inline constexpr char TextTallerThanObject[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the text of \"%1\" has more lines than its object is tall");
+inline constexpr char TextWiderThanObject[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "a line of \"%1\" is wider than its object");
+inline constexpr char TextOffPrintableArea[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "the text of \"%1\" leaves the printable area of the page");
+inline constexpr char RowTorn[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "the row of \"%1\" goes on on the next page although it would fit on one page");
+
+// A picture object's file, which leaves its frame empty. %1: the file; %2: the reader's
+// reason.
+inline constexpr char PictureMissing[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 does not exist; its frame stays empty");
+inline constexpr char PictureNotAFile[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 is not a file; its frame stays empty");
+inline constexpr char PictureUnreadable[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 could not be read (%2); its frame stays empty");
+
 inline constexpr char CategoryDateAndTime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Date and time");
 inline constexpr char CategoryInterpreter[] = QT_TRANSLATE_NOOP("Rollkeeper", "Interpreter");
 inline constexpr char CategoryText[] = QT_TRANSLATE_NOOP("Rollkeeper", "Text");

@@ -81,11 +81,7 @@ double LineHeight(const FontSpec& font)
 
 namespace {
 
-struct Lines
-{
-    QStringList lines;
-    QList<int> paragraphEnds;
-};
+using Lines = TextLines;
 
 Lines layoutLines(const QString& text, const MeasuredFont& reportFont, double lineWidth, bool wordWrap)
 {
@@ -98,8 +94,10 @@ Lines layoutLines(const QString& text, const MeasuredFont& reportFont, double li
         if (!lines.isEmpty())
             result.paragraphEnds.append(static_cast<int>(lines.size() - 1));
         // Most texts fit their line whole; only the others need a layout.
-        if (!wordWrap || paragraph.isEmpty() || reportFont.metrics.horizontalAdvance(paragraph) <= lineWidth) {
+        const double whole = paragraph.isEmpty() ? 0 : reportFont.metrics.horizontalAdvance(paragraph);
+        if (!wordWrap || whole <= lineWidth) {
             lines << paragraph;
+            result.widest = qMax(result.widest, whole);
             continue;
         }
         QTextLayout layout(paragraph, reportFont.font, const_cast<QPaintDevice*>(referenceDevice()));
@@ -110,8 +108,12 @@ Lines layoutLines(const QString& text, const MeasuredFont& reportFont, double li
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(lineWidth);
             QString shown = paragraph.mid(line.textStart(), line.textLength());
+            const bool atSpace = shown.endsWith(QLatin1Char(' '));
             while (shown.endsWith(QLatin1Char(' ')))
                 shown.chop(1);
+            if (!atSpace && line.textStart() + line.textLength() < paragraph.size())
+                result.wordBreaks.append(static_cast<int>(lines.size()));
+            result.widest = qMax(result.widest, reportFont.metrics.horizontalAdvance(shown));
             lines << shown;
         }
         layout.endLayout();
@@ -143,8 +145,7 @@ constexpr qsizetype kMaxRememberedTexts = 50000;
 // A report shows the same few texts (lens names, modes, dates) thousands of times in the
 // same object, and shaping them was most of preparing a long report: each text, font and
 // width is broken once per thread, and the objects that show it share the one list of lines.
-QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap,
-                       QList<int>* paragraphEnds)
+TextLines BreakText(const QString& text, const FontSpec& font, double width, bool wordWrap)
 {
     const MeasuredFont& reportFont = measured(font);
     const double lineWidth = qMax(1.0, toDots(width));
@@ -156,7 +157,77 @@ QStringList BreakLines(const QString& text, const FontSpec& font, double width, 
             broken.clear();
         found = broken.insert(std::move(key), layoutLines(text, reportFont, lineWidth, wordWrap));
     }
+    return *found;
+}
+
+QStringList BreakLines(const QString& text, const FontSpec& font, double width, bool wordWrap,
+                       QList<int>* paragraphEnds)
+{
+    TextLines broken = BreakText(text, font, width, wordWrap);
     if (paragraphEnds)
-        *paragraphEnds = found->paragraphEnds;
-    return found->lines;
+        *paragraphEnds = broken.paragraphEnds;
+    return broken.lines;
+}
+
+double TextWidth(const QString& line, const FontSpec& font)
+{
+    return toMillimetres(measured(font).metrics.horizontalAdvance(line));
+}
+
+bool LinesFit(const TextLines& text, const FontSpec& font, double width, qsizetype maxLines)
+{
+    if (text.lines.size() > qMax<qsizetype>(1, maxLines))
+        return false;
+    const double dots = toDots(width) + 1e-6;
+    // Measured when the text was broken: a column shows the same texts row after row.
+    if (text.widest >= 0)
+        return text.widest <= dots;
+    const QFontMetricsF& metrics = measured(font).metrics;
+    for (const QString& line : text.lines) {
+        if (metrics.horizontalAdvance(line) > dots)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The line with "…" at its end, as much of it kept as fits the width.
+QString withEllipsis(QString line, const QFontMetricsF& metrics, double dots)
+{
+    const QString ellipsis(QChar(0x2026));
+    while (!line.isEmpty() && metrics.horizontalAdvance(line + ellipsis) > dots) {
+        line.chop(1);
+        // Never leave half of a surrogate pair.
+        if (!line.isEmpty() && line.back().isHighSurrogate())
+            line.chop(1);
+    }
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line + ellipsis;
+}
+
+}  // namespace
+
+TextLines CutLines(const TextLines& text, const FontSpec& font, double width, qsizetype maxLines)
+{
+    const QFontMetricsF& metrics = measured(font).metrics;
+    const double dots = toDots(width) + 1e-6;
+    const qsizetype kept = qBound<qsizetype>(1, maxLines, qMax<qsizetype>(1, text.lines.size()));
+    TextLines cut;
+    cut.lines = text.lines.mid(0, kept);
+    for (const int end : text.paragraphEnds) {
+        if (end < kept - 1)
+            cut.paragraphEnds.append(end);
+    }
+    for (const int end : text.wordBreaks) {
+        if (end < kept - 1)
+            cut.wordBreaks.append(end);
+    }
+    for (qsizetype i = 0; i < cut.lines.size(); ++i) {
+        const bool last = i + 1 == cut.lines.size() && kept < text.lines.size();
+        if (last || metrics.horizontalAdvance(cut.lines[i]) > dots)
+            cut.lines[i] = withEllipsis(cut.lines[i], metrics, dots);
+    }
+    return cut;
 }

@@ -123,8 +123,8 @@ QByteArray ExportXlsx(const PreparedReport& report)
         lxw_worksheet* sheet = book.addSheet(sheetName(report.title, 0));
         lxw_row_t row = 0;
         int sheets = 1;
-        for (const PreparedPage& page : report.pages) {
-            for (const QStringList& record : ExportRecords(page)) {
+        for (qsizetype page = 0; page < report.pages.size(); ++page) {
+            for (const QStringList& record : ExportRecords(report, page)) {
                 if (row == kMaxRows) {
                     sheet = book.addSheet(sheetName(report.title, sheets++));
                     row = 0;

@@ -249,3 +249,58 @@ TEST(ReportRenderer, BrokenLinesSayWhereParagraphsEnd)
               (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_EQ(ends, (QList<int>{0, 1}));
 }
+
+namespace {
+
+PreparedObject placedText(const QString& name, BandKind kind, int band, const QRectF& rect, const QStringList& lines)
+{
+    PreparedObject object;
+    object.editStyle().name = name;
+    object.editStyle().bandKind = kind;
+    object.editStyle().lineHeight = 4;
+    object.band = band;
+    object.rect = rect;
+    object.lines = lines;
+    return object;
+}
+
+// A row cut at a page end is one record on the page where it starts, its wrapped comment
+// one value again; the page's header and footer and the header printed again on the
+// next page are no records.
+TEST(ReportExports, TablesHoldOneRecordForEveryRow)
+{
+    PreparedReport report;
+    PreparedObject wrapped = placedText("Comment", BandKind::DetailData, 2, QRectF(20, 80, 60, 9), {"fill", "flash at 1/60"});
+    PreparedObject number = placedText("Number", BandKind::DetailData, 2, QRectF(10, 80, 10, 5), {"34"});
+    PreparedObject rest = placedText("Comment", BandKind::DetailData, 2, QRectF(20, 20, 60, 5), {"and more"});
+    PreparedObject header = placedText("Head", BandKind::DetailHeader, 1, QRectF(10, 10, 60, 5), {"Comment"});
+    PreparedObject repeated = header;
+    repeated.repeated = true;
+    report.pages = {
+        PreparedPage{QSizeF(100, 100),
+                     {placedText("Title", BandKind::PageHeader, 0, QRectF(10, 0, 60, 5), {"Roll sheet"}), header, number,
+                      wrapped, placedText("Page", BandKind::PageFooter, 3, QRectF(10, 90, 60, 5), {"Page 1 of 2"})}},
+        PreparedPage{QSizeF(100, 100),
+                     {repeated, rest, placedText("Number", BandKind::DetailData, 4, QRectF(10, 30, 10, 5), {"35"}),
+                      placedText("Page", BandKind::PageFooter, 5, QRectF(10, 90, 60, 5), {"Page 2 of 2"})}}};
+    EXPECT_EQ(ExportCsv(report).toStdString(), "Comment\r\n34,fill flash at 1/60 and more\r\n35\r\n");
+}
+
+// The texts that start at one place on the page start in one column of the text export,
+// however long the text before them on another line.
+TEST(ReportExports, TextColumnsStayAligned)
+{
+    PreparedReport report;
+    report.pages = {PreparedPage{
+        QSizeF(100, 100),
+        {placedText("Name", BandKind::DetailData, 0, QRectF(0, 0, 30, 5), {"Maximilian Alexander Müller"}),
+         placedText("Camera", BandKind::DetailData, 0, QRectF(30, 0, 20, 5), {"F100"}),
+         placedText("Name", BandKind::DetailData, 1, QRectF(0, 5, 30, 5), {"Ben"}),
+         placedText("Camera", BandKind::DetailData, 1, QRectF(30, 5, 20, 5), {"F100"})}}};
+    const QStringList lines = QString::fromUtf8(ExportText(report)).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0].indexOf(QStringLiteral("F100")), lines[1].indexOf(QStringLiteral("F100")));
+    EXPECT_GT(lines[0].indexOf(QStringLiteral("F100")), lines[0].indexOf(QStringLiteral("Müller")));
+}
+
+}  // namespace

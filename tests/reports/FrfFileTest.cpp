@@ -220,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "the report, property \"page.margins\": expected four numbers: left, top, right, bottom"},
         DamagedCase{"ColumnsFraction", "{" HEAD R"("page": {"columns": 1.5}})",
                     "the report, property \"page.columns\": 1.5 is not from 1 to 50"},
+        DamagedCase{"MarginsLeaveNoRoom", "{" HEAD R"("page": {"margins": [110, 10, 100, 10]}})",
+                    "the report, property \"page.margins\": the margins 110, 10, 100, 10 mm leave nothing to print on "
+                    "of the 210 × 297 mm sheet"},
+        DamagedCase{"PageLargerThanAPdf", "{" HEAD R"("page": {"paper": "custom", "width": 210, "height": 5100}})",
+                    "the report, property \"page.height\": a page 5100 mm long is larger than the largest a PDF holds, "
+                    "5080 mm (200 inches)"},
+        DamagedCase{"ColumnOrderUnknown", "{" HEAD R"("page": {"columns": 2, "columnOrder": "sideways"}})",
+                    "the report, property \"page.columnOrder\": \"sideways\" is none of \"down\", \"across\""},
         DamagedCase{"QueryWithoutSql", "{" HEAD R"("queries": [{"name": "Q"}]})", "query 1, property \"sql\": missing"},
         DamagedCase{"VariableNameEmpty", "{" HEAD R"("variables": [{"name": ""}]})",
                     "variable 1, property \"name\": the name is empty"}),

@@ -172,25 +172,145 @@ TEST(PrepareReport, HeaderRepeatsOnEveryPageItRunsOn)
     EXPECT_EQ(pagesOf(prepare(report, kSevenRolls)), QStringLiteral("H MH R1 R2 R3 | H MH R4 R5 R6 | H MH R7 MF"));
 }
 
-// NEWPAGENOW ends the page as soon as its band is placed and goes on at the very top of
-// the next page.
-TEST(PrepareReport, NewPageNowStartsTheNextPageAtTheTop)
+// NEWPAGENOW ends the page as soon as its band is placed and goes on on the next page
+// below its header and the column header that repeats, never over them.
+TEST(PrepareReport, NewPageNowGoesOnBelowTheHeaders)
 {
     const TRKFunctionLibrary library;
     const FunctionLibraryRegistration registration(library);
     Report report = reportOfHeight(500);
     report.page.margins = QMarginsF(10, 20, 10, 20);
-    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
+    ReportBand columns = textBand(BandKind::MasterHeader, QStringLiteral("MasterHeader1"), 6, QStringLiteral("MH"));
+    columns.options.repeatHeader = true;
+    report.bands << textBand(BandKind::PageHeader, QStringLiteral("Header"), 8, QStringLiteral("H")) << columns
+                 << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 10,
                              QStringLiteral("R[frDBRolls.RollNumber][IF(frDBRolls.RollNumber = 2, COPY(NEWPAGENOW(), 1, 0), '')]"),
                              QStringLiteral("frDBRolls"));
     const PreparedReport prepared = prepare(report, rollsOf({{"A", 0}, {"A", 0}, {"A", 0}}));
-    EXPECT_EQ(pagesOf(prepared), QStringLiteral("R1 R2 | R3"));
+    EXPECT_EQ(pagesOf(prepared), QStringLiteral("H MH R1 R2 | H MH R3"));
     ASSERT_EQ(prepared.pages.size(), 2);
-    EXPECT_EQ(prepared.pages[1].objects[0].rect, QRectF(10, 20, 100, 10));
+    ASSERT_EQ(prepared.pages[1].objects.size(), 3);
+    EXPECT_EQ(prepared.pages[1].objects[2].rect, QRectF(10, 34, 100, 10));
+    EXPECT_TRUE(prepared.pages[1].objects[1].repeated);
 }
 
-// A stretching band taller than what is left of the page goes on on the next one, its
-// text cut between two lines.
+// A row of texts that does not fit what is left of the page moves to the next page
+// whole, never one text here and the others there; only a row taller than a whole page is
+// cut, every text of it between the same two lines, and its parts stay one printed band.
+TEST(PrepareReport, ARowMovesWholeAndOnlyARowTallerThanAPageIsCut)
+{
+    Report report = reportOfHeight(60);
+    ReportBand row = textBand(BandKind::MasterData, QStringLiteral("Row"), 5, QStringLiteral("[frDBRolls.RollNumber]"),
+                              QStringLiteral("frDBRolls"));
+    row.objects[0].rect.setWidth(10);
+    ReportObject comment = row.objects[0];
+    comment.name = QStringLiteral("Comment");
+    comment.rect = QRectF(10, 0, 90, 5);
+    comment.text = QStringLiteral("[frDBRolls.Photographer]");
+    comment.wordWrap = comment.stretch = true;
+    row.objects << comment;
+    row.options.stretch = true;
+    report.bands << row;
+    QStringList lines;
+    for (int i = 1; i <= 30; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    const QString tall = lines.join(QLatin1Char('\n'));
+    const PreparedReport prepared =
+        prepare(report, rollsOf({{"a\nb\nc\nd\ne\nf\ng\nh\ni\nj", 0}, {"k\nl\nm\nn\no\np\nq", 0}, {tall, 0}}));
+    const double lineHeight = LineHeight(FontSpec());
+    const int perPage = static_cast<int>((60 - kTextPadding) / lineHeight);
+    ASSERT_GE(prepared.pages.size(), 3);
+    // Roll 2 does not fit below roll 1: both its texts are on page 2.
+    EXPECT_TRUE(pagesOf(prepared).startsWith(QStringLiteral("1 a/b/c/d/e/f/g/h/i/j | 2 k/l/m/n/o/p/q | 3 line 1/")));
+    // Roll 3 is taller than a page: cut after as many lines as fit, its parts one band.
+    const QList<PreparedObject>& third = prepared.pages[2].objects;
+    ASSERT_EQ(third.size(), 2);
+    EXPECT_EQ(third[1].lines, lines.mid(0, perPage));
+    EXPECT_EQ(prepared.pages[3].objects.value(0).band, third[0].band);
+}
+
+// A text that does not fit an object that cannot grow is cut at a whole line with "…", or
+// shown smaller where the object shrinks; a line too wide without word wrap is cut too.
+struct FitCase
+{
+    const char* name;
+    const char* text;
+    bool wordWrap;
+    bool shrink;
+    int lines;  // shown; 0: all of the text, smaller
+    bool cut;   // the last line shown ends in "…"
+};
+
+void PrintTo(const FitCase& fit, std::ostream* os)
+{
+    *os << fit.name;
+}
+
+class FittedText : public ::testing::TestWithParam<FitCase>
+{
+};
+
+TEST_P(FittedText, StaysInsideItsObject)
+{
+    Report report = reportOfHeight(100);
+    ReportBand band = textBand(BandKind::ReportTitle, QStringLiteral("Title"), 10, QString::fromUtf8(GetParam().text));
+    band.objects[0].rect = QRectF(0, 0, 30, 2 * LineHeight(FontSpec()) + 2 * kTextPadding);
+    band.objects[0].wordWrap = GetParam().wordWrap;
+    band.objects[0].shrink = GetParam().shrink;
+    report.bands << band;
+    const PreparedReport prepared = prepare(report, {});
+    ASSERT_EQ(prepared.pages.value(0).objects.size(), 1);
+    const PreparedObject& shown = prepared.pages[0].objects[0];
+    const QString text = QString::fromUtf8(GetParam().text);
+    if (GetParam().lines == 0) {
+        EXPECT_LT(shown.font().size, FontSpec().size);
+        EXPECT_EQ(shown.joinedText(), text);
+    } else {
+        ASSERT_EQ(shown.lines.size(), GetParam().lines);
+        EXPECT_EQ(shown.lines.last().endsWith(QChar(0x2026)), GetParam().cut);
+        QString joined = shown.joinedText();
+        if (GetParam().cut)
+            joined.chop(1);
+        EXPECT_TRUE(text.startsWith(joined)) << joined.toStdString();
+        EXPECT_EQ(shown.font().size, FontSpec().size);
+    }
+    for (const QString& line : shown.lines)
+        EXPECT_LE(TextWidth(line, shown.font()), 30 - 2 * kTextPadding + 1e-6) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FittedText,
+    ::testing::Values(FitCase{"Fits", "fill flash", true, false, 1, false},
+                      FitCase{"CutAtALine", "one two three four five six seven eight nine ten", true, false, 2, true},
+                      FitCase{"TooWide", "Maximilian Müller-Lüdenscheidt", false, false, 1, true},
+                      FitCase{"Shrinks", "one two three four five six seven eight nine ten", true, true, 0, false}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+// Filled across, the columns of a page take the rows one beside the other, a row at a
+// time; the master row above them spans the page.
+TEST(PrepareReport, ColumnsFilledAcrossTakeTheRowsSideBySide)
+{
+    Report report = reportOfHeight(100);
+    report.page.columns = 3;
+    report.page.columnOrder = ColumnOrder::Across;
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("Roll"), 10, QStringLiteral("R[frDBRolls.RollNumber]"),
+                             QStringLiteral("frDBRolls"))
+                 << textBand(BandKind::DetailData, QStringLiteral("Frame"), 10, QStringLiteral("F[frDBFrames.FrameNumber]"),
+                             QStringLiteral("frDBFrames"));
+    report.bands[1].objects[0].rect.setWidth(30);
+    const PreparedReport prepared = prepare(report, rollsOf({{"A", 4}}));
+    ASSERT_EQ(prepared.pages.size(), 1);
+    QStringList placed;
+    for (const PreparedObject& object : prepared.pages[0].objects)
+        placed << QStringLiteral("%1@%2,%3").arg(object.lines.join(QString())).arg(object.rect.x(), 0, 'f', 1).arg(object.rect.y());
+    const double column = 100.0 / 3;
+    EXPECT_EQ(placed, QStringList({QStringLiteral("R1@0.0,0"), QStringLiteral("F1@0.0,10"),
+                                   QStringLiteral("F2@%1,10").arg(column, 0, 'f', 1),
+                                   QStringLiteral("F3@%1,10").arg(2 * column, 0, 'f', 1), QStringLiteral("F4@0.0,20")}));
+}
+
+// A stretching band taller than what is left of the page moves to the next one whole;
+// taller than a whole page, it goes on over the pages, its text cut between two lines.
 TEST(PrepareReport, StretchedTextContinuesOnTheNextPage)
 {
     Report report = reportOfHeight(100);
@@ -206,11 +326,9 @@ TEST(PrepareReport, StretchedTextContinuesOnTheNextPage)
     const PreparedReport prepared = prepare(report, {});
 
     const double lineHeight = LineHeight(FontSpec());
-    const int first = static_cast<int>((60 - kTextPadding) / lineHeight);
     const int perPage = static_cast<int>((100 - kTextPadding) / lineHeight);
-    QStringList expected{QStringLiteral("T"), lines.mid(0, first).join(QLatin1Char('/'))};
-    QStringList pages{expected.join(QLatin1Char(' '))};
-    for (int done = first; done < lines.size(); done += perPage)
+    QStringList pages{QStringLiteral("T")};
+    for (int done = 0; done < lines.size(); done += perPage)
         pages << lines.mid(done, perPage).join(QLatin1Char('/'));
     EXPECT_EQ(pagesOf(prepared), pages.join(QStringLiteral(" | ")));
     EXPECT_GE(prepared.pages.size(), 2);
@@ -289,11 +407,11 @@ class FailingReport : public ::testing::TestWithParam<FailingCase>
 TEST_P(FailingReport, SaysWhatAndWhere)
 {
     Report report = reportOfHeight(100);
+    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QString::fromUtf8(GetParam().text),
+                             QString::fromUtf8(GetParam().dataSet));
     const rktest::DbFixture db(rollsOf({{"A", 0}}));
     DatabaseReportSource source(db.file());
     ReportData data(source);
-    report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QString::fromUtf8(GetParam().text),
-                             QString::fromUtf8(GetParam().dataSet));
     try {
         PrepareReport(report, data, QStringLiteral("/reports/Roll sheet.frf"));
         FAIL() << "prepared";

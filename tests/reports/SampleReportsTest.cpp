@@ -149,8 +149,9 @@ TEST(SampleReportsXlsx, ArchiveSummaryRowsHoldNumbersDatesAndTexts)
 {
     const QList<QList<rktest::XlsxCell>> rows = rktest::readXlsxCells(ExportXlsx(prepareSample("Archive summary")));
     QList<QStringList> csv;
-    for (const PreparedPage& page : prepareSample("Archive summary").pages)
-        csv += ExportRecords(page);
+    const PreparedReport summary = prepareSample("Archive summary");
+    for (qsizetype page = 0; page < summary.pages.size(); ++page)
+        csv += ExportRecords(summary, page);
     ASSERT_EQ(rows.size(), csv.size());
     // An empty text is a blank cell: roll 2 has no frames, so no first and last day.
     EXPECT_EQ(rows[3].size(), 6);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -63,8 +64,19 @@ DesignerPageSetup::DesignerPageSetup(const PageSetup& page, QWidget* parent) : Q
     add(tr("Columns"), edtColumns, "edtColumns");
     edtColumnGap = length(page.columnGap);
     add(tr("Gap between columns"), edtColumnGap, "edtColumnGap");
+    cbColumnOrder = new QComboBox;
+    cbColumnOrder->addItem(tr("Down, then across"), int(ColumnOrder::Down));
+    cbColumnOrder->addItem(tr("Across, then down"), int(ColumnOrder::Across));
+    cbColumnOrder->setCurrentIndex(cbColumnOrder->findData(int(page.columnOrder)));
+    add(tr("Order of columns"), cbColumnOrder, "cbColumnOrder");
+    lblFault = new QLabel;
+    lblFault->setObjectName(QStringLiteral("lblFault"));
+    lblFault->setWordWrap(true);
+    lblFault->setStyleSheet(QStringLiteral("color: #b00020"));
+    form->addRow(lblFault);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_buttons = buttons;
     for (auto [which, name] : {std::pair{QDialogButtonBox::Ok, "btnOK"}, std::pair{QDialogButtonBox::Cancel, "btnCancel"}}) {
         buttons->button(which)->setObjectName(QLatin1String(name));
         buttons->button(which)->setAccessibleName(buttons->button(which)->text());
@@ -73,7 +85,22 @@ DesignerPageSetup::DesignerPageSetup(const PageSetup& page, QWidget* parent) : Q
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
     connect(cbPaper, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::paperChanged);
+    for (QComboBox* choice : {cbPaper, cbOrientation})
+        connect(choice, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::check);
+    for (QDoubleSpinBox* length : {edtPaperWidth, edtPaperHeight, edtMarginLeft, edtMarginTop, edtMarginRight,
+                                   edtMarginBottom, edtColumnGap})
+        connect(length, &QDoubleSpinBox::valueChanged, this, &DesignerPageSetup::check);
+    connect(edtColumns, &QSpinBox::valueChanged, this, &DesignerPageSetup::check);
     paperChanged();
+    check();
+}
+
+void DesignerPageSetup::check()
+{
+    const QString fault = page().fault();
+    lblFault->setText(fault);
+    lblFault->setVisible(!fault.isEmpty());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(fault.isEmpty());
 }
 
 void DesignerPageSetup::paperChanged()
@@ -93,5 +120,6 @@ PageSetup DesignerPageSetup::page() const
                              edtMarginBottom->value());
     page.columns = edtColumns->value();
     page.columnGap = edtColumnGap->value();
+    page.columnOrder = ColumnOrder(cbColumnOrder->currentData().toInt());
     return page;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 // The report's page setup: paper (or a size of its own), orientation, margins and
-// columns, as the report file keeps them. Modal; user-interface thread only.
+// columns, as the report file keeps them. A page that could not be printed (margins that
+// leave no room, a sheet larger than a PDF page) is named below the fields and cannot be
+// accepted. Modal; user-interface thread only.
 
 #include "reports/ReportModel.h"
 
 #include <QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QLabel;
 class QSpinBox;
 
 class DesignerPageSetup : public QDialog
@@ -21,6 +25,7 @@ public:
 
 private:
     void paperChanged();
+    void check();
 
     QComboBox* cbPaper = nullptr;
     QDoubleSpinBox* edtPaperWidth = nullptr;
@@ -32,4 +37,7 @@ private:
     QDoubleSpinBox* edtMarginBottom = nullptr;
     QSpinBox* edtColumns = nullptr;
     QDoubleSpinBox* edtColumnGap = nullptr;
+    QComboBox* cbColumnOrder = nullptr;
+    QLabel* lblFault = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
 };

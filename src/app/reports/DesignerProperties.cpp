@@ -645,6 +645,9 @@ void DesignerProperties::buildObject()
         addCheck("cbStretch", tr("Stretch"),
                  objectAccess([](const ReportObject& o) { return QVariant(o.stretch); },
                               [](ReportObject& o, const QVariant& v) { o.stretch = v.toBool(); }));
+        addCheck("cbShrink", tr("Shrink to fit"),
+                 objectAccess([](const ReportObject& o) { return QVariant(o.shrink); },
+                              [](ReportObject& o, const QVariant& v) { o.shrink = v.toBool(); }));
     }
     if (object->kind == ObjectKind::Picture) {
         addLine("edtPicture", tr("File name"),
