@@ -1816,6 +1816,102 @@ installieren Sie es von </translation>
         <source>You may not use %1: serial ports are open to the members of the group &quot;%2&quot; only. Join it with &quot;sudo usermod -aG %2 $USER&quot;, then log out and in again.</source>
         <translation>Sie dürfen %1 nicht verwenden: Serielle Schnittstellen stehen nur den Mitgliedern der Gruppe „%2“ offen. Treten Sie ihr mit „sudo usermod -aG %2 $USER“ bei, und melden Sie sich dann ab und wieder an.</translation>
     </message>
+    <message>
+        <source>Rolls per year</source>
+        <translation>Filme pro Jahr</translation>
+    </message>
+    <message>
+        <source>Frames per year</source>
+        <translation>Bilder pro Jahr</translation>
+    </message>
+    <message>
+        <source>Rolls per month</source>
+        <translation>Filme pro Monat</translation>
+    </message>
+    <message>
+        <source>Frames per month</source>
+        <translation>Bilder pro Monat</translation>
+    </message>
+    <message>
+        <source>Focal lengths</source>
+        <translation>Brennweiten</translation>
+    </message>
+    <message>
+        <source>Apertures</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <source>Shutter speeds</source>
+        <translation>Verschlusszeiten</translation>
+    </message>
+    <message>
+        <source>Film speeds</source>
+        <translation>Filmempfindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Exposure modes</source>
+        <translation>Belichtungssteuerung</translation>
+    </message>
+    <message>
+        <source>Metering modes</source>
+        <translation>Belichtungsmessung</translation>
+    </message>
+    <message>
+        <source>Flash types</source>
+        <translation>Blitztypen</translation>
+    </message>
+    <message>
+        <source>Flash modes</source>
+        <translation>Blitzmodi</translation>
+    </message>
+    <message>
+        <source>Exposure compensation</source>
+        <translation>Belichtungskorrektur</translation>
+    </message>
+    <message>
+        <source>Flash compensation</source>
+        <translation>Blitzbelichtungskorrektur</translation>
+    </message>
+    <message>
+        <source>Frames per lens</source>
+        <translation>Bilder pro Objektiv</translation>
+    </message>
+    <message>
+        <source>Most used focal length and aperture</source>
+        <translation>Häufigste Brennweite und Blende</translation>
+    </message>
+    <message>
+        <source>Lenses used wide open</source>
+        <translation>Objektive bei Offenblende</translation>
+    </message>
+    <message>
+        <source>Frames per roll</source>
+        <translation>Bilder pro Film</translation>
+    </message>
+    <message>
+        <source>Frames with the lens</source>
+        <translation>Bilder mit dem Objektiv</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine Angabe)</translation>
+    </message>
+    <message>
+        <source>(no date)</source>
+        <translation>(ohne Datum)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>Rolls</source>
+        <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Bilder</translation>
+    </message>
 </context>
 <context>
     <name>SaneScanner</name>
@@ -2235,6 +2331,18 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Scanners cannot be used: SANE does not start.</source>
         <translation>Scanner können nicht verwendet werden: SANE startet nicht.</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>Show all rolls and frames</source>
+        <translation>Alle Filme und Bilder zeigen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
     </message>
 </context>
 <context>
@@ -2941,6 +3049,10 @@ Mit Nein bleiben die Änderungen erhalten, sodass Sie sie korrigieren können.</
     <message>
         <source>Acquire a picture from a scanner at its own settings</source>
         <translation>Ein Bild mit den eigenen Einstellungen des Scanners erfassen</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
     </message>
 </context>
 <context>
@@ -3745,6 +3857,247 @@ Save the changes?</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StatsChart</name>
+    <message>
+        <source>Wide open</source>
+        <translation>Offenblende</translation>
+    </message>
+    <message>
+        <source>No value (unknown or empty)</source>
+        <translation>Kein Wert (unbekannt oder leer)</translation>
+    </message>
+    <message>
+        <source>Nothing to count</source>
+        <translation>Nichts zu zählen</translation>
+    </message>
+</context>
+<context>
+    <name>StatsTableModel</name>
+    <message>
+        <source>No value: the text stored instead of one</source>
+        <translation>Kein Wert: der Text, der statt eines Werts gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Wide open</source>
+        <translation>Offenblende</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Share wide open</source>
+        <translation>Anteil bei Offenblende</translation>
+    </message>
+</context>
+<context>
+    <name>StatsFrm</name>
+    <message>
+        <source>Statistics - %1</source>
+        <translation>Statistik - %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Datum von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Datum bis</translation>
+    </message>
+    <message>
+        <source>&amp;Rolls</source>
+        <translation>&amp;Filme</translation>
+    </message>
+    <message>
+        <source>First roll</source>
+        <translation>Erster Film</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Last roll</source>
+        <translation>Letzter Film</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>&amp;Camera</source>
+        <translation>&amp;Kamera</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>&amp;Photographer</source>
+        <translation>F&amp;otograf</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>&amp;Lens</source>
+        <translation>&amp;Objektiv</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Reset filter</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Statistic</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>The values of the chart are in the table beside it</source>
+        <translation>Die Werte des Diagramms stehen in der Tabelle daneben</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Show in the lists</source>
+        <translation>In den Listen zeigen</translation>
+    </message>
+    <message>
+        <source>Show only the rolls and frames of the chosen value in the database window</source>
+        <translation>Im Datenbankfenster nur die Filme und Bilder des gewählten Werts zeigen</translation>
+    </message>
+    <message>
+        <source>Show all in the lists</source>
+        <translation>Alle in den Listen zeigen</translation>
+    </message>
+    <message>
+        <source>Save chart...</source>
+        <translation>Diagramm speichern...</translation>
+    </message>
+    <message>
+        <source>Save table...</source>
+        <translation>Tabelle speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The statistics could not be read again: %1</source>
+        <translation>Die Statistik konnte nicht neu gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>(any)</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>photographer %1</source>
+        <translation>Fotograf %1</translation>
+    </message>
+    <message>
+        <source>lens %1</source>
+        <translation>Objektiv %1</translation>
+    </message>
+    <message>
+        <source>rolls %1 to %2</source>
+        <translation>Filme %1 bis %2</translation>
+    </message>
+    <message>
+        <source>rolls from %1</source>
+        <translation>Filme ab %1</translation>
+    </message>
+    <message>
+        <source>rolls up to %1</source>
+        <translation>Filme bis %1</translation>
+    </message>
+    <message>
+        <source>Nothing to count: no rolls or frames pass the filter.</source>
+        <translation>Nichts zu zählen: Kein Film und kein Bild passt zum Filter.</translation>
+    </message>
+    <message>
+        <source>%1 counted: %2, of them %3 without a value.</source>
+        <translation>%1 gezählt: %2, davon %3 ohne Wert.</translation>
+    </message>
+    <message>
+        <source>%1 counted: %2.</source>
+        <translation>%1 gezählt: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 rolls, %4 frames)</source>
+        <translation>%1: %2 (%3 Filme, %4 Bilder)</translation>
+    </message>
+    <message>
+        <source>The chart could not be made into a picture.</source>
+        <translation>Aus dem Diagramm konnte kein Bild erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Can't write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,9 @@ public:
     // Shows the custom settings (kind 0) or the data settings window (kind 1), creating
     // it when none of that kind exists.
     void ShowCameraWindow(int kind);
+    // The statistics window of the active database view (or the active statistics
+    // window's view); nothing when neither is active.
+    void ShowStatistics();
 
     // Creates a new database file and opens it, after asking before an existing file is
     // replaced. A file that a view has open is not replaced: the user is told to close

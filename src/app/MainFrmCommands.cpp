@@ -6,6 +6,8 @@
 #include "app/views/DataSettingsFrm.h"
 #include "app/CommandIcons.h"
 #include "app/MainFrm.h"
+#include "app/stats/StatsFrm.h"
+#include "app/views/BaseView.h"
 #include "app/widgets/MessageBox.h"
 #include "app/RecentMenuItem.h"
 #include "model/Errors.h"
@@ -91,6 +93,14 @@ void TMainForm::Print()
 void TMainForm::PrintPreview()
 {
     RunReport(ReportRun::Preview);
+}
+
+void TMainForm::ShowStatistics()
+{
+    if (auto* view = qobject_cast<TBaseView*>(ActiveChild))
+        view->ShowStatistics();
+    else if (auto* statistics = qobject_cast<StatsFrm*>(ActiveChild))
+        statistics->ShowSelf();
 }
 
 void TMainForm::About()

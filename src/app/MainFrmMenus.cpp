@@ -4,6 +4,8 @@
 
 #include "app/CommandIcons.h"
 #include "app/MainFrm.h"
+#include "app/stats/StatsFrm.h"
+#include "app/views/BaseView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -58,6 +60,7 @@ constexpr MenuItemRow kMenuItems[] = {
     {"mmiAddImageBatch", QT_TRANSLATE_NOOP("TMainForm", "Batch add..."), "", -1},
     {"mmiAddImageTWAIN", QT_TRANSLATE_NOOP("TMainForm", "Scan..."), "", -1},
     {"mmiAddImageWIA", QT_TRANSLATE_NOOP("TMainForm", "Acquire..."), "", -1},
+    {"mmiStatistics", QT_TRANSLATE_NOOP("TMainForm", "Statistics..."), "", -1},
     {"mmiProgramSettings", QT_TRANSLATE_NOOP("TMainForm", "Options..."), "", 13},
     {"mmiRollkeeperHelp", QT_TRANSLATE_NOOP("TMainForm", "Rollkeeper Help"), "", 7},
     {"mmiAbout", QT_TRANSLATE_NOOP("TMainForm", "About..."), "", -1},
@@ -192,6 +195,7 @@ void TMainForm::createActions()
         connectTo(name, [this] { ShowCameraWindow(0); });
     for (const char* name : {"mmiDS", "tbDS"})
         connectTo(name, [this] { ShowCameraWindow(1); });
+    connectTo("mmiStatistics", [this] { ShowStatistics(); });
     connectTo("mmiProgramSettings", [this] { ProgramSettings(); });
     for (const char* name : {"mmiRollkeeperHelp", "tbHelp"})
         connectTo(name, [this] { RollkeeperHelpClick(); });
@@ -323,6 +327,12 @@ void TMainForm::createMenus()
     add(addImage, "mmiAddImageBatch");
     add(addImage, "mmiAddImageTWAIN");
     add(addImage, "mmiAddImageWIA");
+    add(tools, "mmiStatistics");
+    // Offered while a database view, or the statistics window of one, is active.
+    connect(tools, &QMenu::aboutToShow, this, [this] {
+        action(QStringLiteral("mmiStatistics"))
+            ->setEnabled(qobject_cast<TBaseView*>(ActiveChild) != nullptr || qobject_cast<StatsFrm*>(ActiveChild) != nullptr);
+    });
     separator(tools, "N7");
     add(tools, "mmiProgramSettings");
 

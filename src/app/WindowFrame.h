@@ -3,9 +3,10 @@
 // Outer rectangles of top-level windows. Where a window is put, and what is stored as its
 // position, is always its outer rectangle: frame and title bar included, as the user
 // sees it on the screen. Qt moves a window by its inner area (setGeometry) and learns
-// the frame only once the window manager has framed the mapped window (on the offscreen
-// platform the frame stays empty), so a window is placed with the best guess of its
-// frame and put right once, as soon as its real frame is known.
+// the frame only once the window manager has framed the mapped window, some time after
+// it is shown. A window not created yet whose frame nothing tells is moved by its outer
+// position, which the window manager keeps as it frames it; any other is placed with the
+// best guess of its frame. Either is put right once, as soon as its real frame is known.
 //
 // Threads: the user-interface thread only.
 
@@ -40,8 +41,8 @@ QRect OuterRect(const QWidget* window);
 // first). A window whose size its layout fixes keeps that size and takes only the place.
 void Place(QWidget* window, const QRect& outer);
 
-// Replaces how frames are measured (tests give a fixed frame); an empty function
-// restores the window system's.
+// Replaces how frames are measured (tests give a fixed frame, or none while the window
+// is "not framed yet"); an empty function restores the window system's.
 using MarginsSource = std::function<QMargins(const QWidget* window)>;
 void SetMarginsSource(MarginsSource source);
 

@@ -30,6 +30,8 @@ inline constexpr char StatFramesPerRoll[] = QT_TRANSLATE_NOOP("Rollkeeper", "Fra
 // What a statistic counts.
 inline constexpr char StatUnitRolls[] = QT_TRANSLATE_NOOP("Rollkeeper", "Rolls");
 inline constexpr char StatUnitFrames[] = QT_TRANSLATE_NOOP("Rollkeeper", "Frames");
+// Of the lenses used wide open: how many frames were taken with each lens.
+inline constexpr char StatFramesWithLens[] = QT_TRANSLATE_NOOP("Rollkeeper", "Frames with the lens");
 // The bin of a value left empty ("" in the database).
 inline constexpr char StatNoValue[] = QT_TRANSLATE_NOOP("Rollkeeper", "(none)");
 // The bin of rolls and frames without a date.

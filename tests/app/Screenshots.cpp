@@ -78,6 +78,7 @@ bool TakeExchangeScreenshots(QWidget* parent, const QDir& output, const QDir& wo
 
 // pictures/ScanScreenshots.cpp
 bool TakeScanScreenshots(QWidget* parent, const QDir& output);
+bool TakeStatsScreenshots(TMainForm* form, const QDir& output, const QDir& work, TBaseView* demoView);
 
 int main(int argc, char** argv)
 {
@@ -212,6 +213,8 @@ int main(int argc, char** argv)
     form->RunReport(TMainForm::ReportRun::Design);
     form->runReportDesigner = nullptr;
     ok = designed && ok;
+
+    ok = TakeStatsScreenshots(form, output, QDir(dir.path()), qobject_cast<TBaseView*>(view)) && ok;
 
     // A download from the demo camera, caught while its memory comes in; the answer
     // that it holds nothing new goes to no box.

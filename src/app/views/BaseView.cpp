@@ -153,6 +153,7 @@ void TBaseView::connectTables()
     m_rollPane->watchListResizes();
     m_framePane->watchListResizes();
     connect(edtRollFilter, &QLineEdit::textChanged, this, &TBaseView::applyRollFilter);
+    connectArchiveChanges();
 
     for (DbLineEdit* edit : {dbeISO, dbePhotographer})
         connect(edit, &DbLineEdit::changed, this, [this, edit] { RollDataChanged(edit); });

@@ -52,6 +52,8 @@ class Database;
 class DatabaseAdder;
 class DownloadAnimation;
 class FramesModel;
+class ListFilter;
+class StatsFrm;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -124,10 +126,28 @@ public:
     // tests answer them through it.
     FileDialogRunner runPictureDialog = RunFileDialog;
 
+    // The statistics window of this view's database (BaseViewStatistics.cpp), opened, or
+    // brought forward when it is open; it closes with the view.
+    void ShowStatistics();
+    StatsFrm* statisticsWindow() const;
+    // Holds the lists to the given rolls and, of the current roll's frames, to the given
+    // frames, until ClearShownRows; `what` says which (shown above the roll list). The
+    // current roll and frame move to the first ones shown when they are hidden, after
+    // their edits are settled; an edit the file refuses keeps them where they are.
+    void ShowOnlyRows(const QList<int32_t>& rolls, const QList<std::pair<int32_t, int32_t>>& frames,
+                      const QString& what);
+    void ClearShownRows();
+    bool ShowsOnlySomeRows() const;
+
     // The scanners the view offers: the program's session unless a test gives its own.
     // Scanning (command 10) is offered once the session found a device, acquiring
     // (command 11) once SANE started; until its first listing ends, neither is.
     void setSaneSession(SaneSession* session);
+
+Q_SIGNALS:
+    // A roll or frame was added, changed or removed through the view, or the tables were
+    // opened again after an add or a download: what the file holds may have changed.
+    void archiveChanged();
 
 protected:
     void FormClose() override;
@@ -258,6 +278,17 @@ private:
     void updateScanItems();
     QPointer<SaneSession> m_sane;
     QMetaObject::Connection m_saneConnection;
+
+    // The statistics window and the rows it holds the lists to (BaseViewStatistics.cpp).
+    void buildShownRowsBar();
+    void connectArchiveChanges();
+    // When the lists hold to some rows and hide the current frame: the first frame shown
+    // becomes current.
+    void showAFrameShown();
+    QPointer<QWidget> m_statistics;  // a StatsFrm
+    ListFilter* m_framesFilter = nullptr;
+    QWidget* pnlShownRows = nullptr;
+    QLabel* lblShownRows = nullptr;
 
     // Import and export (BaseViewExchange.cpp).
     void ImportFiles();

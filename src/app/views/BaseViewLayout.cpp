@@ -12,6 +12,7 @@
 #include "app/widgets/DpiScaling.h"
 #include "app/views/DownloadAnimation.h"
 #include "app/views/ListAccessibility.h"
+#include "app/views/ListFilters.h"
 #include "app/widgets/PictureBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
@@ -62,6 +63,9 @@ constexpr Caption kCaptions[] = {
     {"miClearPicture", QT_TRANSLATE_NOOP("TBaseView", "Clear")},
     {"miAcquireShowDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
     {"miAcquireHideDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
+    {"miStatistics", QT_TRANSLATE_NOOP("TBaseView", "Statistics...")},
+    {"miShowAllRows", QT_TRANSLATE_NOOP("TBaseView", "Show all rolls and frames")},
+    {"btnShowAllRows", QT_TRANSLATE_NOOP("TBaseView", "Show all")},
 };
 
 // Lists in the report style: whole rows, no tree decoration, never edited in place, and
@@ -126,6 +130,7 @@ void TBaseView::buildLayout()
     FrameSplitter = m_ui->FrameSplitter;
     m_rollListPane = m_ui->RollListPane;
     edtRollFilter = m_ui->edtRollFilter;
+    buildShownRowsBar();
     lvRolls = m_ui->lvRolls;
     lvFrames = m_ui->lvFrames;
     pnlRoll = m_ui->pnlRoll;
@@ -157,7 +162,7 @@ void TBaseView::buildLayout()
     setUpList(lvRolls);
     lvRolls->setModel(m_rollsFilter);
     setUpList(lvFrames);
-    lvFrames->setModel(m_framesModel);
+    lvFrames->setModel(m_framesFilter);
 
     // A column the model gives a minimum width is never made narrower by the user.
     for (QTreeView* list : {lvRolls, lvFrames}) {
@@ -292,6 +297,18 @@ void TBaseView::buildPopupMenus()
                 [=, this] { writeShootingData->setEnabled(m_database && !m_database->rolls().isEmpty()); });
     }
     connect(writeShootingData, &QAction::triggered, this, &TBaseView::WriteShootingDataToPictures);
+    // Both lists open the statistics of the database, and undo the hold on their rows
+    // that a click on a bar of it put on them.
+    pmRollListView->addSeparator();
+    QAction* statistics = item(pmRollListView, "miStatistics");
+    QAction* showAll = item(pmRollListView, "miShowAllRows");
+    pmFrameListView->addSeparator();
+    pmFrameListView->addAction(statistics);
+    pmFrameListView->addAction(showAll);
+    for (QMenu* menu : {pmRollListView, pmFrameListView})
+        connect(menu, &QMenu::aboutToShow, this, [=, this] { showAll->setVisible(ShowsOnlySomeRows()); });
+    connect(statistics, &QAction::triggered, this, &TBaseView::ShowStatistics);
+    connect(showAll, &QAction::triggered, this, &TBaseView::ClearShownRows);
     pmAcquirePicture = new QMenu(this);
     pmAcquirePicture->setObjectName(QStringLiteral("pmAcquirePicture"));
     QAction* chooseFile = item(pmAcquirePicture, "miChooseFile");

@@ -7,6 +7,7 @@
 // and the edit state in step, which the panes do.
 
 #include "app/views/BaseView.h"
+#include "app/views/ListFilters.h"
 
 #include "app/widgets/DbDateEdit.h"
 #include "app/widgets/DbLineEdit.h"
@@ -28,50 +29,6 @@
 
 namespace {
 
-// The roll list's filter: each word typed must occur (ignoring case) in the roll number,
-// the photographer, the comment, the camera type or the year of the roll's date.
-class RollFilter : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void setText(const QString& text)
-    {
-        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words == m_words)
-            return;
-        m_words = words;
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex&) const override
-    {
-        if (m_words.isEmpty())
-            return true;
-        const DbTable* rolls = static_cast<TableModel*>(sourceModel())->table();
-        if (rolls == nullptr)
-            return true;
-        const auto text = [&](RollColumn column) {
-            return rolls->value(row, ColumnPosition(column)).toString();
-        };
-        const QString fields[] = {text(RollColumn::RollNumber), text(RollColumn::Photographer),
-                                  text(RollColumn::Comment), text(RollColumn::CameraType),
-                                  text(RollColumn::Date).left(4)};
-        for (const QString& word : m_words) {
-            const bool found = std::any_of(std::begin(fields), std::end(fields), [&](const QString& field) {
-                return field.contains(word, Qt::CaseInsensitive);
-            });
-            if (!found)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QStringList m_words;
-};
-
 QString failureText(const ERKError& error)
 {
     return error.message();
@@ -84,6 +41,9 @@ void TBaseView::createRollFilter()
     m_rollsFilter = new RollFilter(this);
     m_rollsFilter->setObjectName(QStringLiteral("RollFilter"));
     m_rollsFilter->setSourceModel(m_rollsModel);
+    m_framesFilter = new FrameFilter(this);
+    m_framesFilter->setObjectName(QStringLiteral("FrameFilter"));
+    m_framesFilter->setSourceModel(m_framesModel);
 }
 
 void TBaseView::createPanes()
@@ -97,14 +57,16 @@ void TBaseView::createPanes()
     // frame's edit is settled too, and the frame list follows a new current roll.
     m_rollPane->hooks.settleBeforePick = [this] { return PostOrCancelFrame() && PostOrCancelRoll(); };
     m_rollPane->hooks.showCurrent = [this](bool moved) {
-        if (moved && m_database->frames().isOpen())
+        if (moved && m_database->frames().isOpen()) {
             UpdateFrameListView();
+            showAFrameShown();
+        }
     };
     m_rollPane->hooks.editSettled = [this] { reopenWhenSettled(); };
 
     m_framePane = new RecordPane({.window = this, .listName = QStringLiteral("lvFrames"), .splitter = FrameSplitter,
                                   .listSide = lvFrames, .list = lvFrames, .details = pnlFrame,
-                                  .model = m_framesModel, .table = &m_database->frames(), .source = dsFrames,
+                                  .model = m_framesModel, .filter = m_framesFilter, .table = &m_database->frames(), .source = dsFrames,
                                   .dateField = ColumnName(FrameColumn::Date)},
                                  this);
     m_framePane->hooks.settleBeforePick = [this] { return PostOrCancelFrame(); };
