@@ -323,4 +323,36 @@ inline constexpr char MetadataDryRunSummary[] =
 inline constexpr char UnchangedValue[] = QT_TRANSLATE_NOOP("Rollkeeper", " (unchanged)");
 inline constexpr char NoLinkedPictures[] = QT_TRANSLATE_NOOP("Rollkeeper", "No frame of these rolls has a picture");
 
+// stats
+inline constexpr char StatsDescription[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "Count the rolls and frames of a database: per year, focal length, aperture, lens, ...");
+inline constexpr char StatsDatabaseOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "The database file.");
+// %1: the names of the statistics.
+inline constexpr char StatsByOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "One statistic: %1; without it, all of them.");
+inline constexpr char StatsFromOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only frames from this day on (YYYY-MM-DD, YYYY-MM or YYYY).");
+inline constexpr char StatsToOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only frames up to this day (YYYY-MM-DD, YYYY-MM or YYYY).");
+inline constexpr char StatsCameraOption[] = QT_TRANSLATE_NOOP("Rollkeeper", "Only rolls of this camera type.");
+inline constexpr char StatsPhotographerOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only rolls of this photographer.");
+inline constexpr char StatsLensOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only frames taken with this lens (28-105mm, or 28-105).");
+inline constexpr char StatsRollsOption[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Only rolls with these numbers, FIRST-LAST (either end may be left open).");
+inline constexpr char StatsUsage[] = QT_TRANSLATE_NOOP("Rollkeeper", "Give --db DB.");
+// %1: the name given; %2: the names known.
+inline constexpr char UnknownStatistic[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "Unknown statistic \"%1\" (known: %2)");
+// %1: the option; %2: the value given.
+inline constexpr char NotADay[] = QT_TRANSLATE_NOOP("Rollkeeper", "%1 takes a day, YYYY-MM-DD, YYYY-MM or YYYY: %2");
+// %1: the value given.
+inline constexpr char NotARollRange[] =
+    QT_TRANSLATE_NOOP("Rollkeeper", "--rolls takes FIRST-LAST, FIRST- or -LAST: %1");
+inline constexpr char StatsTotal[] = QT_TRANSLATE_NOOP("Rollkeeper", "Total");
+// After the count of a lens in "Lenses used wide open"; %1: the frames taken with it.
+inline constexpr char StatsOf[] = QT_TRANSLATE_NOOP("Rollkeeper", "of %1");
+inline constexpr char StatsNothing[] = QT_TRANSLATE_NOOP("Rollkeeper", "(nothing to count)");
+
 }  // namespace cli::text

@@ -24,6 +24,7 @@ std::unique_ptr<Command> makeReportCommand();
 std::unique_ptr<Command> makePicturesLinkCommand();
 std::unique_ptr<Command> makePicturesBatchCommand();
 std::unique_ptr<Command> makeWriteMetadataCommand();
+std::unique_ptr<Command> makeStatsCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -48,6 +49,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(makePicturesLinkCommand());
     commands.push_back(makePicturesBatchCommand());
     commands.push_back(makeWriteMetadataCommand());
+    commands.push_back(makeStatsCommand());
     return commands;
 }
 

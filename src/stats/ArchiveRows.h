@@ -7,6 +7,8 @@
 // Read from one snapshot of the file (DatabaseReader): an add running meanwhile neither
 // waits for it nor shows in it halfway. Errors: the reader's EDatabaseError.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -22,6 +24,9 @@ class TextDictionary
 {
 public:
     int add(const QString& text);
+    // The same for a text in UTF-8, as SQLite gives it: a text met before costs one lookup
+    // of its bytes, without making a string of them.
+    int addUtf8(QByteArrayView utf8);
     const QStringList& texts() const { return m_texts; }
     const QString& text(int id) const { return m_texts.at(id); }
     int size() const { return int(m_texts.size()); }
@@ -29,6 +34,11 @@ public:
 private:
     QStringList m_texts;
     QHash<QString, int> m_ids;
+    QHash<QByteArray, int> m_utf8Ids;
+    // Frames of a roll mostly repeat the last frame's lens, modes and flash: the last text
+    // is compared before any hashing.
+    QByteArray m_lastUtf8;
+    int m_lastId = -1;
 };
 
 struct ArchiveRoll

@@ -248,13 +248,7 @@ std::optional<ValueKey> ArchiveStats::frameKey(Statistic statistic, int index) c
     case Statistic::ExposureComp: return m_keys.ExposureComp[frame.ExposureComp];
     case Statistic::FlashComp: return m_keys.FlashComp[frame.FlashComp];
     case Statistic::FramesPerLens: return m_keys.Lens[frame.Lens];
-    case Statistic::FocalAperturePairs: {
-        const ValueKey& focal = m_keys.Focal[frame.Focal];
-        const ValueKey& aperture = m_keys.Aperture[frame.Aperture];
-        if (!focal.Known || !aperture.Known)
-            return ValueKey{false, 0, RKText(rktext::Unknown)};
-        return ValueKey{true, focal.Order * 256 + aperture.Order, RKText(rktext::StatPair).arg(focal.Label, aperture.Label)};
-    }
+    case Statistic::FocalAperturePairs: return pairKey(frame.Focal, frame.Aperture);
     case Statistic::WideOpenPerLens: {
         const ValueKey& lens = m_keys.Lens[frame.Lens];
         const int aperture = m_keys.ApertureCode[frame.Aperture];
@@ -283,29 +277,183 @@ std::optional<ValueKey> ArchiveStats::rollKey(Statistic statistic, int index, co
     }
 }
 
+namespace {
+
+// A filter made ready for one count over the archive: which rolls and which lenses pass,
+// worked out once, so that a frame is judged by two lookups and its day.
+class FrameFilter
+{
+public:
+    FrameFilter(const ArchiveRows& rows, const StatsFilter& filter,
+                const std::function<bool(const ArchiveRoll&)>& rollPasses)
+        : m_from(filter.From)
+        , m_to(filter.To)
+    {
+        m_rolls.reserve(size_t(rows.Rolls.size()));
+        for (const ArchiveRoll& roll : rows.Rolls)
+            m_rolls.push_back(rollPasses(roll));
+        if (!filter.Lens.isEmpty()) {
+            const QString wanted = lensWithoutUnit(filter.Lens);
+            for (const QString& lens : rows.Lenses.texts())
+                m_lenses.push_back(lensWithoutUnit(lens).compare(wanted, Qt::CaseInsensitive) == 0);
+        }
+    }
+
+    bool passes(const ArchiveFrame& frame) const
+    {
+        if (!m_rolls[size_t(frame.Roll)])
+            return false;
+        if (!m_lenses.empty() && !m_lenses[size_t(frame.Lens)])
+            return false;
+        if (m_from.isValid() && (!frame.Date.isValid() || frame.Date < m_from))
+            return false;
+        return !m_to.isValid() || (frame.Date.isValid() && frame.Date <= m_to);
+    }
+    bool rollPasses(int roll) const { return m_rolls[size_t(roll)]; }
+
+private:
+    std::vector<char> m_rolls, m_lenses;
+    QDate m_from, m_to;
+};
+
+// The column of a frame that a statistic of one column counts, with its keys.
+int ArchiveFrame::*columnOf(Statistic statistic)
+{
+    switch (statistic) {
+    case Statistic::FocalLength: return &ArchiveFrame::Focal;
+    case Statistic::Aperture: return &ArchiveFrame::Aperture;
+    case Statistic::ShutterSpeed: return &ArchiveFrame::ShutterSpeed;
+    case Statistic::ExposureMode: return &ArchiveFrame::ExposureMode;
+    case Statistic::MeterMode: return &ArchiveFrame::MeterMode;
+    case Statistic::FlashType: return &ArchiveFrame::FlashType;
+    case Statistic::FlashMode: return &ArchiveFrame::FlashMode;
+    case Statistic::ExposureComp: return &ArchiveFrame::ExposureComp;
+    case Statistic::FlashComp: return &ArchiveFrame::FlashComp;
+    case Statistic::FramesPerLens: return &ArchiveFrame::Lens;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+const std::vector<ValueKey>& ArchiveStats::keysOfColumn(Statistic statistic) const
+{
+    switch (statistic) {
+    case Statistic::FocalLength: return m_keys.Focal;
+    case Statistic::Aperture: return m_keys.Aperture;
+    case Statistic::ShutterSpeed: return m_keys.ShutterSpeed;
+    case Statistic::ExposureMode: return m_keys.ExposureMode;
+    case Statistic::MeterMode: return m_keys.MeterMode;
+    case Statistic::FlashType: return m_keys.FlashType;
+    case Statistic::FlashMode: return m_keys.FlashMode;
+    case Statistic::ExposureComp: return m_keys.ExposureComp;
+    case Statistic::FlashComp: return m_keys.FlashComp;
+    default: return m_keys.Lens;
+    }
+}
+
 Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filter) const
 {
+    // Counted first by the numbers the rows hold (a column's text, a year, a month) and
+    // only then gathered under their labels: a label is made once per value, not per row.
     Distribution distribution;
     distribution.Kind = statistic;
+    const FrameFilter frames(m_rows, filter, [&](const ArchiveRoll& roll) { return rollPasses(roll, filter); });
+    const bool byFrames = filter.From.isValid() || filter.To.isValid() || !filter.Lens.isEmpty();
     Tally tally;
+
     if (CountsRolls(statistic)) {
+        // A roll counts when it passes and, under a date or lens filter, one of its frames does.
+        std::vector<int> passing(size_t(m_rows.Rolls.size()), 0);
+        for (const ArchiveFrame& frame : m_rows.Frames)
+            passing[size_t(frame.Roll)] += frames.passes(frame) ? 1 : 0;
+        QHash<int, qint64> byValue;
         for (int roll = 0; roll < m_rows.Rolls.size(); ++roll) {
-            if (rollCounts(roll, filter))
-                tally.add(*rollKey(statistic, roll, filter));
+            const ArchiveRoll& each = m_rows.Rolls[roll];
+            if (!frames.rollPasses(roll))
+                continue;
+            if (byFrames && passing[size_t(roll)] == 0) {
+                // A roll without frames is dated by itself alone, and holds no lens.
+                const bool dated = each.Date.isValid() && (!filter.From.isValid() || each.Date >= filter.From)
+                                   && (!filter.To.isValid() || each.Date <= filter.To);
+                if (each.FrameCount > 0 || !filter.Lens.isEmpty() || !dated)
+                    continue;
+            }
+            switch (statistic) {
+            case Statistic::ISO: ++byValue[each.ISO]; break;
+            case Statistic::FramesPerRoll: ++byValue[passing[size_t(roll)]]; break;
+            case Statistic::RollsPerYear: ++byValue[each.Date.isValid() ? each.Date.year() : 0]; break;
+            default: ++byValue[each.Date.isValid() ? each.Date.year() * 12 + each.Date.month() : 0]; break;
+            }
+        }
+        for (auto value = byValue.cbegin(); value != byValue.cend(); ++value) {
+            const int key = value.key();
+            switch (statistic) {
+            case Statistic::ISO: tally.add(m_keys.ISO[size_t(key)], value.value()); break;
+            case Statistic::FramesPerRoll: tally.add({true, double(key), QString::number(key)}, value.value()); break;
+            case Statistic::RollsPerYear: tally.add(yearKey(key ? QDate(key, 1, 1) : QDate()), value.value()); break;
+            default:
+                tally.add(monthKey(key ? QDate((key - 1) / 12, (key - 1) % 12 + 1, 1) : QDate()), value.value());
+                break;
+            }
         }
         distribution.Bins = std::move(tally).sorted();
         return distribution;
     }
-    for (int frame = 0; frame < m_rows.Frames.size(); ++frame) {
-        if (!framePasses(m_rows.Frames[frame], filter))
-            continue;
-        const std::optional<ValueKey> key = frameKey(statistic, frame);
-        if (!key)
-            continue;
-        if (statistic == Statistic::WideOpenPerLens)
-            tally.add(*key, m_keys.ApertureCode[m_rows.Frames[frame].Aperture] <= m_keys.WideOpenCode[frame] ? 1 : 0, 1);
-        else
-            tally.add(*key);
+
+    if (int ArchiveFrame::*column = columnOf(statistic)) {
+        const std::vector<ValueKey>& keys = keysOfColumn(statistic);
+        std::vector<qint64> counts(keys.size(), 0);
+        for (const ArchiveFrame& frame : m_rows.Frames) {
+            if (frames.passes(frame))
+                ++counts[size_t(frame.*column)];
+        }
+        for (size_t id = 0; id < counts.size(); ++id) {
+            if (counts[id] > 0)
+                tally.add(keys[id], counts[id]);
+        }
+    } else if (statistic == Statistic::FramesPerYear || statistic == Statistic::FramesPerMonth) {
+        const bool byYear = statistic == Statistic::FramesPerYear;
+        QHash<int, qint64> byPeriod;
+        for (const ArchiveFrame& frame : m_rows.Frames) {
+            if (!frames.passes(frame))
+                continue;
+            const QDate day = frame.Date;
+            ++byPeriod[!day.isValid() ? 0 : byYear ? day.year() : day.year() * 12 + day.month()];
+        }
+        for (auto period = byPeriod.cbegin(); period != byPeriod.cend(); ++period) {
+            const int key = period.key();
+            if (byYear)
+                tally.add(yearKey(key ? QDate(key, 1, 1) : QDate()), period.value());
+            else
+                tally.add(monthKey(key ? QDate((key - 1) / 12, (key - 1) % 12 + 1, 1) : QDate()), period.value());
+        }
+    } else if (statistic == Statistic::FocalAperturePairs) {
+        const size_t apertures = m_keys.Aperture.size();
+        std::vector<qint64> counts(m_keys.Focal.size() * apertures, 0);
+        for (const ArchiveFrame& frame : m_rows.Frames) {
+            if (frames.passes(frame))
+                ++counts[size_t(frame.Focal) * apertures + size_t(frame.Aperture)];
+        }
+        for (size_t pair = 0; pair < counts.size(); ++pair) {
+            if (counts[pair] > 0)
+                tally.add(pairKey(int(pair / apertures), int(pair % apertures)), counts[pair]);
+        }
+    } else if (statistic == Statistic::WideOpenPerLens) {
+        std::vector<qint64> wideOpen(m_keys.Lens.size(), 0), used(m_keys.Lens.size(), 0);
+        for (int index = 0; index < m_rows.Frames.size(); ++index) {
+            const ArchiveFrame& frame = m_rows.Frames[index];
+            const int aperture = m_keys.ApertureCode[size_t(frame.Aperture)];
+            const int widest = m_keys.WideOpenCode[size_t(index)];
+            if (aperture < 0 || widest < 0 || !m_keys.Lens[size_t(frame.Lens)].Known || !frames.passes(frame))
+                continue;
+            ++used[size_t(frame.Lens)];
+            wideOpen[size_t(frame.Lens)] += aperture <= widest ? 1 : 0;
+        }
+        for (size_t lens = 0; lens < used.size(); ++lens) {
+            if (used[lens] > 0)
+                tally.add(m_keys.Lens[lens], wideOpen[lens], used[lens]);
+        }
     }
     distribution.Bins = std::move(tally).sorted();
     if (statistic == Statistic::FocalAperturePairs) {
@@ -318,6 +466,15 @@ Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filte
             bins.remove(kTopPairs, known - kTopPairs);
     }
     return distribution;
+}
+
+ValueKey ArchiveStats::pairKey(int focalId, int apertureId) const
+{
+    const ValueKey& focal = m_keys.Focal[size_t(focalId)];
+    const ValueKey& aperture = m_keys.Aperture[size_t(apertureId)];
+    if (!focal.Known || !aperture.Known)
+        return {false, 0, RKText(rktext::Unknown)};
+    return {true, focal.Order * 256 + aperture.Order, RKText(rktext::StatPair).arg(focal.Label, aperture.Label)};
 }
 
 StatsSelection ArchiveStats::selection(Statistic statistic, const QString& binLabel, const StatsFilter& filter) const

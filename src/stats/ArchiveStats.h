@@ -118,6 +118,8 @@ private:
     // The label of the bin a frame or a roll falls in; nullopt where it falls in none.
     std::optional<ValueKey> frameKey(Statistic statistic, int frame) const;
     std::optional<ValueKey> rollKey(Statistic statistic, int roll, const StatsFilter& filter) const;
+    const std::vector<ValueKey>& keysOfColumn(Statistic statistic) const;
+    ValueKey pairKey(int focalId, int apertureId) const;
 
     ArchiveRows m_rows;
     Keys m_keys;
