@@ -18,14 +18,14 @@
 
 #include "reports/DatabaseReportSource.h"
 #include "reports/FrfFile.h"
-#include "reports/ReportFolders.h"
 #include "reports/FunctionLibrary.h"
-#include "reports/ReportExports.h"
+#include "reports/ReportFolders.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportExports.h"
 #include "reports/ReportFormats.h"
 #include "reports/ReportPreparer.h"
-
 #include "reports/ReportRun.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -207,6 +207,8 @@ private:
     int run(const QCommandLineParser& parser, const ReportExportFormat& format,
             const std::optional<QList<int32_t>>& rolls, ReportOutcome& outcome, CliContext& context)
     {
+        // The program's own functions, as the program offers them from its start.
+        const ProgramReportFunctions functions;
         const QString databaseFile = parser.value(m_db);
         if (const std::optional<QString> conflict = OutputFileConflict(
                 outcome.file, {{databaseFile, InputKind::Database}, {parser.value(m_report), InputKind::File}}))
@@ -216,8 +218,6 @@ private:
         try {
             report = LoadReport(parser.value(m_report));
         } catch (const ERKError& error) {
-        // The program's own functions, as the program offers them from its start.
-        const ProgramReportFunctions functions;
             return fail(outcome, errorText(error), context);
         }
         // As in the program, a report is titled after the database it runs on.
@@ -244,6 +244,10 @@ private:
                               .arg(outcome.pages)
                               .arg(format.name.toUpper()));
             SaveExport(format.write(prepared), outcome.file);
+        } catch (const EReportDataError& error) {
+            // Whole: it names the query that failed and how.
+            progress.end();
+            return fail(outcome, oneLine(error.message()), context);
         } catch (const ERKError& error) {
             progress.end();
             return fail(outcome, errorText(error), context);
@@ -253,10 +257,6 @@ private:
             printJson(outcome, context);
         else
             context.out << RKText(outcome.pages == 1 ? text::ReportWrittenOnePage : text::ReportWritten)
-        } catch (const EReportDataError& error) {
-            // Whole: it names the query that failed and how.
-            progress.end();
-            return fail(outcome, oneLine(error.message()), context);
                                .arg(outcome.pages)
                                .arg(QDir::toNativeSeparators(outcome.file))
                         << "\n";
