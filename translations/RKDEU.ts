@@ -3696,6 +3696,18 @@ Save the changes?</source>
 <context>
     <name>TScanForm</name>
     <message>
+    <message>
+        <source>&quot;%1&quot; ends in .%2, but the chosen type is %3.
+Save it as %4?</source>
+        <translation>&quot;%1&quot; endet auf .%2, gewählt ist aber der Typ %3.
+Als %4 speichern?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not end in .%2.
+Save it as %3 under this name?</source>
+        <translation>&quot;%1&quot; endet nicht auf .%2.
+Unter diesem Namen als %3 speichern?</translation>
+    </message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

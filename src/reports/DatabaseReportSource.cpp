@@ -11,6 +11,24 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+
+bool isDayColumn(const QString& column)
+{
+    return column == ColumnName(RollColumn::Date);
+}
+
+// A day stored as "YYYY-MM-DD" as a date; an empty one as null.
+QVariant storedDay(const QVariant& stored)
+{
+    if (stored.typeId() != QMetaType::QString)
+        return stored;
+    const QString day = stored.toString();
+    return day.isEmpty() ? QVariant() : QVariant(QDate::fromString(day, Qt::ISODate));
+}
+
+}  // namespace
+
 // One table's rows through a statement: all rolls, or the frames of the rolls set's
 // current roll. A field is read out of the statement when it is first asked for on a row
 // and kept until the set moves: a report reads a few of the many columns, and converting
@@ -25,6 +43,8 @@ public:
         , m_row(m_fields.size())
         , m_read(m_fields.size(), false)
     {
+        for (const QString& field : m_fields)
+            m_day.push_back(isDayColumn(field));
     }
 
     QStringList fieldNames() const override { return m_fields; }
@@ -50,7 +70,8 @@ public:
         if (!m_onRow || field < 0 || field >= m_fields.size())
             return {};
         if (!m_read[field]) {
-            m_row[field] = ReportFieldValue(m_fields[field], m_statement.value(field));
+            const QVariant stored = m_statement.value(field);
+            m_row[field] = m_day[field] ? storedDay(stored) : stored;
             m_read[field] = true;
         }
         return m_row[field];
@@ -70,6 +91,7 @@ private:
     bool m_onRow = false;
     mutable QVariantList m_row;
     mutable std::vector<bool> m_read;
+    std::vector<bool> m_day;  // the fields that hold days
 };
 
 namespace {
@@ -101,11 +123,7 @@ bool isOneOf(const QString& name, const char* first, const char* second)
 
 QVariant ReportFieldValue(const QString& column, const QVariant& stored)
 {
-    if (column == ColumnName(RollColumn::Date) && stored.typeId() == QMetaType::QString) {
-        const QString day = stored.toString();
-        return day.isEmpty() ? QVariant() : QVariant(QDate::fromString(day, Qt::ISODate));
-    }
-    return stored;
+    return isDayColumn(column) ? storedDay(stored) : stored;
 }
 
 DatabaseReportSource::DatabaseReportSource(const QString& fileName) : m_reader(fileName)

@@ -119,6 +119,7 @@ struct PreparedPage
 
     bool operator==(const PreparedPage&) const = default;
 };
+Q_DECLARE_TYPEINFO(PreparedPage, Q_RELOCATABLE_TYPE);
 
 struct PreparedReport
 {

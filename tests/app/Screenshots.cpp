@@ -187,8 +187,10 @@ int main(int argc, char** argv)
     preview->setGeometry(form->frameGeometry().left() + 40, form->frameGeometry().bottom() + 40, 1100, 760);
     if (!QTest::qWaitForWindowExposed(preview))
         return 1;
+    // The preview opens at once and prepares beside the window: shown once it is done.
+    if (!QTest::qWaitFor([preview] { return !preview->isPreparing(); }, 60000))
+        return 1;
     QTest::qWait(300);
-    preview->zoomFitWidth();
     if (preview->findText(QStringLiteral("1/125")) == 0)
         preview->findText(QStringLiteral("Roll"));
     QTest::qWait(300);

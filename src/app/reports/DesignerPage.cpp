@@ -2,6 +2,8 @@
 
 #include "app/reports/DesignerCommands.h"
 #include "app/reports/DesignerProperties.h"
+#include "reports/BandLayout.h"
+#include "reports/ReportRenderer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -338,9 +340,20 @@ void DesignerPage::paintBand(QPainter& painter, int index)
     painter.setPen(bandSelected ? QPen(palette().color(QPalette::Highlight), 2) : QPen(QColor(0x90, 0x90, 0x90)));
     painter.drawRect(body.adjusted(0, 0, -1, -1));
 
+    // The objects as they print: laid out and drawn by the report's own renderer, at the
+    // page's zoom, so that what is designed is what prints.
+    PreparedPage drawn;
+    for (const ReportObject& object : band.objects)
+        drawn.objects << LayoutDesignedObject(object, band.kind);
+    painter.save();
+    painter.setClipRect(body);
+    painter.translate(body.topLeft());
+    painter.scale(m_zoom, m_zoom);
+    RenderPage(painter, drawn);
+    painter.restore();
     painter.save();
     for (int object = 0; object < band.objects.size(); ++object)
-        paintObject(painter, objectRect(index, object), band.objects[object]);
+        paintMarks(painter, objectRect(index, object), band.objects[object]);
     painter.restore();
 
     if (selection.band == index)
@@ -354,56 +367,17 @@ void DesignerPage::paintBand(QPainter& painter, int index)
         }
 }
 
-void DesignerPage::paintObject(QPainter& painter, const QRect& rect, const ReportObject& object)
+void DesignerPage::paintMarks(QPainter& painter, const QRect& rect, const ReportObject& object)
 {
-    const double scale = pixelsPerMillimetre();
-    auto linePen = [&](const LineStyle& line) {
-        return QPen(line.color, qMax(1.0, line.width * scale), Qt::SolidLine, Qt::FlatCap);
-    };
-    if (object.kind == ObjectKind::Line) {
-        painter.setPen(linePen(object.frame.line));
-        painter.drawLine(rect.topLeft(), rect.bottomRight());
-        return;
-    }
-    if (object.fill.isValid())
-        painter.fillRect(rect, object.fill);
-    if (object.kind == ObjectKind::Text) {
-        QFont font(object.font.family);
-        font.setPixelSize(qMax(1, qRound(object.font.size * 25.4 / 72 * scale)));
-        font.setBold(object.font.bold);
-        font.setItalic(object.font.italic);
-        font.setUnderline(object.font.underline);
-        painter.setFont(font);
-        painter.setPen(object.textColor);
-        int flags = object.wordWrap ? Qt::TextWordWrap : 0;
-        switch (object.align) {
-        case HorizontalAlignment::Left: case HorizontalAlignment::Justify: flags |= Qt::AlignLeft; break;
-        case HorizontalAlignment::Centre: flags |= Qt::AlignHCenter; break;
-        case HorizontalAlignment::Right: flags |= Qt::AlignRight; break;
-        }
-        switch (object.verticalAlign) {
-        case VerticalAlignment::Top: flags |= Qt::AlignTop; break;
-        case VerticalAlignment::Centre: flags |= Qt::AlignVCenter; break;
-        case VerticalAlignment::Bottom: flags |= Qt::AlignBottom; break;
-        }
-        painter.save();
-        painter.setClipRect(rect);
-        painter.drawText(rect, flags, object.text);
-        painter.restore();
-    } else if (object.kind == ObjectKind::Picture) {
+    // A picture read when the report runs shows what it will read.
+    if (object.kind == ObjectKind::Picture && object.embeddedPicture.isEmpty()) {
         painter.setPen(QColor(0x60, 0x60, 0x60));
         painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap,
                          object.pictureExpression.isEmpty() ? tr("Picture") : object.pictureExpression);
     }
-    const FrameLines& frame = object.frame;
-    if (frame.any() && (object.kind == ObjectKind::Text || object.kind == ObjectKind::Rectangle)) {
-        painter.setPen(linePen(frame.line));
-        if (frame.left) painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        if (frame.top) painter.drawLine(rect.topLeft(), rect.topRight());
-        if (frame.right) painter.drawLine(rect.topRight(), rect.bottomRight());
-        if (frame.bottom) painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    } else {
-        // An object without lines still shows where it lies.
+    // An object without lines of its own still shows where it lies.
+    const bool lined = object.kind == ObjectKind::Line || object.kind == ObjectKind::Rectangle || object.frame.any();
+    if (!lined) {
         painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));

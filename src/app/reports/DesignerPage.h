@@ -76,7 +76,7 @@ private:
     Hit hitTest(const QPoint& point) const;
     double snapped(double value) const;
     void paintBand(QPainter& painter, int band);
-    void paintObject(QPainter& painter, const QRect& rect, const ReportObject& object);
+    void paintMarks(QPainter& painter, const QRect& rect, const ReportObject& object);
     void layoutChanged();
 
     DesignerDocument& m_document;

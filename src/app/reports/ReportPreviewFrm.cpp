@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QApplication>
 #include <QTimer>
@@ -436,9 +437,11 @@ void TReportPreviewForm::zoomFitPage()
 
 void TReportPreviewForm::zoomFitWidth()
 {
-    // Room for the vertical scroll bar the wider page will need.
+    // Room for the vertical scroll bar the wider page will need, with the style's gap
+    // before it and a pixel either way for rounding, so that no horizontal bar appears.
     QSize viewport = m_scroll->maximumViewportSize();
-    viewport.rwidth() -= m_scroll->verticalScrollBar()->sizeHint().width();
+    viewport.rwidth() -= m_scroll->verticalScrollBar()->sizeHint().width() +
+                         qMax(0, m_scroll->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, m_scroll)) + 2;
     setZoom(m_view->zoomToFit(viewport, false));
 }
 

@@ -13,7 +13,9 @@
 #include "app/reports/ReportDesignerFrm.h"
 #include "reports/FrfFile.h"
 #include "reports/FunctionLibrary.h"
+#include "reports/BandLayout.h"
 
+#include "reports/ReportRenderer.h"
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -127,6 +129,35 @@ private Q_SLOTS:
     }
 
     void editsUndoBackToTheSavedFile_data()
+    // The designer draws its objects through the report's renderer: a justified text with
+    // its frame looks exactly as on a page the renderer draws.
+    void objectsAreDrawnAsTheyPrint()
+    {
+        openDesigner();
+        page()->setZoom(1.0);
+        page()->setGridStep(1000);
+        Report report = m_designer->report();
+        report.bands[0].height = 30;
+        ReportObject& title = report.bands[0].objects[0];
+        title.rect = QRectF(10, 2, 80, 24);
+        title.text = QStringLiteral("The quick brown fox jumps over the lazy dog and runs far away into the woods "
+                                    "beyond the hills, where nobody follows it");
+        title.align = HorizontalAlignment::Justify;
+        title.frame.left = title.frame.top = title.frame.right = title.frame.bottom = true;
+        m_designer->document().change(report, QStringLiteral("justify"));
+        QCoreApplication::processEvents();
+
+        const QImage shown = page()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        PreparedPage printed;
+        printed.objects << LayoutDesignedObject(m_designer->report().bands[0].objects[0], BandKind::ReportTitle);
+        QVERIFY(printed.objects.constFirst().lines.size() > 2);
+        const QImage expected =
+            RenderPageImage(printed, page()->pixelsPerMillimetre() * 25.4).convertToFormat(QImage::Format_RGB32);
+        const QRect inside = page()->objectRect(0, 0).adjusted(-1, -1, 1, 1);
+        const QPoint origin = page()->bandRect(0).topLeft();
+        QCOMPARE(shown.copy(inside), expected.copy(inside.translated(-origin)));
+    }
+
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("name");
