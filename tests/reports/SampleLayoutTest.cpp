@@ -205,4 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
                      ""}),
     [](const ::testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
+// The designer's preview shows the faults as warnings naming their page.
+TEST(Geometry, WarningsNameThePage)
+{
+    PreparedReport report;
+    report.pages.append(PreparedPage{QSizeF(100, 100), {}});
+    report.pages.append(PreparedPage{QSizeF(100, 100), {textObject("A", QRectF(10, 10, 8, 5), {"Photographer"})}});
+    PageSetup page;
+    page.paper = PaperSize::Custom;
+    page.customSize = QSizeF(100, 100);
+    EXPECT_EQ(LayoutWarnings(report, page),
+              QStringList{QStringLiteral("page 2: a line of \"A\" is wider than its object")});
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/reports/DesignerDataTree.h"
 #include "app/reports/DesignerPage.h"
+#include "app/reports/DesignerPageSetup.h"
 #include "app/reports/DesignerProperties.h"
 #include "app/reports/ExpressionEditor.h"
 #include "app/reports/ReportDesignerFrm.h"
@@ -324,6 +325,28 @@ private Q_SLOTS:
         m_designer->runPageSetup = [](PageSetup&, QWidget*) { return false; };
         m_designer->action(QStringLiteral("actPageSetup"))->trigger();
         QVERIFY(!m_designer->isModified());
+    }
+
+    // A page that could not be printed is named in the dialog and cannot be accepted.
+    void pageSetupRefusesAPageThatCannotPrint()
+    {
+        DesignerPageSetup dialog(PageSetup{});
+        auto* left = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("edtMarginLeft"));
+        auto* right = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("edtMarginRight"));
+        auto* order = dialog.findChild<QComboBox*>(QStringLiteral("cbColumnOrder"));
+        auto* fault = dialog.findChild<QLabel*>(QStringLiteral("lblFault"));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+        QVERIFY(left && right && order && fault && ok);
+        QVERIFY(ok->isEnabled());
+        left->setValue(110);
+        right->setValue(100);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY2(fault->text().contains(QStringLiteral("110, 10, 100, 10")), qPrintable(fault->text()));
+        right->setValue(10);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(fault->isHidden());
+        order->setCurrentIndex(order->findData(int(ColumnOrder::Across)));
+        QCOMPARE(dialog.page().columnOrder, ColumnOrder::Across);
     }
 
     void variablesAndQueriesAreEdited()
