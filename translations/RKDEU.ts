@@ -3529,6 +3529,14 @@ Save the changes?</source>
         <translation>PDF-Dokument</translation>
     </message>
     <message>
+        <source>PDF/A document for archiving</source>
+        <translation>PDF/A-Dokument zur Archivierung</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
         <source>Text file</source>
         <translation>Textdatei</translation>
     </message>

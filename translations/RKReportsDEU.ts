@@ -299,5 +299,17 @@
         <source>Aggregates</source>
         <translation>Aggregate</translation>
     </message>
+    <message>
+        <source>The picture %1 does not exist; its frame stays empty</source>
+        <translation>Das Bild %1 gibt es nicht; sein Rahmen bleibt leer</translation>
+    </message>
+    <message>
+        <source>The picture %1 is not a file; its frame stays empty</source>
+        <translation>Das Bild %1 ist keine Datei; sein Rahmen bleibt leer</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be read (%2); its frame stays empty</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden (%2); sein Rahmen bleibt leer</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,8 @@ public:
     virtual QVariant aggregate(const ExpressionNode& node) = 0;
     // Ends the page now and goes on at the top of a new one.
     virtual void newPageNow() = 0;
+    // Something the user should know that does not stop the report.
+    virtual void warn(const QString& /*warning*/) {}
 };
 
 class Expression

@@ -125,8 +125,12 @@ struct PreparedReport
 {
     QString title;
     QList<PreparedPage> pages;
+    // What the user should know of the run that prepared it (a picture that could not be
+    // read), each once. Not saved: a loaded report has none.
+    QStringList warnings;
 
-    bool operator==(const PreparedReport&) const = default;
+    // The same pages under the same title, whatever their runs warned of.
+    bool operator==(const PreparedReport& other) const { return title == other.title && pages == other.pages; }
 };
 
 // A picture as the PNG bytes that saved reports and exports embed.

@@ -118,6 +118,11 @@ public:
     // Takes effect once the band that called it is placed: the page ends there and the
     // next band starts at the very top of the next page.
     void newPageNow() override { m_newPageRequested = true; }
+    void warn(const QString& warning) override
+    {
+        if (!m_out.warnings.contains(warning))
+            m_out.warnings.append(warning);
+    }
 
 private:
     enum class Stage { Start, OpenChain, Rows, Summary, Done };

@@ -128,11 +128,11 @@ inline constexpr char RowTorn[] = QT_TRANSLATE_NOOP(
 
 // A picture object's file, which leaves its frame empty. %1: the file; %2: the reader's
 // reason.
-inline constexpr char PictureMissing[] =
+inline constexpr char ReportPictureMissing[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 does not exist; its frame stays empty");
-inline constexpr char PictureNotAFile[] =
+inline constexpr char ReportPictureNotAFile[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 is not a file; its frame stays empty");
-inline constexpr char PictureUnreadable[] =
+inline constexpr char ReportPictureUnreadable[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "The picture %1 could not be read (%2); its frame stays empty");
 
 inline constexpr char CategoryDateAndTime[] = QT_TRANSLATE_NOOP("Rollkeeper", "Date and time");

@@ -4,6 +4,7 @@
 
 #include "cli/Command.h"
 
+#include "db/Sqlite.h"
 #include "reports/ReportFolders.h"
 
 #include "../reports/RunReports.h"
@@ -252,6 +253,27 @@ TEST_F(ReportCommand, JsonTellsTheOutcome)
     object = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(object.value(QStringLiteral("success")).toBool(), false);
     EXPECT_EQ(object.value(QStringLiteral("error")).toString(), QStringLiteral("The database holds no roll 7"));
+}
+
+// A picture that cannot be read leaves its frame empty and is a warning on stderr and in
+// the JSON; the report is written all the same.
+TEST_F(ReportCommand, PicturesThatCannotBeReadAreWarnings)
+{
+    const QString missing = out.path(QStringLiteral("gone.jpg"));
+    ExecuteSql(db.connection.handle(),
+               QStringLiteral("UPDATE Frames SET PictureFileName = '%1' WHERE RollNumber = 1").arg(missing));
+    const QString file = out.path(QStringLiteral("sheet.pdf"));
+    const CliRun run = RunCli({QStringLiteral("--json"), QStringLiteral("report"), QStringLiteral("--db"), db.file(),
+                               QStringLiteral("--report"),
+                               rktest::resourcePath(QStringLiteral("reports/Contact sheet.frf")),
+                               QStringLiteral("--out"), file});
+    ASSERT_EQ(run.exitCode, cli::Success) << run.err.toStdString();
+    const QString warning =
+        QStringLiteral("The picture %1 does not exist; its frame stays empty").arg(QDir::toNativeSeparators(missing));
+    EXPECT_EQ(run.err, QStringLiteral("Warning: ") + warning + QLatin1Char('\n'));
+    const QJsonObject object = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(object.value(QStringLiteral("warnings")).toArray(), QJsonArray{warning});
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 // The program's own functions, all fourteen, in a report run from the command line, as

@@ -43,7 +43,10 @@ PreparedReport pageOfTexts(const QStringList& texts, const FontSpec& font = {})
         page.objects.append(object);
         top += 8;
     }
-    return PreparedReport{QStringLiteral("Words"), {page}};
+    PreparedReport report;
+    report.title = QStringLiteral("Words");
+    report.pages = {page};
+    return report;
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ void TReportPreviewForm::takePages()
             m_report.title = title;
         m_preparation.reset();
         pnlPrepare->hide();
+        showWarnings();
     } else {
         m_report.pages.append(m_preparation->takePages());
         if (progress.totalPages >= 0)
@@ -361,10 +362,32 @@ QAction* TReportPreviewForm::action(const QString& objectName) const
     return nullptr;
 }
 
+void TReportPreviewForm::showWarnings()
+{
+    // A few lines at most; all of them in the tool tip.
+    constexpr int kShownWarnings = 3;
+    if (!lblWarnings) {
+        lblWarnings = new QLabel(this);
+        lblWarnings->setObjectName(QStringLiteral("lblWarnings"));
+        lblWarnings->setTextFormat(Qt::PlainText);
+        lblWarnings->setWordWrap(true);
+        layout()->addWidget(lblWarnings);
+    }
+    const QStringList& warnings = m_report.warnings;
+    QStringList shown = warnings.mid(0, kShownWarnings);
+    if (warnings.size() > kShownWarnings)
+        shown << tr("… and %1 more").arg(warnings.size() - kShownWarnings);
+    lblWarnings->setText(shown.join(QLatin1Char('\n')));
+    lblWarnings->setToolTip(warnings.size() > kShownWarnings ? warnings.join(QLatin1Char('\n')) : QString());
+    lblWarnings->setAccessibleName(lblWarnings->text());
+    lblWarnings->setVisible(!warnings.isEmpty());
+}
+
 void TReportPreviewForm::reportChanged()
 {
     setWindowTitle(m_report.title.isEmpty() ? tr("Preview") : tr("Preview - %1").arg(m_report.title));
     setAccessibleName(windowTitle());
+    showWarnings();
     m_hits.clear();
     m_currentHit = -1;
     m_findText.clear();

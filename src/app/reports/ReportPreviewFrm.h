@@ -129,6 +129,8 @@ private:
 
     QAction* addTool(QToolBar* bar, const QString& name, const QString& caption, const QString& icon);
     void reportChanged();
+    // Under the pages, what the run that prepared them warns of (pictures left empty).
+    void showWarnings();
     void updateStates();
     void showHit();
     void zoomBy(int steps);
@@ -153,6 +155,7 @@ private:
     QLabel* lblPrepare = nullptr;
     QProgressBar* pbPrepare = nullptr;
     QPushButton* btnCancelPrepare = nullptr;
+    QLabel* lblWarnings = nullptr;
     qsizetype m_totalPages = -1;
     bool m_zoomChosen = false;  // the opening zoom is set, or the user chose one
 };

@@ -8,7 +8,8 @@
 //
 // The database is read through one read-only snapshot, so a report never changes it and
 // never waits for a program adding to it. With --json one object: success, file, format,
-// pages, and error when it failed (--list: an array of name and path).
+// pages, warnings, and error when it failed (--list: an array of name and path). Warnings
+// (a picture that could not be read: its frame stays empty) also go to stderr.
 
 #include "cli/DatabaseCommand.h"
 #include "cli/CliTexts.h"
@@ -130,6 +131,7 @@ struct ReportOutcome
     QString file;
     QString format;
     qsizetype pages = 0;
+    QStringList warnings;  // of the run: pictures that could not be read
     QString error;
 };
 
@@ -138,7 +140,8 @@ void printJson(const ReportOutcome& outcome, CliContext& context)
     QJsonObject object{{QStringLiteral("success"), outcome.error.isEmpty()},
                        {QStringLiteral("file"), QDir::toNativeSeparators(outcome.file)},
                        {QStringLiteral("format"), outcome.format},
-                       {QStringLiteral("pages"), outcome.pages}};
+                       {QStringLiteral("pages"), outcome.pages},
+                       {QStringLiteral("warnings"), QJsonArray::fromStringList(outcome.warnings)}};
     if (!outcome.error.isEmpty())
         object.insert(QStringLiteral("error"), oneLine(outcome.error));
     context.out << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
@@ -240,6 +243,7 @@ private:
             ReportData data = ReportRunData(chosen ? static_cast<ReportDataSource&>(*chosen) : *database);
             const PreparedReport prepared = PrepareReport(report, data, parser.value(m_report));
             outcome.pages = prepared.pages.size();
+            outcome.warnings = prepared.warnings;
             progress.show(RKText(outcome.pages == 1 ? text::ExportingOnePage : text::ExportingPages)
                               .arg(outcome.pages)
                               .arg(format.name.toUpper()));
@@ -253,6 +257,8 @@ private:
             return fail(outcome, errorText(error), context);
         }
         progress.end();
+        for (const QString& warning : std::as_const(outcome.warnings))
+            printError(context, RKText(text::Warning) + warning);
         if (context.json)
             printJson(outcome, context);
         else

@@ -10,6 +10,7 @@
 #include "reports/ReportFormats.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPrinter>
@@ -265,6 +266,25 @@ private Q_SLOTS:
                 QCOMPARE(bytes, FindReportExportFormat(written)->write(form->report()));
             QVERIFY(QFile::remove(path));
         }
+    }
+
+    // What the run warned of (pictures left empty) stands under the pages, a few lines
+    // and all of them in the tool tip; a report loaded has none.
+    void showsTheWarningsOfItsRun()
+    {
+        PreparedReport report = sampleReport(1);
+        report.warnings = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        TReportPreviewForm* form = preview(report);
+        auto* warnings = form->findChild<QLabel*>(QStringLiteral("lblWarnings"));
+        QVERIFY(warnings != nullptr);
+        QVERIFY(warnings->isVisible());
+        QCOMPARE(warnings->text(), QStringLiteral("a\nb\nc\n… and 1 more"));
+        QCOMPARE(warnings->toolTip(), QStringLiteral("a\nb\nc\nd"));
+
+        const QString frp = m_dir.filePath(QStringLiteral("warned.frp"));
+        QVERIFY(form->saveTo(frp, TReportPreviewForm::saveFilters().constFirst()));
+        QVERIFY(form->loadFrom(frp));
+        QVERIFY(!warnings->isVisible());
     }
 
     void damagedSavedReportIsRefused()
