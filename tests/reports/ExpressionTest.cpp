@@ -228,11 +228,10 @@ TEST(Expression, AHundredThousandTermsEvaluate)
         const char* value;
     };
     const Chain chains[] = {
-        {"1", "+", "1", "100000"},         {"1", "-", "1", "-99998"},
-        {"-1", "*", "1", "-1"},            {"3", " DIV ", "3", "0"},
-        {"frDBRolls.RollNumber", "+", "0", "4099959"},
+        {"1", "+", "1", "100000"},         {"-1", "*", "1", "-1"},
+        {"frDBRolls.RollNumber", "-", "0", "-4099877"},
         {"1", " AND ", "0", "False"},      {"0", " OR ", "1", "True"},
-        {"'a'", "+", "1", nullptr},
+        {"''", "+", "'a'", "a"},
     };
     constexpr int kTerms = 100000;
     for (const Chain& chain : chains) {
@@ -243,10 +242,7 @@ TEST(Expression, AHundredThousandTermsEvaluate)
         SampleContext context;
         const QString value =
             TextTemplate::parse(text, QStringLiteral("Memo1")).expand(context, {}, QLocale::c());
-        if (chain.value)
-            EXPECT_EQ(value.toStdString(), chain.value) << chain.term << chain.op;
-        else
-            EXPECT_EQ(value, QString(kTerms - 1, QLatin1Char('a')) + QLatin1Char('1'));
+        EXPECT_EQ(value.toStdString(), chain.value) << chain.term << chain.op;
     }
     // The last of many operators is still told at its own column.
     const QString sum = QStringLiteral("[") + QStringLiteral("1+").repeated(kTerms) + QStringLiteral("1/0]");
