@@ -14,6 +14,10 @@
 //   report_peak_mb       the most memory the program held up to here (resident, MB)
 //   report_scaling_ratio preparing 4,000 rolls against preparing 2,000 (processor time;
 //                        2 when the time grows with the rolls and no faster)
+// First of all, before anything else takes memory, the "Contact sheet" of 2 rolls of 36
+// frames, each frame a scan of its own of 5400 × 3600 dots (JPEG):
+//   report_pictures_ms       preparing it and writing its PDF
+//   report_pictures_peak_mb  the most memory the program held up to then (resident, MB)
 // Each figure is wall time; the same with "_cpu" is the processor time this program
 // spent, which a machine busy with other work does not inflate.
 
@@ -32,7 +36,10 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -122,12 +129,72 @@ double peakMegabytes()
 
 }  // namespace
 
+namespace {
+
+constexpr int ScanFrames = 72;
+
+// A scan of 5400 × 3600 dots, a JPEG of a few megabytes. Made by a process of its own, so
+// that making it adds nothing to the figures' memory.
+int makeScan(const QString& fileName)
+{
+    QImage scan(5400, 3600, QImage::Format_RGB32);
+    for (int y = 0; y < scan.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scan.scanLine(y));
+        for (int x = 0; x < scan.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x * y) % 251);
+    }
+    return scan.save(fileName, "JPEG", 90) ? 0 : 1;
+}
+
+// The contact sheet of 72 frames, each with a scan of its own.
+bool contactSheetOfScans(const QString& folder)
+{
+    const QString first = QDir(folder).filePath(QStringLiteral("scan0.jpg"));
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--make-scan"), first}) != 0)
+        return false;
+    for (int i = 1; i < ScanFrames; ++i)
+        QFile::copy(first, QDir(folder).filePath(QStringLiteral("scan%1.jpg").arg(i)));
+    const QString databaseFile = QDir(folder).filePath(QStringLiteral("scans.rkdb"));
+    CreateDatabaseFile(kNativeDatabaseFormat, databaseFile);
+    {
+        DbConnection db;
+        db.open(databaseFile);
+        QString folderText = QDir(folder).absolutePath();
+        folderText.replace(QLatin1Char('\''), QStringLiteral("''"));
+        ExecuteSql(db.handle(), QStringLiteral(
+            "INSERT INTO Rolls (RollNumber, Photographer, CameraType, ISO) VALUES (1, 'Ansel Adams', 'F100', '400'), "
+            "(2, 'Ansel Adams', 'F100', '400');"
+            "WITH RECURSIVE f(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM f WHERE n < 36) "
+            "INSERT INTO Frames (RollNumber, FrameNumber, ShutterSpeed, Aperture, PictureFileName) "
+            "SELECT RollNumber, n, '1/125', 'f8', '%1/scan' || ((RollNumber - 1) * 36 + n - 1) || '.jpg' "
+            "FROM Rolls, f;").arg(folderText));
+    }
+    Stopwatch watch;
+    const QString sheet = QFileInfo(QStringLiteral(RK_SAMPLE_REPORT)).dir().filePath(QStringLiteral("Contact sheet.frf"));
+    DatabaseReportSource source(databaseFile);
+    ReportData data(source);
+    const PreparedReport prepared = PrepareReport(LoadReport(sheet), data);
+    const QByteArray pdf = ExportPdf(prepared);
+    watch.print("report_pictures");
+    std::printf("report_pictures_peak_mb=%.1f\n", peakMegabytes());
+    return !pdf.isEmpty() && prepared.warnings.isEmpty();
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--make-scan") == 0)
+        return makeScan(QString::fromLocal8Bit(argv[2]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    {
+        QTemporaryDir scans;
+        if (!contactSheetOfScans(scans.path()))
+            return 1;
+    }
     const QStringList arguments = QCoreApplication::arguments();
     const QString reportFile = arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT);
     const Report report = LoadReport(reportFile);
