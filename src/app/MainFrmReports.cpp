@@ -11,6 +11,7 @@
 #include "db/Table.h"
 #include "model/Errors.h"
 #include "reports/FrfFile.h"
+#include "reports/PageGeometry.h"
 #include "reports/ReportFolders.h"
 #include "reports/DatabaseReportSource.h"
 #include "reports/ReportPreparationThread.h"
@@ -347,6 +348,8 @@ void TMainForm::designReport(DatabaseWindow& view)
         PreparedReport prepared;
         if (!prepareOnView(shown, designer.fileName(), source, prepared, parent))
             return;
+        // What is being designed is shown with what of its layout would print wrongly.
+        prepared.warnings += LayoutWarnings(prepared, shown.page);
         // Over the modal designer, and modal itself, so that the designer waits for it.
         auto* preview = new TReportPreviewForm(std::move(prepared), parent);
         preview->helpOpener = [this](QWidget* owner, int context) { return m_helpOpener(owner, context); };
