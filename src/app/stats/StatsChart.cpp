@@ -283,7 +283,8 @@ void StatsChart::paintBars(QPainter& painter, const QRectF& area, qint64 top, qr
     }
     for (int i = 0; i < count; ++i) {
         const qreal y = chart.top() + (i + (i >= unknownFrom ? gap : 0.0)) * slot;
-        const qreal height = slot >= 4 ? slot * 0.7 : slot;
+        // A few bins make no broad slabs: a bar is at most about two lines high.
+        const qreal height = slot >= 4 ? std::min(slot * 0.7, metrics.height() * 2.2) : slot;
         const qreal barTop = y + (slot - height) / 2;
         const QRectF part(chart.left(), barTop, chart.width() * double(bins[i].Count) / double(axisTop), height);
         const QRectF full = wideOpen

@@ -82,6 +82,9 @@ StatsFrm::StatsFrm(ChildHost* host, TBaseView* view)
     buildLayout();
     retranslateUi();
     resize(DpiScaled(this, 980), DpiScaled(this, 560));
+    // The chart takes the room; the list and the table what their texts need.
+    const int listWidth = lstStatistics->sizeHintForColumn(0) + 2 * lstStatistics->frameWidth() + DpiScaled(this, 8);
+    splCharts->setSizes({listWidth, DpiScaled(this, 520), DpiScaled(this, 240)});
 }
 
 StatsFrm::~StatsFrm() = default;
@@ -157,6 +160,9 @@ void StatsFrm::buildLayout()
     tblValues->setSelectionMode(QAbstractItemView::SingleSelection);
     tblValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblValues->verticalHeader()->hide();
+    // Rows as high as their text: the table is read down, like a list.
+    tblValues->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblValues->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + DpiScaled(this, 6));
     tblValues->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblValues->setWordWrap(false);
     splCharts->addWidget(lstStatistics);
@@ -166,6 +172,7 @@ void StatsFrm::buildLayout()
     splCharts->setStretchFactor(1, 1);
     splCharts->setStretchFactor(2, 0);
     splCharts->setCollapsible(1, false);
+
 
     lblSummary = named(new QLabel(this), "lblSummary");
     lblSummary->setTextFormat(Qt::PlainText);

@@ -58,8 +58,10 @@ void TBaseView::buildShownRowsBar()
     lblShownRows = new QLabel(pnlShownRows);
     lblShownRows->setObjectName(QStringLiteral("lblShownRows"));
     lblShownRows->setTextFormat(Qt::PlainText);
+    // The list is narrow: the text takes a second line rather than being cut.
+    lblShownRows->setWordWrap(true);
     lblShownRows->setMinimumWidth(0);
-    lblShownRows->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblShownRows->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
     auto* showAll = new QToolButton(pnlShownRows);
     showAll->setObjectName(QStringLiteral("btnShowAllRows"));
     row->addWidget(lblShownRows, 1);

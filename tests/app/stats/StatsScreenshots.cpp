@@ -19,14 +19,16 @@
 namespace {
 
 // 2,000 rolls of 36 detailed frames, a roll every three or four days from 2005 on, taken
-// with four lenses by three photographers, in every exposure mode.
+// with five lenses by three photographers, in every exposure mode. Focal lengths and
+// apertures are the camera's codes: 5 mm times 2 to the code/24, f 2 to the code/12.
 TRKRollSet largeRollSet()
 {
     struct Lens
     {
-        uint8_t minFocal, maxFocal, maxAperture;  // focal codes as the camera writes them
+        uint8_t minFocal, maxFocal, maxAperture;
     };
-    const Lens lenses[] = {{47, 47, 12}, {66, 66, 6}, {41, 78, 18}, {35, 47, 24}};
+    // 50mm f1.4, 35mm f2, 85mm f1.8, 28-105mm f3.5, 20mm f2.8.
+    const Lens lenses[] = {{80, 80, 6}, {67, 67, 12}, {98, 98, 10}, {60, 105, 22}, {48, 48, 18}};
     const QString photographers[] = {QStringLiteral("Ann Archer"), QStringLiteral("Ben Bell"),
                                      QStringLiteral("Cleo Clark")};
     QRandomGenerator random(2005);
@@ -39,14 +41,14 @@ TRKRollSet largeRollSet()
         r.CameraType = QStringLiteral("F100");
         r.Date = QDateTime(QDate(2005, 1, 3).addDays(roll * 7 / 2), QTime(10, 0));
         set.Rolls.append(r);
-        const Lens& lens = lenses[(roll / 40 + roll % 3) % 4];
+        const Lens& lens = lenses[(roll / 40 + roll % 3) % 5];
         for (int frame = 1; frame <= 36; ++frame) {
             TRKFrame f;
             f.RecordingMode = 1;
             f.RollNumber = roll;
             f.FrameNumber = uint8_t(frame);
             f.ShutterSpeed = uint8_t(30 + random.bounded(30));
-            f.Aperture = uint8_t(lens.maxAperture + random.bounded(30));
+            f.Aperture = uint8_t(lens.maxAperture + random.bounded(std::max(1, 40 - lens.maxAperture)) * (frame % 4 != 0));
             f.Focal = uint8_t(lens.minFocal + random.bounded(lens.maxFocal - lens.minFocal + 1));
             f.LensMinFocal = lens.minFocal;
             f.LensMaxFocal = lens.maxFocal;
