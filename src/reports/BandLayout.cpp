@@ -102,7 +102,8 @@ void fitText(const CompiledObject& compiled, const QString& text, bool grows)
     compiled.lastLines = CutLines(lines, object.font, width, linesThatFit(height, lineHeight));
 }
 
-PreparedObject layoutObject(const CompiledObject& compiled, const ReportBand& band, ExpressionContext& context)
+PreparedObject layoutObject(const CompiledObject& compiled, const ReportBand& band, ExpressionContext& context,
+                            const QLocale& locale)
 {
     const ReportObject& object = *compiled.object;
     const bool stretchBand = band.options.stretch;
@@ -113,7 +114,7 @@ PreparedObject layoutObject(const CompiledObject& compiled, const ReportBand& ba
     prepared.rect = object.rect;
     switch (object.kind) {
     case ObjectKind::Text: {
-        const QString text = compiled.text.expand(context, object.format, QLocale::system());
+        const QString text = compiled.text.expand(context, object.format, locale);
         const bool grows = object.stretch && stretchBand;
         if (text != compiled.lastText || !compiled.laidOut) {
             fitText(compiled, text, grows);
@@ -160,6 +161,8 @@ BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bo
         return instance;
     }
     instance.objects.reserve(band.objects.size());
+    // Asked once a band: every object of it shows its values in the same regional settings.
+    const QLocale locale = QLocale::system();
     for (const CompiledObject& object : band.objects) {
         if (sizeOnly && !(object.object->kind == ObjectKind::Text && object.object->stretch)) {
             // Its frame is all that counts for the band's height.
@@ -170,7 +173,7 @@ BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bo
             instance.complete = false;
             continue;
         }
-        PreparedObject prepared = layoutObject(object, *band.band, context);
+        PreparedObject prepared = layoutObject(object, *band.band, context, locale);
         // A grown object keeps the room the design leaves below it: the band grows with it.
         if (band.band->options.stretch)
             instance.height = qMax(instance.height, prepared.rect.bottom() + roomBelow(*object.object, *band.band));
