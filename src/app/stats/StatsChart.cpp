@@ -190,8 +190,11 @@ void StatsChart::paintColumns(QPainter& painter, const QRectF& area, qint64 top,
     const bool across = labelWidth + metrics.averageCharWidth() <= slot;
     const qreal labelHeight = across ? metrics.height() : std::min(labelWidth, area.height() * 0.3) + pad * 0.5;
     const int every = across ? 1 : std::max(1, int(std::ceil(metrics.height() * 1.1 / slot)));
-    const QRectF chart(left, area.top() + metrics.height() * 1.3, area.right() - left,
-                       area.bottom() - legendHeight - labelHeight - pad * 0.5 - (area.top() + metrics.height() * 1.3));
+    // Below the unit's caption, with room for the top mark's half line and a count above
+    // the highest column.
+    const qreal chartTop = area.top() + metrics.height() * 1.8;
+    const QRectF chart(left, chartTop, area.right() - left,
+                       area.bottom() - legendHeight - labelHeight - pad * 0.5 - chartTop);
     if (chart.height() <= 0 || slot <= 0)
         return;
 
