@@ -3553,10 +3553,6 @@ Save the changes?</source>
         <translation>RTF-Dokument</translation>
     </message>
     <message>
-        <source>PDF/A document for archiving</source>
-        <translation>PDF/A-Dokument zur Archivierung</translation>
-    </message>
-    <message>
         <source>Excel workbook</source>
         <translation>Excel-Arbeitsmappe</translation>
     </message>
@@ -3700,10 +3696,6 @@ Save the changes?</source>
         <source>Preparing page %1</source>
         <translation>Seite %1 wird vorbereitet</translation>
     </message>
-</context>
-<context>
-    <name>TScanForm</name>
-    <message>
     <message>
         <source>&quot;%1&quot; ends in .%2, but the chosen type is %3.
 Save it as %4?</source>
@@ -3716,6 +3708,10 @@ Save it as %3 under this name?</source>
         <translation>&quot;%1&quot; endet nicht auf .%2.
 Unter diesem Namen als %3 speichern?</translation>
     </message>
+</context>
+<context>
+    <name>TScanForm</name>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

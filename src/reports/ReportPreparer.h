@@ -51,13 +51,13 @@ public:
     bool counting() const;
     // The pages of the pass under way that are finished and will not change.
     qsizetype pagesDone() const;
+    // The number of pages the report will have once the counting pass has told it; -1
+    // before, and for a report prepared in one pass until it is prepared.
+    qsizetype totalPages() const;
     // The report as far as it is prepared (the last of its pages may yet change).
     const PreparedReport& report() const;
     PreparedReport take();
 
-    // The number of pages the report will have once the counting pass has told it; -1
-    // before, and for a report prepared in one pass until it is prepared.
-    qsizetype totalPages() const;
 private:
     struct State;
     std::unique_ptr<State> m_state;

@@ -13,10 +13,10 @@
 #include "app/reports/ExpressionEditor.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "reports/FrfFile.h"
-#include "reports/FunctionLibrary.h"
 #include "reports/BandLayout.h"
-
+#include "reports/FunctionLibrary.h"
 #include "reports/ReportRenderer.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -129,7 +129,6 @@ private Q_SLOTS:
         m_designer.reset();
     }
 
-    void editsUndoBackToTheSavedFile_data()
     // The designer draws its objects through the report's renderer: a justified text with
     // its frame looks exactly as on a page the renderer draws.
     void objectsAreDrawnAsTheyPrint()
@@ -159,6 +158,7 @@ private Q_SLOTS:
         QCOMPARE(shown.copy(inside), expected.copy(inside.translated(-origin)));
     }
 
+    void editsUndoBackToTheSavedFile_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("name");
