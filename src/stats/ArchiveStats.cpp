@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr QLatin1StringView Millimetres(rktext::Millimetres);
+const QLatin1StringView Millimetres(rktext::Millimetres);
 
 // The label of a text left empty.
 ValueKey shownKey(ValueKey key)

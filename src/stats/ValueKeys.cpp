@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QLatin1StringView Millimetres(rktext::Millimetres);
+const QLatin1StringView Millimetres(rktext::Millimetres);
 
 ValueKey unknown(const QString& text)
 {
