@@ -70,13 +70,16 @@ QByteArray ReadAll(const QString& fileName)
 
 bool PngHoldsRawProfileExif(const QString& fileName)
 {
-    const QList<Chunk> chunks = ChunksOf(ReadAll(fileName));
+    // The chunks are views into the bytes, which must outlive them.
+    const QByteArray png = ReadAll(fileName);
+    const QList<Chunk> chunks = ChunksOf(png);
     return std::any_of(chunks.cbegin(), chunks.cend(), IsRawProfileExif);
 }
 
 std::optional<PictureResolution> PngResolution(const QString& fileName)
 {
-    for (const Chunk& chunk : ChunksOf(ReadAll(fileName))) {
+    const QByteArray png = ReadAll(fileName);
+    for (const Chunk& chunk : ChunksOf(png)) {
         // Pixels per metre, when the unit byte says metres.
         if (chunk.Type == "pHYs" && chunk.Data.size() == 9 && chunk.Data.at(8) == 1) {
             const quint32 x = BigEndian32(chunk.Data.data());
