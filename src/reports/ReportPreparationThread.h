@@ -12,21 +12,24 @@
 //
 // The data the report reads is made by the opener on the preparing thread and used there
 // only (a DatabaseReportSource: a snapshot of the file, so nothing the window does
-// meanwhile moves what the report reads). The thread stores what it has done under a
-// mutex and posts a wake-up (progressed) to the owner's thread, at most one at a time; the
-// owner takes the finished pages and, at the end, the prepared report or the failure.
+// meanwhile moves what the report reads). The thread hands what it has done over to the
+// owner's thread (a HandOver: stored under a mutex, a wake-up without data, progressed);
+// the owner takes the finished pages and, at the end, the prepared report or the failure.
 //
 // Owned by one thread (the one that made it), which alone calls its functions. cancel()
 // asks the thread to stop after the step under way; destroying it cancels and waits for
 // that step. A failure while opening or preparing ends the run with its message.
 
+#include "model/HandOver.h"
 #include "reports/PreparedReport.h"
 #include "reports/ReportModel.h"
 
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class ReportData;
 
@@ -77,13 +80,20 @@ Q_SIGNALS:
     void progressed();
 
 private:
-    struct Shared;
+    // What the thread has done and the owner has not yet taken.
+    struct Done
+    {
+        Progress progress;
+        QList<PreparedPage> pages;  // finished, not yet taken
+        PreparedReport report;
+    };
     void run();
-    void publish(const std::function<void(Shared&)>& change);
 
     Report m_report;
     QString m_reportFile;
     Opener m_opener;
-    std::shared_ptr<Shared> m_shared;
-    class QThread* m_thread = nullptr;
+    HandOver<Done> m_done;
+    std::atomic_bool m_cancelled = false;
+    // Joined before anything above goes, so that all the thread did is seen as done.
+    std::thread m_thread;
 };
