@@ -7,22 +7,12 @@
 
 #include "settings/Settings.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <tuple>
 
-namespace {
-
-// The event type of the camera thread's wake-ups: it carries nothing, what is pending is
-// read under the state lock.
-QEvent::Type WakeEventType()
+TCamera::TCamera()
 {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
+    connect(&FState.notifier(), &HandOverNotifier::arrived, this, &TCamera::TakeHandOver);
 }
-
-}  // namespace
-
-TCamera::TCamera() = default;
 
 TCamera::TCamera(const CameraRequest& request)
     : TCamera()
@@ -58,8 +48,8 @@ TCamera::TCamera(bool freeOnTerminate, const QString& port, uint8_t operation,
 
 TCamera::~TCamera()
 {
-    // Wake-ups still queued for this object are dropped by QObject's destructor, on this
-    // thread; StopAndWait has ordered their making before that.
+    // Wake-ups still queued are dropped with the hand-over, on this thread; StopAndWait
+    // has ordered their making before that.
     StopAndWait();
 }
 
@@ -73,16 +63,14 @@ void TCamera::StopAndWait()
             ServeProgress();
     }
     wait();
-    // The thread posts nothing after it has returned. Taking its lock once more orders
-    // all it did, the wake-ups it left queued included, before this object and those
-    // events are freed.
+    // The thread hands nothing over after its end. Reading that end orders all it did,
+    // the wake-ups it left queued included, before this object and those are freed.
     Ended();
 }
 
 bool TCamera::Ended() const
 {
-    const std::lock_guard lock(FStateLock);
-    return FEnded;
+    return FState.read([](const TState& state) { return state.Ended; });
 }
 
 QString TCamera::ResultMessage() const
@@ -103,14 +91,18 @@ bool TCamera::Terminated() const
 void TCamera::run()
 {
     Execute();
+    CameraOutput output;
     try {
-        FOutput = Output();
+        output = Output();
     } catch (...) {
         // No memory for a copy: the result stands, the output stays empty.
     }
     // The last thing the thread does with this object: nothing may touch it once the
     // creating thread may free it.
-    Wake([this] { FEnded = true; });
+    FState.publish([&output](TState& state) {
+        state.Output = std::move(output);
+        state.Ended = true;
+    });
 }
 
 CameraOutput TCamera::Output() const
@@ -172,77 +164,42 @@ void TCamera::Pause(unsigned long ms)
 
 void TCamera::ReportProgress(uint8_t percent)
 {
-    Wake([this, percent] {
-        FProgress = percent;
-        FProgressPending = true;
+    FState.publish([percent](TState& state) {
+        state.Progress = percent;
+        state.ProgressPending = true;
     });
     // The creating thread answers from its event loop, or serves the step while it
     // waits to destroy this object.
-    std::unique_lock lock(FStateLock);
-    FProgressAnswered.wait(lock, [this] { return !FProgressPending; });
+    FState.waitUntil([](const TState& state) { return !state.ProgressPending; });
 }
 
 void TCamera::SetProgressSwitch(bool on)
 {
     // The creating thread reads the switch whenever it serves a step, also while it
     // stops this thread and the body is turning the switch off.
-    const std::lock_guard lock(FStateLock);
-    FProgressSwitch = on;
+    FState.take([on](TState& state) { state.ProgressSwitch = on; });
 }
 
-template <typename Mark>
-void TCamera::Wake(Mark mark)
+void TCamera::TakeHandOver()
 {
-    // Made here, before the unlock, so the creating thread's lock orders it before Qt
-    // delivers or drops (and frees) it.
-    auto event = std::make_unique<QEvent>(WakeEventType());
-    {
-        const std::lock_guard lock(FStateLock);
-        mark();
-    }
-    QCoreApplication::postEvent(this, event.release());
-}
-
-void TCamera::customEvent(QEvent* event)
-{
-    // Nothing of the event is read before the lock is taken: it was made on the camera
-    // thread.
-    {
-        const std::lock_guard lock(FStateLock);
-    }
-    if (event->type() != WakeEventType()) {
-        QThread::customEvent(event);
-        return;
-    }
     if (!ServeProgress() || FFinishedSent)
         return;
     FFinishedSent = true;
     wait();  // the body has returned; what is left of the thread ends at once
-    Q_EMIT finished(ResultCode, FOutput);
+    const CameraOutput output = FState.read([](const TState& state) { return state.Output; });
+    Q_EMIT finished(ResultCode, output);
     HandleFinished();
 }
 
 bool TCamera::ServeProgress()
 {
-    uint8_t percent = 0;
-    bool pending = false;
-    bool shown = false;
-    bool ended = false;
-    {
-        const std::lock_guard lock(FStateLock);
-        pending = FProgressPending;
-        percent = FProgress;
-        shown = FProgressSwitch;
-        ended = FEnded;
-    }
+    const auto [pending, percent, shown, ended] = FState.read([](const TState& state) {
+        return std::tuple(state.ProgressPending, state.Progress, state.ProgressSwitch, state.Ended);
+    });
     if (pending) {
         if (shown)
             Q_EMIT progress(percent);
-        {
-            const std::lock_guard lock(FStateLock);
-            FProgressPending = false;
-        }
-        FProgressAnswered.notify_all();
+        FState.take([](TState& state) { state.ProgressPending = false; });
     }
     return ended;
 }

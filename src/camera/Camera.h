@@ -10,12 +10,12 @@
 // it, and finished(result, output), once the camera thread has ended. A receiver needs
 // nothing else from the object.
 //
-// The camera thread wakes the creating thread with an event it allocates itself and
-// posts only after it has recorded, under a standard mutex, what is pending; the
-// creating thread takes that mutex before it looks at the event. ThreadSanitizer cannot
-// see the locks inside Qt's event queue, but it sees the mutex, so everything the camera
-// thread wrote (the event included) is ordered before the creating thread reads it and
-// before Qt frees the event.
+// The camera thread hands what is pending (a progress step, its end and output) to the
+// creating thread through a HandOver: it records it under a standard mutex and posts a
+// wake-up without data; the creating thread reads it under the same mutex. The last
+// thing the camera thread does is to hand over its end, and the creating thread reads
+// that end before the object goes, so everything the camera thread did is ordered before
+// by a lock ThreadSanitizer sees (Qt's own end-of-thread wait is invisible to it).
 //
 // The creating thread must keep its event loop running while the camera runs (the
 // synchronous runner in CameraOperations.h does that with a nested loop).
@@ -23,13 +23,12 @@
 #include "camera/CameraDetail.h"
 #include "camera/CameraRequest.h"
 #include "model/DataStructures.h"
+#include "model/HandOver.h"
 
 #include <QPointer>
 #include <QString>
 #include <QThread>
 
-#include <condition_variable>
-#include <mutex>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,11 +154,7 @@ protected:
 private:
     void run() final;
     // The creating thread takes the camera thread's wake-ups here.
-    void customEvent(QEvent* event) override;
-    // Camera thread: marks what is pending (under FStateLock) and wakes the creating
-    // thread.
-    template <typename Mark>
-    void Wake(Mark mark);
+    void TakeHandOver();
     // Creating thread: answers a waiting progress step; returns whether the body has
     // ended since.
     bool ServeProgress();
@@ -170,12 +165,15 @@ private:
     QPointer<QObject> FReceiver;
     bool FHasReceiver = false;
     TTerminateEvent OnTerminate;
-    mutable std::mutex FStateLock;
-    std::condition_variable FProgressAnswered;
-    uint8_t FProgress = 0;          // guarded by FStateLock
-    bool FProgressPending = false;  // guarded by FStateLock
-    bool FProgressSwitch = false;   // guarded by FStateLock
-    bool FEnded = false;            // guarded by FStateLock; FOutput is ready
-    CameraOutput FOutput;           // written before FEnded is set, read after
+    // What the camera thread hands to the creating thread.
+    struct TState
+    {
+        uint8_t Progress = 0;
+        bool ProgressPending = false;  // the camera thread waits until it is answered
+        bool ProgressSwitch = false;
+        bool Ended = false;            // the body has returned; Output is ready
+        CameraOutput Output;
+    };
+    HandOver<TState> FState;
     bool FFinishedSent = false;     // creating thread only
 };

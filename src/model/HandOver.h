@@ -17,12 +17,16 @@
 // posted while another is still on its way is dropped, since the one on its way will
 // find both changes.
 //
+// Where the worker must wait for the owner (an answer the user gives), it waits with
+// waitUntil() for the owner's take() to change the value; every take() wakes it.
+//
 // The owner must stop and join the worker before the hand-over goes; a wake-up still
 // queued then is dropped with its notifier.
 
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -65,10 +69,16 @@ public:
         m_notifier.wake();
     }
 
-    // On either thread: takes from the value, or reads it, under the lock.
+    // On either thread: takes from the value, or reads it, under the lock. A take also
+    // wakes a worker in waitUntil().
     template<typename Take>
     decltype(auto) take(Take&& take)
     {
+        struct WakeWaiter
+        {
+            std::condition_variable& taken;
+            ~WakeWaiter() { taken.notify_all(); }
+        } wakeWaiter{m_taken};
         const std::lock_guard lock(m_mutex);
         return std::forward<Take>(take)(m_value);
     }
@@ -79,10 +89,19 @@ public:
         return std::forward<Read>(read)(std::as_const(m_value));
     }
 
+    // On the worker: blocks until done(value) holds, looked at after each take().
+    template<typename Done>
+    void waitUntil(Done&& done)
+    {
+        std::unique_lock lock(m_mutex);
+        m_taken.wait(lock, [&] { return done(std::as_const(m_value)); });
+    }
+
     HandOverNotifier& notifier() { return m_notifier; }
 
 private:
     mutable std::mutex m_mutex;
+    std::condition_variable m_taken;
     Value m_value{};
     HandOverNotifier m_notifier;
 };

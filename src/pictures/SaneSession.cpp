@@ -1,9 +1,14 @@
 #include "pictures/SaneSession.h"
 
+#include "model/HandOver.h"
 #include "pictures/SaneWorker.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -37,17 +42,75 @@ void SaneJob::cancel()
     m_cancelled->store(true);
 }
 
+// What the session and its worker thread share. The requests go to the worker under
+// requestLock; what the worker did comes back through done, which the session takes.
+struct SaneSession::Shared
+{
+    struct Request
+    {
+        int id = 0;
+        Work work;
+        std::shared_ptr<std::atomic_bool> cancelled;
+    };
+    // What the worker did that the session has not yet taken.
+    struct Done
+    {
+        QHash<int, std::pair<qint64, qint64>> progress;  // the latest of each job
+        QList<std::pair<int, SaneResult>> results;       // in the order they ended
+    };
+
+    void run();
+
+    SaneWorker worker;  // used only on the worker thread
+    std::mutex requestLock;
+    std::condition_variable requested;    // a request, or the end, is waiting
+    std::condition_variable workerEnded;  // ended was set
+    std::deque<Request> requests;         // guarded by requestLock
+    bool ending = false;                  // guarded by requestLock
+    bool ended = false;                   // guarded by requestLock; SANE has ended
+    HandOver<Done> done;
+};
+
+// The worker thread: each request in turn, then, once the session ends, SANE's end after
+// the requests queued before (which end at once then, being cancelled).
+void SaneSession::Shared::run()
+{
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(requestLock);
+            requested.wait(lock, [this] { return ending || !requests.empty(); });
+            if (requests.empty())
+                break;
+            request = std::move(requests.front());
+            requests.pop_front();
+        }
+        const int id = request.id;
+        const auto progress = [this, id](qint64 bytes, qint64 total) {
+            done.publish([&](Done& shared) { shared.progress.insert(id, {bytes, total}); });
+        };
+        SaneResult result;
+        if (request.cancelled->load())
+            result.Outcome = SaneOutcome::Cancelled;
+        else
+            result = request.work(worker, *request.cancelled, progress);
+        done.publish([&](Done& shared) { shared.results.append({id, std::move(result)}); });
+    }
+    worker.end();
+    {
+        const std::lock_guard lock(requestLock);
+        ended = true;
+    }
+    workerEnded.notify_all();
+}
+
 SaneSession::SaneSession(QObject* parent)
     : QObject(parent)
-    , m_thread(new QThread)
-    , m_worker(std::make_unique<SaneWorker>())
-    , m_workerContext(new QObject)
+    , m_shared(std::make_shared<Shared>())
 {
     qRegisterMetaType<SaneResult>();
-    m_thread->setObjectName(QStringLiteral("SANE"));
-    m_workerContext->moveToThread(m_thread);
-    QObject::connect(m_thread, &QThread::finished, m_workerContext, &QObject::deleteLater);
-    m_thread->start();
+    connect(&m_shared->done.notifier(), &HandOverNotifier::arrived, this, &SaneSession::takeDone);
+    m_thread = std::thread([shared = m_shared] { shared->run(); });
 
     SaneJob* first = listDevices(this);
     connect(first, &SaneJob::finished, this, [this, first](const SaneResult& result) {
@@ -65,23 +128,23 @@ SaneSession::~SaneSession()
         if (job)
             job->cancel();
     }
-    // SANE ends after the requests queued before, which end at once now; the thread
-    // stops only then, since a stop would drop what is still queued.
-    SaneWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(
-        m_workerContext,
-        [worker] {
-            worker->end();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
-    if (m_thread->wait(kEndWaitMs)) {
-        delete m_thread;
+    // Nothing more is taken: results still to come have nobody left to want them.
+    disconnect(&m_shared->done.notifier(), nullptr, this, nullptr);
+    bool ended = false;
+    {
+        std::unique_lock lock(m_shared->requestLock);
+        m_shared->ending = true;
+        m_shared->requested.notify_all();
+        ended = m_shared->workerEnded.wait_for(lock, std::chrono::milliseconds(kEndWaitMs),
+                                               [this] { return m_shared->ended; });
+    }
+    if (ended) {
+        m_thread.join();
         return;
     }
-    // A backend stuck in a call: the thread still uses the worker, so both stay behind
-    // until the process ends.
-    (void)m_worker.release();
+    // A backend stuck in a call keeps the worker thread, and what it shares, until the
+    // process ends.
+    m_thread.detach();
 }
 
 SaneJob* SaneSession::listDevices(QObject* owner)
@@ -111,53 +174,34 @@ SaneJob* SaneSession::post(QObject* owner, Work work)
     auto* job = new SaneJob(owner);
     const int id = m_nextId++;
     m_jobs.insert(id, job);
-    // The worker hands results back through the application object, by this session's
-    // guarded pointer: a session that had to leave a stuck worker behind is gone by then.
-    QPointer<SaneSession> self(this);
-    SaneWorker* worker = m_worker.get();
-    std::shared_ptr<std::atomic_bool> cancelled = job->m_cancelled;
-    QMetaObject::invokeMethod(
-        m_workerContext,
-        [self, id, worker, cancelled, work = std::move(work)] {
-            QObject* home = QCoreApplication::instance();
-            const auto progress = [self, id, home](qint64 done, qint64 total) {
-                QMetaObject::invokeMethod(
-                    home, [self, id, done, total] {
-                        if (self)
-                            self->deliverProgress(id, done, total);
-                    },
-                    Qt::QueuedConnection);
-            };
-            SaneResult result;
-            if (cancelled->load())
-                result.Outcome = SaneOutcome::Cancelled;
-            else
-                result = work(*worker, *cancelled, progress);
-            QMetaObject::invokeMethod(
-                home, [self, id, result] {
-                    if (self)
-                        self->deliver(id, result);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_shared->requestLock);
+        m_shared->requests.push_back({id, std::move(work), job->m_cancelled});
+    }
+    m_shared->requested.notify_all();
     return job;
 }
 
-void SaneSession::deliverProgress(int id, qint64 done, qint64 total)
+// The jobs' latest progress, then the results in the order they ended. A receiver may
+// end the session (its owner closing): nothing of it is touched after that.
+void SaneSession::takeDone()
 {
-    if (SaneJob* job = m_jobs.value(id))
-        Q_EMIT job->progress(done, total);
-}
-
-void SaneSession::deliver(int id, const SaneResult& result)
-{
-    const QPointer<SaneJob> job = m_jobs.take(id);
-    if (!job)
-        return;
-    job->m_result = result;
-    job->m_finished = true;
-    Q_EMIT job->finished(result);
+    const Shared::Done now = m_shared->done.take([](Shared::Done& shared) { return std::exchange(shared, {}); });
+    const QPointer<SaneSession> self(this);
+    for (auto it = now.progress.cbegin(); it != now.progress.cend() && self; ++it) {
+        if (SaneJob* job = m_jobs.value(it.key()))
+            Q_EMIT job->progress(it->first, it->second);
+    }
+    for (const auto& [id, result] : now.results) {
+        if (!self)
+            return;
+        const QPointer<SaneJob> job = m_jobs.take(id);
+        if (!job)
+            continue;
+        job->m_result = result;
+        job->m_finished = true;
+        Q_EMIT job->finished(result);
+    }
 }
 
 SaneSession* SaneSession::program()

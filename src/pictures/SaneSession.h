@@ -12,7 +12,8 @@
 // listings (a window asking again, after a scanner was plugged in) do not change it.
 //
 // Requests return a SaneJob owned by the given owner. Its finished() arrives once on the
-// session's thread; deleting the job before that (its owner closing) drops the result,
+// session's thread (the worker hands each result and the latest progress of each job
+// through a HandOver, which the session takes on its own thread); deleting the job before that (its owner closing) drops the result,
 // and cancels what the job does. A scan reports progress() as it reads and checks for a
 // cancel between reads, where the device is stopped on the worker thread.
 //
@@ -30,8 +31,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
-class QThread;
 class SaneWorker;
 
 class SaneJob : public QObject
@@ -98,13 +99,13 @@ Q_SIGNALS:
 private:
     using Work = std::function<SaneResult(SaneWorker& worker, const std::atomic_bool& cancelled,
                                           const std::function<void(qint64, qint64)>& progress)>;
+    struct Shared;
     SaneJob* post(QObject* owner, Work work);
-    void deliverProgress(int id, qint64 done, qint64 total);
-    void deliver(int id, const SaneResult& result);
+    void takeDone();
 
-    QThread* m_thread = nullptr;
-    std::unique_ptr<SaneWorker> m_worker;  // lives on m_thread's side; used only there
-    QObject* m_workerContext = nullptr;    // an object on m_thread that queued work runs in
+    // Shared with the worker thread, which keeps it when it had to be left behind.
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
     QHash<int, QPointer<SaneJob>> m_jobs;
     int m_nextId = 1;
     Availability m_availability = Availability::Unknown;

@@ -58,3 +58,37 @@ TEST(HandOver, AWakeUpStillQueuedGoesWithIt)
     QCoreApplication::processEvents();
     EXPECT_EQ(wakeUps, 0);
 }
+
+// A worker that must wait for its owner's answer (a question put to the user) waits until
+// the owner's take gives it, and goes on with that answer.
+TEST(HandOver, AWorkerWaitsUntilTheOwnerAnswers)
+{
+    struct Exchange
+    {
+        int question = 0;
+        int answer = 0;
+    };
+    HandOver<Exchange> handOver;
+    QObject::connect(&handOver.notifier(), &HandOverNotifier::arrived, [&] {
+        handOver.take([](Exchange& e) {
+            if (e.question != 0 && e.answer == 0)
+                e.answer = e.question * 10;
+        });
+    });
+    std::vector<int> answers;
+    std::thread worker([&] {
+        for (int question = 1; question <= 3; ++question) {
+            handOver.publish([question](Exchange& e) {
+                e.question = question;
+                e.answer = 0;
+            });
+            handOver.waitUntil([](const Exchange& e) { return e.answer != 0; });
+            answers.push_back(handOver.read([](const Exchange& e) { return e.answer; }));
+        }
+    });
+    const QDeadlineTimer deadline(60000);
+    while (handOver.read([](const Exchange& e) { return e.answer; }) != 30 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_EQ(answers, (std::vector<int>{10, 20, 30}));
+}
