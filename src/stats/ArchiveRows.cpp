@@ -1,9 +1,87 @@
 #include "stats/ArchiveRows.h"
 
+#include "db/Connection.h"
 #include "db/DatabaseReader.h"
+#include "db/Sqlite.h"
 #include "model/DayText.h"
 
+#include <QFileInfo>
+#include <QStringList>
+#include <QThread>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+uint64_t load32(const char* at)
+{
+    uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+uint64_t load64(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+inline TextDictionary::Key TextDictionary::keyOf(QByteArrayView utf8)
+{
+    // Overlapping reads of the first and the last bytes cover a text of up to 16 bytes
+    // whole, so for such a text equal keys are equal bytes.
+    const char* bytes = utf8.data();
+    const qsizetype size = utf8.size();
+    Key key;
+    key.Size = size;
+    if (size > 8) {
+        key.Head = load64(bytes);
+        key.Tail = load64(bytes + size - 8);
+    } else if (size >= 4) {
+        key.Head = load32(bytes) | load32(bytes + size - 4) << 32;
+    } else if (size > 0) {
+        key.Head = uint64_t(uint8_t(bytes[0])) | uint64_t(uint8_t(bytes[size / 2])) << 8
+                   | uint64_t(uint8_t(bytes[size - 1])) << 16;
+    }
+    return key;
+}
+
+inline size_t TextDictionary::slotOf(const Key& key, size_t mask)
+{
+    // Both words and the length mixed by multiplication, whose high bits mix best.
+    const uint64_t hash = (key.Head ^ (key.Tail * 0x9E3779B97F4A7C15ull) ^ uint64_t(key.Size)) * 0xFF51AFD7ED558CCDull;
+    return size_t(hash >> 40) & mask;
+}
+
+int TextDictionary::addUtf8(QByteArrayView utf8)
+{
+    const Key key = keyOf(utf8);
+    if (key == m_last && key.Size <= kExactKeySize)
+        return m_lastId;
+    if (m_slots.empty())
+        m_slots.resize(32);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = slotOf(key, mask);; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.Id < 0)
+            return insert(at, key, utf8);
+        if (slot.Bytes == key && (key.Size <= kExactKeySize || QByteArrayView(slot.Long) == utf8)) {
+            m_last = key;
+            m_lastId = slot.Id;
+            return slot.Id;
+        }
+    }
+}
 
 int TextDictionary::add(const QString& text)
 {
@@ -16,85 +94,170 @@ int TextDictionary::add(const QString& text)
     return id;
 }
 
-int TextDictionary::addUtf8(QByteArrayView utf8)
+int TextDictionary::insert(size_t at, const Key& key, QByteArrayView utf8)
 {
-    if (m_lastId >= 0 && utf8 == QByteArrayView(m_lastUtf8))
-        return m_lastId;
-    // A key over the row's own bytes, valid for the lookup only.
-    const QByteArray key = QByteArray::fromRawData(utf8.data(), utf8.size());
-    auto found = m_utf8Ids.constFind(key);
-    if (found == m_utf8Ids.constEnd())
-        found = m_utf8Ids.insert(QByteArray(utf8.data(), utf8.size()), add(QString::fromUtf8(utf8)));
-    m_lastUtf8 = found.key();
-    m_lastId = found.value();
-    return m_lastId;
+    Slot& slot = m_slots[at];
+    slot.Bytes = key;
+    if (key.Size > kExactKeySize)
+        slot.Long.assign(utf8.data(), size_t(utf8.size()));
+    slot.Id = add(QString::fromUtf8(utf8));
+    const int id = slot.Id;
+    // At most half full, so that a search ends at a free slot after a step or two.
+    if (++m_used * 2 > qsizetype(m_slots.size()))
+        grow();
+    return id;
+}
+
+void TextDictionary::grow()
+{
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (Slot& slot : old) {
+        if (slot.Id < 0)
+            continue;
+        size_t at = slotOf(slot.Bytes, mask);
+        while (m_slots[at].Id >= 0)
+            at = (at + 1) & mask;
+        m_slots[at] = std::move(slot);
+    }
 }
 
 namespace {
 
-QDate dayOf(const SqlStatement& statement, int column)
-{
-    return statement.isNull(column) ? QDate() : DayFromText(statement.utf8(column));
-}
+// A file smaller than this (about 200 rolls of 36 frames) is read in a few milliseconds,
+// about what a second connection and thread would cost.
+constexpr qint64 kBytesWorthSplitting = 1 << 20;
 
-// A null value is the empty text, as everywhere else the program reads the tables.
+// The text columns of Frames as the query below returns them from its third column on,
+// with the member and the dictionary each goes to.
+constexpr std::array<std::pair<int ArchiveFrame::*, TextDictionary ArchiveRows::*>, 11> kFrameTexts{{
+    {&ArchiveFrame::ShutterSpeed, &ArchiveRows::ShutterSpeeds},
+    {&ArchiveFrame::Aperture, &ArchiveRows::Apertures},
+    {&ArchiveFrame::Lens, &ArchiveRows::Lenses},
+    {&ArchiveFrame::Focal, &ArchiveRows::Focals},
+    {&ArchiveFrame::MaxAperture, &ArchiveRows::MaxApertures},
+    {&ArchiveFrame::ExposureMode, &ArchiveRows::ExposureModes},
+    {&ArchiveFrame::MeterMode, &ArchiveRows::MeterModes},
+    {&ArchiveFrame::ExposureComp, &ArchiveRows::ExposureComps},
+    {&ArchiveFrame::FlashType, &ArchiveRows::FlashTypes},
+    {&ArchiveFrame::FlashMode, &ArchiveRows::FlashModes},
+    {&ArchiveFrame::FlashComp, &ArchiveRows::FlashComps},
+}};
+constexpr int kFirstTextColumn = 2;
+constexpr int kDateColumn = kFirstTextColumn + int(kFrameTexts.size());
+
+// Which roll numbers a connection reads: from First on, below End.
+struct RollRange
+{
+    std::optional<int32_t> First, End;
+};
+
+// A null value is the empty text, as everywhere else the program reads the tables; its
+// bytes are null then, which the dictionary takes as empty.
 int textOf(const SqlStatement& statement, int column, TextDictionary& dictionary)
 {
-    return dictionary.addUtf8(statement.isNull(column) ? QByteArrayView() : statement.utf8(column));
+    return dictionary.addUtf8(statement.utf8(column));
 }
 
-}  // namespace
-
-ArchiveRows ArchiveRows::read(DatabaseReader& reader)
+void readRolls(sqlite3* db, ArchiveRows& rows)
 {
-    ArchiveRows rows;
-    sqlite3* db = reader.connection().handle();
-    QHash<int32_t, int> rollIndex;
-    {
-        SqlStatement rolls(db, QStringLiteral("SELECT RollNumber, Photographer, CameraType, ISO, Date FROM Rolls "
-                                              "ORDER BY RollNumber"));
-        while (rolls.step()) {
-            ArchiveRoll roll;
-            roll.Number = int32_t(rolls.integer(0));
-            roll.Photographer = textOf(rolls, 1, rows.Photographers);
-            roll.CameraType = textOf(rolls, 2, rows.CameraTypes);
-            roll.ISO = textOf(rolls, 3, rows.ISOs);
-            roll.Date = dayOf(rolls, 4);
-            rollIndex.insert(roll.Number, int(rows.Rolls.size()));
-            rows.Rolls.append(roll);
-        }
+    SqlStatement rolls(db, QStringLiteral("SELECT RollNumber, Photographer, CameraType, ISO, Date FROM Rolls "
+                                          "ORDER BY RollNumber"));
+    while (rolls.step()) {
+        ArchiveRoll roll;
+        roll.Number = int32_t(rolls.integer(0));
+        roll.Photographer = textOf(rolls, 1, rows.Photographers);
+        roll.CameraType = textOf(rolls, 2, rows.CameraTypes);
+        roll.ISO = textOf(rolls, 3, rows.ISOs);
+        roll.Date = DayFromText(rolls.utf8(4));
+        rows.Rolls.append(roll);
     }
+}
+
+// The index of a roll by its number. Frames come by roll, so the last roll found
+// nearly always serves the next frame too.
+class RollIndex
+{
+public:
+    explicit RollIndex(const QList<ArchiveRoll>& rolls) : m_rolls(rolls) {}
+
+    // -1 for a number of no roll.
+    int of(int32_t number)
+    {
+        if (m_last >= 0 && m_rolls[m_last].Number == number)
+            return m_last;
+        const auto found = std::lower_bound(m_rolls.cbegin(), m_rolls.cend(), number,
+                                            [](const ArchiveRoll& roll, int32_t wanted) { return roll.Number < wanted; });
+        if (found == m_rolls.cend() || found->Number != number)
+            return -1;
+        m_last = int(found - m_rolls.cbegin());
+        return m_last;
+    }
+
+private:
+    const QList<ArchiveRoll>& m_rolls;
+    int m_last = -1;
+};
+
+// Appends the frames of a range of rolls to into.Frames, their texts into into's
+// dictionaries. rolls is read only, so two threads may share it.
+void readFrames(sqlite3* db, const QList<ArchiveRoll>& rolls, RollRange range, ArchiveRows& into)
+{
+    // In key order, which for the table's own key is the order it keeps them in: no
+    // sorting, and a range of roll numbers is a range of the table.
+    QStringList bounds;
+    if (range.First)
+        bounds << QStringLiteral("RollNumber >= ?1");
+    if (range.End)
+        bounds << QStringLiteral("RollNumber < ?2");
     SqlStatement frames(db, QStringLiteral("SELECT RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, "
-                                           "MaxAperture, ExposureMode, MeterMode, ExposureComp, FlashType, "
-                                           "FlashMode, FlashComp, Date FROM Frames"));
+                                           "MaxAperture, ExposureMode, MeterMode, ExposureComp, FlashType, FlashMode, "
+                                           "FlashComp, Date FROM Frames%1 ORDER BY RollNumber, FrameNumber")
+                                .arg(bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND "))));
+    if (range.First)
+        frames.bindInteger(1, *range.First);
+    if (range.End)
+        frames.bindInteger(2, *range.End);
+    RollIndex rollIndex(rolls);
     while (frames.step()) {
-        const auto roll = rollIndex.constFind(int32_t(frames.integer(0)));
-        if (roll == rollIndex.constEnd())
-            continue;  // the schema's foreign key allows none; a damaged file may still hold one
         ArchiveFrame frame;
-        frame.Roll = roll.value();
+        frame.Roll = rollIndex.of(int32_t(frames.integer(0)));
+        if (frame.Roll < 0)
+            continue;  // the schema's foreign key allows none; a damaged file may still hold one
         frame.Number = int32_t(frames.integer(1));
-        frame.ShutterSpeed = textOf(frames, 2, rows.ShutterSpeeds);
-        frame.Aperture = textOf(frames, 3, rows.Apertures);
-        frame.Lens = textOf(frames, 4, rows.Lenses);
-        frame.Focal = textOf(frames, 5, rows.Focals);
-        frame.MaxAperture = textOf(frames, 6, rows.MaxApertures);
-        frame.ExposureMode = textOf(frames, 7, rows.ExposureModes);
-        frame.MeterMode = textOf(frames, 8, rows.MeterModes);
-        frame.ExposureComp = textOf(frames, 9, rows.ExposureComps);
-        frame.FlashType = textOf(frames, 10, rows.FlashTypes);
-        frame.FlashMode = textOf(frames, 11, rows.FlashModes);
-        frame.FlashComp = textOf(frames, 12, rows.FlashComps);
-        frame.Date = dayOf(frames, 13);
+        int column = kFirstTextColumn;
+        for (const auto& [member, dictionary] : kFrameTexts)
+            frame.*member = textOf(frames, column++, into.*dictionary);
+        frame.Date = DayFromText(frames.utf8(kDateColumn));
+        into.Frames.append(frame);
+    }
+}
+
+// Appends the frames another connection read into part, its texts' indexes turned into
+// rows' own. The texts new to rows come in the order that part met them, which is the
+// order one connection reading on would have met them in.
+void appendFrames(ArchiveRows& rows, const ArchiveRows& part)
+{
+    std::array<std::vector<int>, kFrameTexts.size()> ids;
+    for (size_t column = 0; column < kFrameTexts.size(); ++column) {
+        TextDictionary& dictionary = rows.*kFrameTexts[column].second;
+        for (const QString& text : (part.*kFrameTexts[column].second).texts())
+            ids[column].push_back(dictionary.add(text));
+    }
+    rows.Frames.reserve(rows.Frames.size() + part.Frames.size());
+    for (ArchiveFrame frame : part.Frames) {
+        for (size_t column = 0; column < kFrameTexts.size(); ++column) {
+            int& id = frame.*kFrameTexts[column].first;
+            id = ids[column][size_t(id)];
+        }
         rows.Frames.append(frame);
     }
-    // Read in the order the table keeps them, which is the order they were added in: far
-    // cheaper than through the key's index, and nearly always the order wanted already.
-    const auto byNumber = [](const ArchiveFrame& a, const ArchiveFrame& b) {
-        return a.Roll != b.Roll ? a.Roll < b.Roll : a.Number < b.Number;
-    };
-    if (!std::is_sorted(rows.Frames.cbegin(), rows.Frames.cend(), byNumber))
-        std::sort(rows.Frames.begin(), rows.Frames.end(), byNumber);
+}
+
+// Links the rolls to their frames, which are in roll order, and completes the dates.
+void finish(ArchiveRows& rows)
+{
     for (int i = 0; i < rows.Frames.size(); ++i) {
         ArchiveRoll& owner = rows.Rolls[rows.Frames[i].Roll];
         if (owner.FrameCount++ == 0)
@@ -109,5 +272,73 @@ ArchiveRows ArchiveRows::read(DatabaseReader& reader)
         if (!frame.Date.isValid())
             frame.Date = rows.Rolls[frame.Roll].Date;
     }
+}
+
+int64_t dataVersion(sqlite3* db)
+{
+    return QueryInteger(db, QStringLiteral("PRAGMA data_version"));
+}
+
+}  // namespace
+
+ArchiveRows ArchiveRows::read(DatabaseReader& reader)
+{
+    ArchiveRows rows;
+    sqlite3* db = reader.connection().handle();
+    readRolls(db, rows);
+    readFrames(db, rows.Rolls, {}, rows);
+    finish(rows);
+    return rows;
+}
+
+ArchiveRows ArchiveRows::read(const QString& fileName, FrameReading reading)
+{
+    if (reading == FrameReading::Automatic) {
+        const qint64 bytes = QFileInfo(fileName).size() + QFileInfo(fileName + QStringLiteral("-wal")).size();
+        reading = QThread::idealThreadCount() >= 2 && bytes >= kBytesWorthSplitting ? FrameReading::TwoConnections
+                                                                                     : FrameReading::OneConnection;
+    }
+    if (reading == FrameReading::OneConnection) {
+        DatabaseReader reader(fileName);
+        return read(reader);
+    }
+    // The second connection must read the snapshot the reader reads. SQLite changes a
+    // connection's data version when it starts a read after another connection's commit:
+    // the same version before the reader starts and once the second connection's own
+    // read has started means no commit came between, so both read the same state.
+    DbConnection second(QStringLiteral("Statistics"));
+    second.open(fileName, DbAccess::ReadOnly);
+    const int64_t before = dataVersion(second.handle());
+    DatabaseReader reader(fileName);
+    second.beginTransaction();
+    const bool sameSnapshot = dataVersion(second.handle()) == before;
+
+    ArchiveRows rows;
+    sqlite3* db = reader.connection().handle();
+    readRolls(db, rows);
+    // The rolls from the middle one on are read meanwhile on the second connection, which
+    // that thread alone uses until it ends; the future waits for it even when this
+    // thread's half throws.
+    std::future<ArchiveRows> upper;
+    const qsizetype middle = rows.Rolls.size() / 2;
+    const int32_t boundary = middle > 0 ? rows.Rolls[middle].Number : 0;
+    if (sameSnapshot && middle > 0) {
+        try {
+            upper = std::async(std::launch::async, [&second, &rows, boundary] {
+                ArchiveRows part;
+                readFrames(second.handle(), rows.Rolls, {boundary, std::nullopt}, part);
+                return part;
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: this one reads them all.
+        }
+    }
+    if (upper.valid()) {
+        readFrames(db, rows.Rolls, {std::nullopt, boundary}, rows);
+        appendFrames(rows, upper.get());
+    } else {
+        readFrames(db, rows.Rolls, {}, rows);
+    }
+    finish(rows);
     return rows;
 }

@@ -1,12 +1,13 @@
 #include "stats/ArchiveStats.h"
 
-#include "db/DatabaseReader.h"
 #include "stats/StatsTexts.h"
 
+#include <QCalendar>
 #include <QHash>
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -49,6 +50,45 @@ ValueKey monthKey(QDate day)
     return {true, day.year() * 12.0 + day.month(),
             QStringLiteral("%1-%2").arg(day.year(), 4, 10, QLatin1Char('0')).arg(day.month(), 2, 10, QLatin1Char('0'))};
 }
+
+// Days as indexes into a list of the months they fall in. Days come by roll, and a
+// roll's days mostly lie in one month, so the month found last is tried first.
+class MonthIndex
+{
+public:
+    explicit MonthIndex(std::vector<QDate>& months) : m_months(months) {}
+
+    int of(QDate day)
+    {
+        if (!day.isValid())
+            return indexOf(QDate());
+        const qint64 julian = day.toJulianDay();
+        if (julian < m_first || julian > m_last) {
+            const QCalendar::YearMonthDay parts = m_calendar.partsFromDate(day);
+            m_first = julian - parts.day + 1;
+            m_last = m_first + m_calendar.daysInMonth(parts.month, parts.year) - 1;
+            m_index = indexOf(QDate::fromJulianDay(m_first));
+        }
+        return m_index;
+    }
+
+private:
+    int indexOf(QDate first)
+    {
+        const qint64 key = first.isValid() ? first.toJulianDay() : std::numeric_limits<qint64>::min();
+        const auto found = m_indexes.constFind(key);
+        if (found != m_indexes.constEnd())
+            return found.value();
+        m_months.push_back(first);
+        return *m_indexes.insert(key, int(m_months.size() - 1));
+    }
+
+    std::vector<QDate>& m_months;
+    QHash<qint64, int> m_indexes;  // by the julian day of the month's first day
+    QCalendar m_calendar;          // Gregorian, as QDate's own year() and month()
+    qint64 m_first = 1, m_last = 0;
+    int m_index = -1;
+};
 
 // Bins gathered by label, then put in value order with the unknown texts last.
 class Tally
@@ -167,23 +207,36 @@ ArchiveStats::ArchiveStats(ArchiveRows rows) : m_rows(std::move(rows))
         m_keys.ApertureCode.push_back(ApertureCode(text));
     // A lens's widest opening depends on the focal length it was used at: worked out once
     // for each combination the archive holds, which is a few hundred at most.
+    // Frames of a roll repeat their lens, so the last combination is tried first.
     QHash<quint64, int> wideOpen;
+    quint64 lastCombination = ~quint64(0);
+    int lastCode = -1;
     m_keys.WideOpenCode.reserve(size_t(m_rows.Frames.size()));
     for (const ArchiveFrame& frame : m_rows.Frames) {
         const quint64 combination = quint64(frame.Focal) << 42 | quint64(frame.Lens) << 21 | quint64(frame.MaxAperture);
-        auto found = wideOpen.constFind(combination);
-        if (found == wideOpen.constEnd())
-            found = wideOpen.insert(combination,
-                                    MaxApertureCodeAt(m_rows.Focals.text(frame.Focal), m_rows.Lenses.text(frame.Lens),
-                                                      m_rows.MaxApertures.text(frame.MaxAperture)));
-        m_keys.WideOpenCode.push_back(found.value());
+        if (combination != lastCombination) {
+            auto found = wideOpen.constFind(combination);
+            if (found == wideOpen.constEnd())
+                found = wideOpen.insert(combination, MaxApertureCodeAt(m_rows.Focals.text(frame.Focal),
+                                                                       m_rows.Lenses.text(frame.Lens),
+                                                                       m_rows.MaxApertures.text(frame.MaxAperture)));
+            lastCombination = combination;
+            lastCode = found.value();
+        }
+        m_keys.WideOpenCode.push_back(lastCode);
     }
+    MonthIndex months(m_keys.Months);
+    m_keys.FrameMonth.reserve(size_t(m_rows.Frames.size()));
+    for (const ArchiveFrame& frame : m_rows.Frames)
+        m_keys.FrameMonth.push_back(months.of(frame.Date));
+    m_keys.RollMonth.reserve(size_t(m_rows.Rolls.size()));
+    for (const ArchiveRoll& roll : m_rows.Rolls)
+        m_keys.RollMonth.push_back(months.of(roll.Date));
 }
 
 ArchiveStats ArchiveStats::read(const QString& fileName)
 {
-    DatabaseReader reader(fileName);
-    return ArchiveStats(ArchiveRows::read(reader));
+    return ArchiveStats(ArchiveRows::read(fileName));
 }
 
 bool ArchiveStats::rollPasses(const ArchiveRoll& roll, const StatsFilter& filter) const
@@ -364,9 +417,15 @@ Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filte
 
     if (CountsRolls(statistic)) {
         // A roll counts when it passes and, under a date or lens filter, one of its frames does.
+        // Without a date or lens filter every frame of a passing roll passes.
         std::vector<int> passing(size_t(m_rows.Rolls.size()), 0);
-        for (const ArchiveFrame& frame : m_rows.Frames)
-            passing[size_t(frame.Roll)] += frames.passes(frame) ? 1 : 0;
+        if (byFrames) {
+            for (const ArchiveFrame& frame : m_rows.Frames)
+                passing[size_t(frame.Roll)] += frames.passes(frame) ? 1 : 0;
+        } else {
+            for (int roll = 0; roll < m_rows.Rolls.size(); ++roll)
+                passing[size_t(roll)] = frames.rollPasses(roll) ? m_rows.Rolls[roll].FrameCount : 0;
+        }
         QHash<int, qint64> byValue;
         for (int roll = 0; roll < m_rows.Rolls.size(); ++roll) {
             const ArchiveRoll& each = m_rows.Rolls[roll];
@@ -382,8 +441,7 @@ Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filte
             switch (statistic) {
             case Statistic::ISO: ++byValue[each.ISO]; break;
             case Statistic::FramesPerRoll: ++byValue[passing[size_t(roll)]]; break;
-            case Statistic::RollsPerYear: ++byValue[each.Date.isValid() ? each.Date.year() : 0]; break;
-            default: ++byValue[each.Date.isValid() ? each.Date.year() * 12 + each.Date.month() : 0]; break;
+            default: ++byValue[m_keys.RollMonth[size_t(roll)]]; break;
             }
         }
         for (auto value = byValue.cbegin(); value != byValue.cend(); ++value) {
@@ -391,10 +449,8 @@ Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filte
             switch (statistic) {
             case Statistic::ISO: tally.add(m_keys.ISO[size_t(key)], value.value()); break;
             case Statistic::FramesPerRoll: tally.add({true, double(key), QString::number(key)}, value.value()); break;
-            case Statistic::RollsPerYear: tally.add(yearKey(key ? QDate(key, 1, 1) : QDate()), value.value()); break;
-            default:
-                tally.add(monthKey(key ? QDate((key - 1) / 12, (key - 1) % 12 + 1, 1) : QDate()), value.value());
-                break;
+            case Statistic::RollsPerYear: tally.add(yearKey(m_keys.Months[size_t(key)]), value.value()); break;
+            default: tally.add(monthKey(m_keys.Months[size_t(key)]), value.value()); break;
             }
         }
         distribution.Bins = std::move(tally).sorted();
@@ -414,19 +470,15 @@ Distribution ArchiveStats::compute(Statistic statistic, const StatsFilter& filte
         }
     } else if (statistic == Statistic::FramesPerYear || statistic == Statistic::FramesPerMonth) {
         const bool byYear = statistic == Statistic::FramesPerYear;
-        QHash<int, qint64> byPeriod;
-        for (const ArchiveFrame& frame : m_rows.Frames) {
-            if (!frames.passes(frame))
-                continue;
-            const QDate day = frame.Date;
-            ++byPeriod[!day.isValid() ? 0 : byYear ? day.year() : day.year() * 12 + day.month()];
+        std::vector<qint64> counts(m_keys.Months.size(), 0);
+        for (int index = 0; index < m_rows.Frames.size(); ++index) {
+            if (frames.passes(m_rows.Frames[index]))
+                ++counts[size_t(m_keys.FrameMonth[size_t(index)])];
         }
-        for (auto period = byPeriod.cbegin(); period != byPeriod.cend(); ++period) {
-            const int key = period.key();
-            if (byYear)
-                tally.add(yearKey(key ? QDate(key, 1, 1) : QDate()), period.value());
-            else
-                tally.add(monthKey(key ? QDate((key - 1) / 12, (key - 1) % 12 + 1, 1) : QDate()), period.value());
+        // The months of a year fall in one bin of the year's label.
+        for (size_t month = 0; month < counts.size(); ++month) {
+            if (counts[month] > 0)
+                tally.add(byYear ? yearKey(m_keys.Months[month]) : monthKey(m_keys.Months[month]), counts[month]);
         }
     } else if (statistic == Statistic::FocalAperturePairs) {
         const size_t apertures = m_keys.Aperture.size();

@@ -109,6 +109,11 @@ private:
         std::vector<ValueKey> ShutterSpeed, Aperture, Focal, ISO, ExposureComp, FlashComp, ExposureMode,
             MeterMode, FlashType, FlashMode, Lens;
         std::vector<int> ApertureCode, WideOpenCode;  // by aperture / by frame
+        // Each frame's and each roll's month as an index into Months, the first days of
+        // the months the archive holds (an invalid date for no date): the calendar is
+        // asked once per month met, not once per frame and statistic.
+        std::vector<QDate> Months;
+        std::vector<int> FrameMonth, RollMonth;
     };
 
     bool rollPasses(const ArchiveRoll& roll, const StatsFilter& filter) const;
