@@ -200,6 +200,10 @@
         <translation>das Datum läge außerhalb der Jahre 1 bis 9999</translation>
     </message>
     <message>
+        <source>the whole number would lie outside -9223372036854775808 to 9223372036854775807</source>
+        <translation>die ganze Zahl läge außerhalb von -9223372036854775808 bis 9223372036854775807</translation>
+    </message>
+    <message>
         <source>DIV and MOD take whole numbers of at most 19 digits</source>
         <translation>DIV und MOD nehmen ganze Zahlen mit höchstens 19 Stellen</translation>
     </message>

@@ -407,8 +407,17 @@ private:
             if (!IsNumber(value) && !IsDateLike(value) && slot.node->aggregate != AggregateKind::Minimum &&
                 slot.node->aggregate != AggregateKind::Maximum)
                 value = ToNumber(value);
-            if (slot.node->aggregate == AggregateKind::Sum || slot.node->aggregate == AggregateKind::Average)
-                slot.sum = slot.sum.isNull() ? value : Compute(ValueOperator::Add, slot.sum, value);
+            if (slot.node->aggregate == AggregateKind::Sum || slot.node->aggregate == AggregateKind::Average) {
+                try {
+                    slot.sum = slot.sum.isNull() ? value : Compute(ValueOperator::Add, slot.sum, value);
+                } catch (const EExpressionError& error) {
+                    // A total beyond the whole numbers is told at its SUM; an average is a
+                    // real number anyway, so its running sum goes on as one.
+                    if (slot.node->aggregate == AggregateKind::Sum || !IsWholeNumber(slot.sum) || !IsWholeNumber(value))
+                        slot.owner->fail(slot.node->position, error.message());
+                    slot.sum = ToNumber(slot.sum) + ToNumber(value);
+                }
+            }
             if (slot.minimum.isNull() || Compare(Comparison::Less, value, slot.minimum))
                 slot.minimum = value;
             if (slot.maximum.isNull() || Compare(Comparison::Greater, value, slot.maximum))

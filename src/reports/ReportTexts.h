@@ -76,6 +76,8 @@ inline constexpr char TextsDoNotCompute[] =
 inline constexpr char DivisionByZero[] = QT_TRANSLATE_NOOP("Rollkeeper", "division by zero");
 inline constexpr char DateOutOfRange[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "the date would lie outside the years 1 to 9999");
+inline constexpr char WholeNumberOverflow[] = QT_TRANSLATE_NOOP(
+    "Rollkeeper", "the whole number would lie outside -9223372036854775808 to 9223372036854775807");
 inline constexpr char TooLargeForDivMod[] =
     QT_TRANSLATE_NOOP("Rollkeeper", "DIV and MOD take whole numbers of at most 19 digits");
 inline constexpr char TooDeep[] = QT_TRANSLATE_NOOP("Rollkeeper", "the expression is nested too deeply");

@@ -50,21 +50,15 @@ int order(const QVariant& left, const QVariant& right)
     return compared < 0 ? -1 : (compared > 0 ? 1 : 0);
 }
 
-// Whole-number arithmetic that says when it would overflow; the caller then computes in
-// real numbers.
-bool addExact(qint64 a, qint64 b, qint64& result)
+// Whole-number arithmetic that stops at the ends of the whole numbers: a sum of roll
+// numbers that silently turned into a rounded real number would print a wrong total.
+template <class Operation>
+QVariant exact(Operation operation, qint64 a, qint64 b)
 {
-    return !qAddOverflow(a, b, &result);
-}
-
-bool subtractExact(qint64 a, qint64 b, qint64& result)
-{
-    return !qSubOverflow(a, b, &result);
-}
-
-bool multiplyExact(qint64 a, qint64 b, qint64& result)
-{
-    return !qMulOverflow(a, b, &result);
+    qint64 result = 0;
+    if (operation(a, b, &result))
+        throw EExpressionError(RKText(rktext::WholeNumberOverflow));
+    return QVariant(result);
 }
 
 // An operand of DIV and MOD, which work on whole numbers: a real number is cut to its
@@ -229,20 +223,25 @@ QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
     if (IsDateLike(left) && IsDateLike(right) && op == ValueOperator::Subtract)
         return QVariant(static_cast<qint64>(toDateTime(right).date().daysTo(toDateTime(left).date())));
 
-    const bool whole = IsWholeNumber(left) && IsWholeNumber(right);
-    qint64 result = 0;
+    if (IsWholeNumber(left) && IsWholeNumber(right)) {
+        const qint64 a = ToInteger(left), b = ToInteger(right);
+        switch (op) {
+        case ValueOperator::Add:
+            return exact([](qint64 x, qint64 y, qint64* r) { return qAddOverflow(x, y, r); }, a, b);
+        case ValueOperator::Subtract:
+            return exact([](qint64 x, qint64 y, qint64* r) { return qSubOverflow(x, y, r); }, a, b);
+        case ValueOperator::Multiply:
+            return exact([](qint64 x, qint64 y, qint64* r) { return qMulOverflow(x, y, r); }, a, b);
+        default:
+            break;
+        }
+    }
     switch (op) {
     case ValueOperator::Add:
-        if (whole && addExact(ToInteger(left), ToInteger(right), result))
-            return QVariant(result);
         return QVariant(ToNumber(left) + ToNumber(right));
     case ValueOperator::Subtract:
-        if (whole && subtractExact(ToInteger(left), ToInteger(right), result))
-            return QVariant(result);
         return QVariant(ToNumber(left) - ToNumber(right));
     case ValueOperator::Multiply:
-        if (whole && multiplyExact(ToInteger(left), ToInteger(right), result))
-            return QVariant(result);
         return QVariant(ToNumber(left) * ToNumber(right));
     case ValueOperator::Divide:
         if (ToNumber(right) == 0)
@@ -253,10 +252,12 @@ QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
         const qint64 a = wholeOperand(left), b = wholeOperand(right);
         if (b == 0)
             throw EExpressionError(RKText(rktext::DivisionByZero));
-        // The one quotient beyond the whole numbers: its remainder is 0, and the quotient
-        // goes on as a real number like any other overflow.
-        if (a == std::numeric_limits<qint64>::min() && b == -1)
-            return op == ValueOperator::Modulo ? QVariant(qint64(0)) : QVariant(-static_cast<double>(a));
+        // The one quotient beyond the whole numbers; its remainder is 0.
+        if (a == std::numeric_limits<qint64>::min() && b == -1) {
+            if (op == ValueOperator::IntegerDivide)
+                throw EExpressionError(RKText(rktext::WholeNumberOverflow));
+            return QVariant(qint64(0));
+        }
         return QVariant(op == ValueOperator::Modulo ? a % b : a / b);
     }
     }

@@ -5,11 +5,12 @@
 // Field values arrive in the same types from the data sets.
 //
 // The operators follow what a report writer expects: numbers compute as numbers (whole
-// numbers stay whole until they divide or overflow), a text with anything joins as text,
-// a date plus or minus a number moves by days, and a null value counts as 0 or "" next to
-// a number or a text. Pure functions; any thread. A failure (text minus text, division by
-// zero, a date moved beyond the years 1 to 9999, DIV or MOD of a number beyond the whole
-// numbers) throws EExpressionError with the reason only; the caller adds where it happened.
+// numbers stay whole until they divide by "/" or meet a real number), a text with anything
+// joins as text, a date plus or minus a number moves by days, and a null value counts as
+// 0 or "" next to a number or a text. Pure functions; any thread. A failure (text minus
+// text, division by zero, whole-number +, -, *, DIV or negation beyond the whole numbers,
+// a date moved beyond the years 1 to 9999, DIV or MOD of a number beyond the whole numbers)
+// throws EExpressionError with the reason only; the caller adds where it happened.
 
 #include "reports/ReportModel.h"
 

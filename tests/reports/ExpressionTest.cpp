@@ -90,17 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Arithmetic: whole numbers stay whole, division gives real numbers.
         Case{"1 + 2 * 3", "7"}, Case{"(1 + 2) * 3", "9"}, Case{"7 / 2", "3.5"}, Case{"7 DIV 2", "3"},
         Case{"-7 MOD 3", "-1"}, Case{"- -2", "2"}, Case{"2.5 * 2", "5"}, Case{"0.1 + 0.2", "0.3"},
-        Case{"9223372036854775807 + 1", "9.22337203685478e+18"},
-        // At the ends of the whole numbers: exact up to them, real numbers beyond.
+        // At the ends of the whole numbers: exact up to them (one past them is a fault,
+        // below); next to a real number they compute as real numbers.
+        Case{"9223372036854775806 + 1", "9223372036854775807"},
         Case{"-9223372036854775807 - 1", "-9223372036854775808"},
-        Case{"-9223372036854775807 - 2", "-9.22337203685478e+18"},
-        Case{"-(-9223372036854775807 - 1)", "9.22337203685478e+18"},
+        Case{"-(-9223372036854775807)", "9223372036854775807"},
         Case{"3037000499 * 3037000499", "9223372030926249001"},
-        Case{"3037000500 * 3037000500", "9.22337203700025e+18"},
-        Case{"-9223372036854775807 * -2", "1.84467440737096e+19"},
-        Case{"(-9223372036854775807 - 1) DIV -1", "9.22337203685478e+18"},
+        Case{"-4611686018427387904 * 2", "-9223372036854775808"},
+        Case{"(-9223372036854775807 - 1) DIV 1", "-9223372036854775808"},
         Case{"(-9223372036854775807 - 1) MOD -1", "0"},
         Case{"(-9223372036854775807 - 1) / -1", "9.22337203685478e+18"},
+        Case{"9223372036854775807 + 1.0", "9.22337203685478e+18"},
+        Case{"-9223372036854775807 - 2.0", "-9.22337203685478e+18"},
+        Case{"3037000500 * 3037000500.0", "9.22337203700025e+18"},
+        Case{"-9223372036854775807 * -2.0", "1.84467440737096e+19"},
         Case{"9.5 DIV 2", "4"}, Case{"-9.5 MOD 4", "-1"},
         Case{"frDBRolls.RollNumber + 1", "42"}, Case{"frDBRolls.Comment + 1", "1"},
         // Texts join with anything; quotes doubled inside stand for themselves.
@@ -131,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Aggregates are the context's to count; each has its number in the expression.
         Case{"SUM(frDBRolls.RollNumber) + COUNT(MasterData1) + MAX(1, MasterData1)", "SUM#0COUNT#1MAX#2"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
+
+#define WHOLE_OVERFLOW "the whole number would lie outside -9223372036854775808 to 9223372036854775807"
 
 struct FaultCase
 {
@@ -181,12 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Memo1, column 17: the date would lie outside the years 1 to 9999"},
         FaultCase{"[DB.Frames.Date + 2913037]", "Memo1, column 17: the date would lie outside the years 1 to 9999"},
         FaultCase{"[DB.Frames.Date - 739023]", "Memo1, column 17: the date would lie outside the years 1 to 9999"},
-        FaultCase{"[DB.Frames.Date - 9223372036854775807 * 10]",
+        FaultCase{"[DB.Frames.Date - 9223372036854775807 * 10.0]",
                   "Memo1, column 17: the date would lie outside the years 1 to 9999"},
-        FaultCase{"[9223372036854775807 * 10 DIV 3]",
-                  "Memo1, column 27: DIV and MOD take whole numbers of at most 19 digits"},
-        FaultCase{"[7 MOD (0 - 9223372036854775807 * 10)]",
-                  "Memo1, column 4: DIV and MOD take whole numbers of at most 19 digits"}),
+        FaultCase{"[9223372036854775807 * 10.0 DIV 3]",
+                  "Memo1, column 29: DIV and MOD take whole numbers of at most 19 digits"},
+        FaultCase{"[7 MOD (0 - 9223372036854775807 * 10.0)]",
+                  "Memo1, column 4: DIV and MOD take whole numbers of at most 19 digits"},
+        // Whole numbers one past their ends, by each operator, told at the operator.
+        FaultCase{"[9223372036854775807 + 1]", "Memo1, column 22: " WHOLE_OVERFLOW},
+        FaultCase{"[frDBRolls.RollNumber + 9223372036854775807]", "Memo1, column 23: " WHOLE_OVERFLOW},
+        FaultCase{"[-9223372036854775807 - 2]", "Memo1, column 23: " WHOLE_OVERFLOW},
+        FaultCase{"[1 - (-9223372036854775807 - 1)]", "Memo1, column 4: " WHOLE_OVERFLOW},
+        FaultCase{"[3037000500 * 3037000500]", "Memo1, column 13: " WHOLE_OVERFLOW},
+        FaultCase{"[-4611686018427387904 * -2]", "Memo1, column 23: " WHOLE_OVERFLOW},
+        FaultCase{"[(-9223372036854775807 - 1) DIV -1]", "Memo1, column 29: " WHOLE_OVERFLOW},
+        FaultCase{"[-(-9223372036854775807 - 1)]", "Memo1, column 2: " WHOLE_OVERFLOW}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

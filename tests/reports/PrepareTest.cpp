@@ -409,7 +409,7 @@ TEST_P(FailingReport, SaysWhatAndWhere)
     Report report = reportOfHeight(100);
     report.bands << textBand(BandKind::MasterData, QStringLiteral("MasterData1"), 5, QString::fromUtf8(GetParam().text),
                              QString::fromUtf8(GetParam().dataSet));
-    const rktest::DbFixture db(rollsOf({{"A", 0}}));
+    const rktest::DbFixture db(rollsOf({{"A", 0}, {"B", 0}}));
     DatabaseReportSource source(db.file());
     ReportData data(source);
     try {
@@ -432,7 +432,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"UnknownDataSet", "R", "BaseView2.Rolls", "band \"MasterData1\": there is no data set \"BaseView2.Rolls\""},
         FailingCase{"UnknownAggregateBand", "[SUM(1, Nowhere)]", "frDBRolls",
                     "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 2: there is no "
-                    "band \"Nowhere\""}),
+                    "band \"Nowhere\""},
+        // Rolls 1 and 2: the second row's total lies one past the whole numbers.
+        FailingCase{"SumBeyondTheWholeNumbers", "[SUM(frDBRolls.RollNumber * 4611686018427387903)]", "frDBRolls",
+                    "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 2: the whole "
+                    "number would lie outside -9223372036854775808 to 9223372036854775807"},
+        FailingCase{"ProductBeyondTheWholeNumbers", "[frDBRolls.RollNumber * 9223372036854775807]", "frDBRolls",
+                    "/reports/Roll sheet.frf: band \"MasterData1\", object \"MasterData1Text\", column 23: the whole "
+                    "number would lie outside -9223372036854775808 to 9223372036854775807"}),
     [](const ::testing::TestParamInfo<FailingCase>& info) { return std::string(info.param.name); });
 
 // A long report prints the same objects over and over: each printing of a report object
