@@ -4,6 +4,9 @@
 //   stats_all_ms      from the file to every statistic counted (reading included)
 //   stats_filter_ms   one filter change: every statistic counted again under a new filter
 //   stats_selection_ms the rolls and frames behind one bar
+//   stats_read_one_connection_ms  the same read as stats_read_ms with every frame read
+//                     on one connection, where the program reads the two halves of the
+//                     rolls on two connections at once
 // Each as wall time, with the processor time beside it (*_cpu_ms).
 
 #include "db/Connection.h"
@@ -124,6 +127,10 @@ int main(int argc, char** argv)
     Stopwatch selection;
     const StatsSelection behind = stats.selection(Statistic::Aperture, QStringLiteral("f5.6"));
     selection.print("stats_selection");
+    Stopwatch oneConnection;
+    const ArchiveStats serial(ArchiveRows::read(file, FrameReading::OneConnection));
+    oneConnection.print("stats_read_one_connection");
+
     std::printf("stats_frames=%lld\nstats_counted=%lld\nstats_selected_frames=%lld\n",
                 static_cast<long long>(stats.rows().Frames.size()), static_cast<long long>(counted),
                 static_cast<long long>(behind.Frames.size()));
