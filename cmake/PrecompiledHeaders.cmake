@@ -1,0 +1,44 @@
+# Precompiled headers. Most of the time a small file of ours takes to compile goes into
+# parsing Qt's, the standard library's and GoogleTest's headers; each library parses
+# them once for all of its files instead, and the test programs of one kind share one
+# compile of theirs (they are built with the same flags and Qt modules).
+#
+#   rk_precompile(<target> CORE|GUI|WIDGETS|GTEST|QTTEST)   compile the target's own
+#   rk_reuse_precompiled(<target> <from>)                    use <from>'s
+#
+# Only headers that never change with our code are listed: a change of ours never
+# recompiles the shared header. ccache keeps working with them (see the sloppiness set in
+# CompilerLauncher.cmake).
+option(ROLLKEEPER_PCH "Precompile Qt's, the standard library's and GoogleTest's headers" ON)
+
+set(_rk_pch_std
+  <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <functional> <map>
+  <memory> <mutex> <optional> <set> <utility> <vector>)
+set(_rk_pch_core ${_rk_pch_std}
+  <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash>
+  <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLocale> <QObject> <QPointer>
+  <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>)
+set(_rk_pch_gui ${_rk_pch_core} <QColor> <QFont> <QImage> <QPainter>)
+set(_rk_pch_widgets ${_rk_pch_gui}
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QHBoxLayout> <QHeaderView>
+  <QLabel> <QLineEdit> <QMenu> <QPushButton> <QToolButton> <QTreeView> <QVBoxLayout>
+  <QWidget>)
+set(_rk_pch_gtest ${_rk_pch_core} <QTemporaryDir> <gtest/gtest.h> <gmock/gmock.h>)
+set(_rk_pch_qttest ${_rk_pch_widgets} <QTemporaryDir> <QtTest>)
+
+function(rk_precompile target kind)
+  if(NOT ROLLKEEPER_PCH)
+    return()
+  endif()
+  string(TOLOWER "${kind}" kind)
+  if(NOT DEFINED _rk_pch_${kind})
+    message(FATAL_ERROR "rk_precompile: unknown kind ${kind}")
+  endif()
+  target_precompile_headers(${target} PRIVATE ${_rk_pch_${kind}})
+endfunction()
+
+function(rk_reuse_precompiled target from)
+  if(ROLLKEEPER_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
