@@ -68,6 +68,14 @@ inline constexpr std::array<JsonChoice<PictureFit>, 3> kPictureFits{{
     {"fit", PictureFit::Fit},
     {"original", PictureFit::Original},
 }};
+// The sides of an object's frame, one letter each, written together in this order ("lb");
+// the values are the bits of ReportProperty's flags.
+inline constexpr std::array<JsonChoice<int>, 4> kFrameSides{{
+    {"l", 1},
+    {"t", 2},
+    {"r", 4},
+    {"b", 8},
+}};
 inline constexpr std::array<JsonChoice<FormatKind>, 3> kFormatKinds{{
     {"none", FormatKind::None},
     {"number", FormatKind::Number},

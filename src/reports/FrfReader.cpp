@@ -3,11 +3,15 @@
 #include "reports/FrfNames.h"
 #include "reports/FrfParts.h"
 #include "reports/ReportErrors.h"
+#include "reports/ReportProperties.h"
 #include "reports/ReportTexts.h"
 
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -25,103 +29,105 @@ JsonScope namedElement(const JsonScope& parent, const QJsonValue& value, qsizety
     return parent.element(value, RKText(namedPlace).arg(name), key);
 }
 
-LineStyle readLineStyle(const JsonScope& scope, const LineStyle& fallback)
+QVariant readValue(const JsonScope& scope, const QString& key, PropertyType type, double minimum, double maximum,
+                   std::span<const JsonChoice<int>> words, const QVariant& fallback)
 {
-    LineStyle style;
-    style.width = scope.number(QStringLiteral("width"), fallback.width, 0, 100);
-    style.color = scope.colour(QStringLiteral("color"), fallback.color);
-    return style;
+    switch (type) {
+    case PropertyType::Boolean:
+        return scope.boolean(key, fallback.toBool());
+    case PropertyType::Number:
+        return scope.number(key, fallback.toDouble(), minimum, maximum);
+    case PropertyType::Text:
+    case PropertyType::Template:
+    case PropertyType::Expression:
+        return scope.text(key, fallback.toString());
+    case PropertyType::Colour:
+        return QVariant::fromValue(scope.colour(key, fallback.value<QColor>()));
+    case PropertyType::Choice:
+        return scope.choice<int>(key, words, fallback.toInt());
+    case PropertyType::Flags: {
+        if (!scope.has(key))
+            return fallback;
+        const QString letters = scope.text(key);
+        int flags = 0;
+        for (const QChar letter : letters) {
+            const auto found = std::find_if(words.begin(), words.end(), [letter](const JsonChoice<int>& word) {
+                return QLatin1String(word.name) == QString(letter);
+            });
+            if (found == words.end()) {
+                QString allowed;
+                for (const JsonChoice<int>& word : words)
+                    allowed += QLatin1String(word.name);
+                scope.fail(key, RKText(rktext::UnknownChoice).arg(letters, QLatin1Char('"') + allowed + QLatin1Char('"')));
+            }
+            flags |= found->value;
+        }
+        return flags;
+    }
+    case PropertyType::Data:
+        return scope.has(key) ? QVariant(scope.base64(key)) : fallback;
+    }
+    return fallback;
+}
+
+// Reads every property of the table into the owner, in the table's order; the members of
+// a nested object are checked when the first of them is read. The owner's own members are
+// the caller's to check (it may hold more than the table).
+template <class Owner>
+void readProperties(const JsonScope& scope, const QList<ReportProperty<Owner>>& table, Owner& owner)
+{
+    const Owner defaults;
+    std::optional<JsonScope> nested;
+    const char* nestedGroup = nullptr;
+    for (const ReportProperty<Owner>& property : table) {
+        const JsonScope* at = &scope;
+        if (property.group != nullptr) {
+            if (nestedGroup == nullptr || std::strcmp(nestedGroup, property.group) != 0) {
+                nested = scope.member(QLatin1String(property.group));
+                nested->allowOnly(PropertyKeys(table, property.group));
+                nestedGroup = property.group;
+            }
+            at = &*nested;
+        }
+        const QString key = QLatin1String(property.key);
+        if (property.presence == PropertyPresence::Required && !at->has(key))
+            at->fail(key, RKText(rktext::PropertyMissing));
+        property.access.set(owner, readValue(*at, key, property.type, property.minimum, property.maximum,
+                                             property.words, property.access.get(defaults)));
+    }
+}
+
+// A nested object of its own: its members are the table's.
+template <class Owner>
+Owner readNested(const JsonScope& parent, const char* key, const QList<ReportProperty<Owner>>& table)
+{
+    const JsonScope scope = parent.member(QLatin1String(key));
+    scope.allowOnly(PropertyKeys(table));
+    Owner owner;
+    readProperties(scope, table, owner);
+    return owner;
 }
 
 }  // namespace
 
 FrameLines ReadFrame(const JsonScope& parent)
 {
-    const JsonScope scope = parent.member(QStringLiteral("frame"));
-    scope.allowOnly({"sides", "width", "color"});
-    FrameLines frame;
-    const QString sides = scope.text(QStringLiteral("sides"));
-    for (const QChar side : sides) {
-        if (side == QLatin1Char('l'))
-            frame.left = true;
-        else if (side == QLatin1Char('t'))
-            frame.top = true;
-        else if (side == QLatin1Char('r'))
-            frame.right = true;
-        else if (side == QLatin1Char('b'))
-            frame.bottom = true;
-        else
-            scope.fail(QStringLiteral("sides"), RKText(rktext::UnknownChoice).arg(sides, QStringLiteral("\"ltrb\"")));
-    }
-    frame.line = readLineStyle(scope, frame.line);
-    return frame;
+    return readNested(parent, "frame", FrameProperties());
 }
 
 FontSpec ReadFont(const JsonScope& parent)
 {
-    const JsonScope scope = parent.member(QStringLiteral("font"));
-    scope.allowOnly({"family", "size", "bold", "italic", "underline"});
-    FontSpec font;
-    font.family = scope.text(QStringLiteral("family"), font.family);
-    font.size = scope.number(QStringLiteral("size"), font.size, 1, frf::kMaxFontSize);
-    font.bold = scope.boolean(QStringLiteral("bold"), false);
-    font.italic = scope.boolean(QStringLiteral("italic"), false);
-    font.underline = scope.boolean(QStringLiteral("underline"), false);
-    return font;
+    return readNested(parent, "font", FontProperties());
 }
 
 namespace {
 
 ReportObject readObject(const JsonScope& scope)
 {
-    scope.allowOnly({"kind", "name", "x", "y", "width", "height", "text", "wordWrap", "stretch", "shrink", "align",
-                     "verticalAlign", "font", "textColor", "format", "frame", "fill", "picture", "embedded", "fit",
-                     "centre"});
+    scope.allowOnly(PropertyKeys(ObjectProperties()));
     ReportObject object;
-    if (!scope.has(QStringLiteral("kind")))
-        scope.fail(QStringLiteral("kind"), RKText(rktext::PropertyMissing));
-    object.kind = scope.choice<ObjectKind>(QStringLiteral("kind"), frf::kObjectKinds, ObjectKind::Text);
-    object.name = scope.text(QStringLiteral("name"));
-    object.rect = QRectF(scope.number(QStringLiteral("x"), 0, 0, kMaxLength),
-                         scope.number(QStringLiteral("y"), 0, 0, kMaxLength),
-                         scope.number(QStringLiteral("width"), 0, 0, kMaxLength),
-                         scope.number(QStringLiteral("height"), 0, 0, kMaxLength));
-    object.text = scope.text(QStringLiteral("text"));
-    object.wordWrap = scope.boolean(QStringLiteral("wordWrap"), object.wordWrap);
-    object.stretch = scope.boolean(QStringLiteral("stretch"), object.stretch);
-    object.shrink = scope.boolean(QStringLiteral("shrink"), object.shrink);
-    object.align = scope.choice<HorizontalAlignment>(QStringLiteral("align"), frf::kAlignments, object.align);
-    object.verticalAlign =
-        scope.choice<VerticalAlignment>(QStringLiteral("verticalAlign"), frf::kVerticalAlignments, object.verticalAlign);
-    object.font = ReadFont(scope);
-    object.textColor = scope.colour(QStringLiteral("textColor"), object.textColor);
-    const JsonScope format = scope.member(QStringLiteral("format"));
-    format.allowOnly({"kind", "pattern"});
-    object.format.kind = format.choice<FormatKind>(QStringLiteral("kind"), frf::kFormatKinds, FormatKind::None);
-    object.format.pattern = format.text(QStringLiteral("pattern"));
-    object.frame = ReadFrame(scope);
-    object.fill = scope.colour(QStringLiteral("fill"), object.fill);
-    object.pictureExpression = scope.text(QStringLiteral("picture"));
-    object.embeddedPicture = scope.base64(QStringLiteral("embedded"));
-    object.fit = scope.choice<PictureFit>(QStringLiteral("fit"), frf::kPictureFits, object.fit);
-    object.centre = scope.boolean(QStringLiteral("centre"), object.centre);
+    readProperties(scope, ObjectProperties(), object);
     return object;
-}
-
-BandOptions readOptions(const JsonScope& parent)
-{
-    const JsonScope scope = parent.member(QStringLiteral("options"));
-    scope.allowOnly({"stretch", "keepTogether", "startNewPage", "printOnFirstPage", "printOnLastPage",
-                     "repeatHeader", "hideIfEmpty"});
-    BandOptions options;
-    options.stretch = scope.boolean(QStringLiteral("stretch"), options.stretch);
-    options.keepTogether = scope.boolean(QStringLiteral("keepTogether"), options.keepTogether);
-    options.startNewPage = scope.boolean(QStringLiteral("startNewPage"), options.startNewPage);
-    options.printOnFirstPage = scope.boolean(QStringLiteral("printOnFirstPage"), options.printOnFirstPage);
-    options.printOnLastPage = scope.boolean(QStringLiteral("printOnLastPage"), options.printOnLastPage);
-    options.repeatHeader = scope.boolean(QStringLiteral("repeatHeader"), options.repeatHeader);
-    options.hideIfEmpty = scope.boolean(QStringLiteral("hideIfEmpty"), options.hideIfEmpty);
-    return options;
 }
 
 // Names identify bands and objects in messages and in expressions (a band named in an
@@ -137,18 +143,10 @@ void claimName(const JsonScope& scope, QSet<QString>& names, const QString& name
 
 ReportBand readBand(const JsonScope& scope, QSet<QString>& names)
 {
-    scope.allowOnly({"kind", "name", "height", "dataSet", "group", "child", "options", "objects"});
+    scope.allowOnly(PropertyKeys(BandProperties()) << QStringLiteral("objects"));
     ReportBand band;
-    if (!scope.has(QStringLiteral("kind")))
-        scope.fail(QStringLiteral("kind"), RKText(rktext::PropertyMissing));
-    band.kind = scope.choice<BandKind>(QStringLiteral("kind"), frf::kBandKinds, BandKind::MasterData);
-    band.name = scope.text(QStringLiteral("name"));
+    readProperties(scope, BandProperties(), band);
     claimName(scope, names, band.name);
-    band.height = scope.number(QStringLiteral("height"), band.height, 0, kMaxLength);
-    band.dataSet = scope.text(QStringLiteral("dataSet"));
-    band.groupExpression = scope.text(QStringLiteral("group"));
-    band.child = scope.text(QStringLiteral("child"));
-    band.options = readOptions(scope);
     const QJsonArray objects = scope.list(QStringLiteral("objects"));
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const JsonScope at = namedElement(scope, objects[i], i, rktext::PlaceObject, rktext::PlaceObjectNumber,

@@ -3,7 +3,9 @@
 #include "reports/FrfNames.h"
 #include "reports/FrfParts.h"
 #include "reports/JsonWriter.h"
+#include "reports/ReportProperties.h"
 
+#include <cstring>
 
 namespace {
 
@@ -22,12 +24,73 @@ void addChoice(JsonNode& node, const char* key, const std::array<JsonChoice<E>, 
         node.add(QLatin1String(key), JsonNode(ChoiceName<E>(choices, value)));
 }
 
-void addColour(JsonNode& node, const char* key, const QColor& value, const QColor& fallback)
+bool sameValue(PropertyType type, const QVariant& value, const QVariant& other)
 {
-    if (value != fallback)
-        node.add(QLatin1String(key), JsonNode(ColourName(value)));
+    switch (type) {
+    case PropertyType::Boolean: return value.toBool() == other.toBool();
+    // Exactly: a value that differs in its last digits is written as it is.
+    case PropertyType::Number: return value.toDouble() == other.toDouble();
+    case PropertyType::Text:
+    case PropertyType::Template:
+    case PropertyType::Expression: return value.toString() == other.toString();
+    case PropertyType::Colour: return value.value<QColor>() == other.value<QColor>();
+    case PropertyType::Choice:
+    case PropertyType::Flags: return value.toInt() == other.toInt();
+    case PropertyType::Data: return value.toByteArray() == other.toByteArray();
+    }
+    return false;
 }
 
+JsonNode valueNode(PropertyType type, std::span<const JsonChoice<int>> words, const QVariant& value)
+{
+    switch (type) {
+    case PropertyType::Boolean: return JsonNode(value.toBool());
+    case PropertyType::Number: return JsonNode(value.toDouble());
+    case PropertyType::Text:
+    case PropertyType::Template:
+    case PropertyType::Expression: return JsonNode(value.toString());
+    case PropertyType::Colour: return JsonNode(ColourName(value.value<QColor>()));
+    case PropertyType::Choice: return JsonNode(ChoiceName<int>(words, value.toInt()));
+    case PropertyType::Flags: {
+        QString letters;
+        for (const JsonChoice<int>& word : words) {
+            if ((value.toInt() & word.value) != 0)
+                letters += QLatin1String(word.name);
+        }
+        return JsonNode(letters);
+    }
+    case PropertyType::Data: return JsonNode(QString::fromLatin1(value.toByteArray().toBase64()));
+    }
+    return {};
+}
+
+// Every property of the table that the file must hold, in the table's order; the members
+// of a nested object together in one, left out when it holds nothing.
+template <class Owner>
+JsonNode writeProperties(const Owner& owner, const QList<ReportProperty<Owner>>& table)
+{
+    const Owner defaults;
+    const auto add = [&](JsonNode& node, const ReportProperty<Owner>& property) {
+        const QVariant value = property.access.get(owner);
+        if (property.presence == PropertyPresence::Optional &&
+            sameValue(property.type, value, property.access.get(defaults)))
+            return;
+        node.add(QLatin1String(property.key), valueNode(property.type, property.words, value));
+    };
+    JsonNode node = JsonNode::object();
+    for (qsizetype i = 0; i < table.size();) {
+        const char* group = table[i].group;
+        if (group == nullptr) {
+            add(node, table[i++]);
+            continue;
+        }
+        JsonNode nested = JsonNode::object();
+        for (; i < table.size() && table[i].group != nullptr && std::strcmp(table[i].group, group) == 0; ++i)
+            add(nested, table[i]);
+        AddNested(node, group, nested);
+    }
+    return node;
+}
 
 }  // namespace
 
@@ -39,97 +102,23 @@ void AddNested(JsonNode& node, const char* key, const JsonNode& nested)
 
 JsonNode WriteFrame(const FrameLines& frame)
 {
-    const FrameLines defaults;
-    JsonNode node = JsonNode::object();
-    QString sides;
-    if (frame.left)
-        sides += QLatin1Char('l');
-    if (frame.top)
-        sides += QLatin1Char('t');
-    if (frame.right)
-        sides += QLatin1Char('r');
-    if (frame.bottom)
-        sides += QLatin1Char('b');
-    addUnlessDefault(node, "sides", sides, QString());
-    addUnlessDefault(node, "width", frame.line.width, defaults.line.width);
-    addColour(node, "color", frame.line.color, defaults.line.color);
-    return node;
+    return writeProperties(frame, FrameProperties());
 }
 
 JsonNode WriteFont(const FontSpec& font)
 {
-    const FontSpec defaults;
-    JsonNode node = JsonNode::object();
-    addUnlessDefault(node, "family", font.family, defaults.family);
-    addUnlessDefault(node, "size", font.size, defaults.size);
-    addUnlessDefault(node, "bold", font.bold, false);
-    addUnlessDefault(node, "italic", font.italic, false);
-    addUnlessDefault(node, "underline", font.underline, false);
-    return node;
+    return writeProperties(font, FontProperties());
 }
 
 namespace {
 
-JsonNode writeObject(const ReportObject& object)
-{
-    const ReportObject defaults;
-    JsonNode node = JsonNode::object();
-    node.add(QStringLiteral("kind"), JsonNode(ChoiceName<ObjectKind>(frf::kObjectKinds, object.kind)));
-    addUnlessDefault(node, "name", object.name, QString());
-    node.add(QStringLiteral("x"), object.rect.x())
-        .add(QStringLiteral("y"), object.rect.y())
-        .add(QStringLiteral("width"), object.rect.width())
-        .add(QStringLiteral("height"), object.rect.height());
-    addUnlessDefault(node, "text", object.text, QString());
-    addUnlessDefault(node, "wordWrap", object.wordWrap, defaults.wordWrap);
-    addUnlessDefault(node, "stretch", object.stretch, defaults.stretch);
-    addUnlessDefault(node, "shrink", object.shrink, defaults.shrink);
-    addChoice(node, "align", frf::kAlignments, object.align, defaults.align);
-    addChoice(node, "verticalAlign", frf::kVerticalAlignments, object.verticalAlign, defaults.verticalAlign);
-    AddNested(node, "font", WriteFont(object.font));
-    addColour(node, "textColor", object.textColor, defaults.textColor);
-    JsonNode format = JsonNode::object();
-    addChoice(format, "kind", frf::kFormatKinds, object.format.kind, FormatKind::None);
-    addUnlessDefault(format, "pattern", object.format.pattern, QString());
-    AddNested(node, "format", format);
-    AddNested(node, "frame", WriteFrame(object.frame));
-    addColour(node, "fill", object.fill, defaults.fill);
-    addUnlessDefault(node, "picture", object.pictureExpression, QString());
-    if (!object.embeddedPicture.isEmpty())
-        node.add(QStringLiteral("embedded"), QString::fromLatin1(object.embeddedPicture.toBase64()));
-    addChoice(node, "fit", frf::kPictureFits, object.fit, defaults.fit);
-    addUnlessDefault(node, "centre", object.centre, defaults.centre);
-    return node;
-}
-
-JsonNode writeOptions(const BandOptions& options)
-{
-    const BandOptions defaults;
-    JsonNode node = JsonNode::object();
-    addUnlessDefault(node, "stretch", options.stretch, defaults.stretch);
-    addUnlessDefault(node, "keepTogether", options.keepTogether, defaults.keepTogether);
-    addUnlessDefault(node, "startNewPage", options.startNewPage, defaults.startNewPage);
-    addUnlessDefault(node, "printOnFirstPage", options.printOnFirstPage, defaults.printOnFirstPage);
-    addUnlessDefault(node, "printOnLastPage", options.printOnLastPage, defaults.printOnLastPage);
-    addUnlessDefault(node, "repeatHeader", options.repeatHeader, defaults.repeatHeader);
-    addUnlessDefault(node, "hideIfEmpty", options.hideIfEmpty, defaults.hideIfEmpty);
-    return node;
-}
-
 JsonNode writeBand(const ReportBand& band)
 {
-    JsonNode node = JsonNode::object();
-    node.add(QStringLiteral("kind"), JsonNode(ChoiceName<BandKind>(frf::kBandKinds, band.kind)));
-    addUnlessDefault(node, "name", band.name, QString());
-    node.add(QStringLiteral("height"), band.height);
-    addUnlessDefault(node, "dataSet", band.dataSet, QString());
-    addUnlessDefault(node, "group", band.groupExpression, QString());
-    addUnlessDefault(node, "child", band.child, QString());
-    AddNested(node, "options", writeOptions(band.options));
+    JsonNode node = writeProperties(band, BandProperties());
     if (!band.objects.isEmpty()) {
         JsonNode objects = JsonNode::array();
         for (const ReportObject& object : band.objects)
-            objects.append(writeObject(object));
+            objects.append(writeProperties(object, ObjectProperties()));
         node.add(QStringLiteral("objects"), objects);
     }
     return node;

@@ -126,11 +126,16 @@ QByteArray JsonScope::base64(const QString& key) const
 
 void JsonScope::allowOnly(std::initializer_list<const char*> keys) const
 {
+    QStringList names;
+    for (const char* key : keys)
+        names << QLatin1String(key);
+    allowOnly(names);
+}
+
+void JsonScope::allowOnly(const QStringList& keys) const
+{
     for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-        bool known = false;
-        for (const char* key : keys)
-            known = known || it.key() == QLatin1String(key);
-        if (!known)
+        if (!keys.contains(it.key()))
             fail(it.key(), RKText(rktext::PropertyUnknown));
     }
 }

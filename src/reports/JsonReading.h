@@ -63,6 +63,7 @@ public:
     // Refuses any member not named here, so a misspelt property is a fault and not a
     // silently lost setting.
     void allowOnly(std::initializer_list<const char*> keys) const;
+    void allowOnly(const QStringList& keys) const;
 
     [[noreturn]] void fail(const QString& key, const QString& reason) const;
     const QString& fileName() const { return m_fileName; }
