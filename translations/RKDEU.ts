@@ -273,74 +273,6 @@
 <context>
     <name>DesignerProperties</name>
     <message>
-        <source>Report title</source>
-        <translation>Berichtstitel</translation>
-    </message>
-    <message>
-        <source>Report summary</source>
-        <translation>Berichtszusammenfassung</translation>
-    </message>
-    <message>
-        <source>Page header</source>
-        <translation>Seitenkopf</translation>
-    </message>
-    <message>
-        <source>Page footer</source>
-        <translation>Seitenfuß</translation>
-    </message>
-    <message>
-        <source>Master header</source>
-        <translation>Masterkopf</translation>
-    </message>
-    <message>
-        <source>Master data</source>
-        <translation>Masterdaten</translation>
-    </message>
-    <message>
-        <source>Master footer</source>
-        <translation>Masterfuß</translation>
-    </message>
-    <message>
-        <source>Detail header</source>
-        <translation>Detailkopf</translation>
-    </message>
-    <message>
-        <source>Detail data</source>
-        <translation>Detaildaten</translation>
-    </message>
-    <message>
-        <source>Detail footer</source>
-        <translation>Detailfuß</translation>
-    </message>
-    <message>
-        <source>Group header</source>
-        <translation>Gruppenkopf</translation>
-    </message>
-    <message>
-        <source>Group footer</source>
-        <translation>Gruppenfuß</translation>
-    </message>
-    <message>
-        <source>Child</source>
-        <translation>Unterband</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
@@ -424,168 +356,28 @@
         <translation>Band %1</translation>
     </message>
     <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
         <source> mm</source>
         <translation> mm</translation>
-    </message>
-    <message>
-        <source>Data set</source>
-        <translation>Datenmenge</translation>
-    </message>
-    <message>
-        <source>Group condition</source>
-        <translation>Gruppieren nach</translation>
-    </message>
-    <message>
-        <source>Child band</source>
-        <translation>Unterband</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <source>Stretch</source>
-        <translation>Strecken</translation>
-    </message>
-    <message>
-        <source>Keep together</source>
-        <translation>Zusammenhalten</translation>
-    </message>
-    <message>
-        <source>Start a new page</source>
-        <translation>Neue Seite beginnen</translation>
-    </message>
-    <message>
-        <source>Print on the first page</source>
-        <translation>Auf der ersten Seite drucken</translation>
-    </message>
-    <message>
-        <source>Print on the last page</source>
-        <translation>Auf der letzten Seite drucken</translation>
-    </message>
-    <message>
-        <source>Repeat the header on every page</source>
-        <translation>Kopf auf jeder Seite wiederholen</translation>
-    </message>
-    <message>
-        <source>Hide when there are no rows</source>
-        <translation>Ohne Zeilen ausblenden</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Schriftart</translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source> pt</source>
         <translation> pt</translation>
     </message>
     <message>
-        <source>Bold</source>
-        <translation>Fett</translation>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Unterstrichen</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>Ausrichtung</translation>
-    </message>
-    <message>
-        <source>Centre</source>
-        <translation>Zentriert</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Justify</source>
-        <translation>Blocksatz</translation>
-    </message>
-    <message>
-        <source>Vertical alignment</source>
-        <translation>Vertikale Ausrichtung</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Unten</translation>
-    </message>
-    <message>
-        <source>Word wrap</source>
-        <translation>Zeilenumbruch</translation>
-    </message>
-    <message>
-        <source>Shrink to fit</source>
-        <translation>Verkleinern bis passend</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation>Einpassen</translation>
-    </message>
-    <message>
-        <source>Original</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>Line left</source>
-        <translation>Linie links</translation>
-    </message>
-    <message>
-        <source>Line at the top</source>
-        <translation>Linie oben</translation>
-    </message>
-    <message>
-        <source>Line right</source>
-        <translation>Linie rechts</translation>
-    </message>
-    <message>
-        <source>Line at the bottom</source>
-        <translation>Linie unten</translation>
-    </message>
-    <message>
-        <source>Line width</source>
-        <translation>Linienstärke</translation>
+        <source>&quot;%1&quot; is not a colour. Give one as #rrggbb, as #aarrggbb with its opacity first, or by its name.</source>
+        <translation>„%1“ ist keine Farbe. Geben Sie sie als #rrggbb, als #aarrggbb mit der Deckkraft vorneweg oder mit ihrem Namen an.</translation>
     </message>
 </context>
 <context>
@@ -930,10 +722,300 @@ Bitte prüfen Sie, ob der Ordnername richtig ist.</translation>
     </message>
 </context>
 <context>
+    <name>ReportFormats</name>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>PDF/A document for archiving</source>
+        <translation>PDF/A-Dokument zur Archivierung</translation>
+    </message>
+    <message>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>CSV file</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Excel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>HTML page</source>
+        <translation>HTML-Seite</translation>
+    </message>
+    <message>
+        <source>Rich text document</source>
+        <translation>RTF-Dokument</translation>
+    </message>
+    <message>
+        <source>OpenDocument text</source>
+        <translation>OpenDocument-Text</translation>
+    </message>
+</context>
+<context>
     <name>ReportPageView</name>
     <message>
         <source>Page</source>
         <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Report title</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Report summary</source>
+        <translation>Berichtszusammenfassung</translation>
+    </message>
+    <message>
+        <source>Page header</source>
+        <translation>Seitenkopf</translation>
+    </message>
+    <message>
+        <source>Page footer</source>
+        <translation>Seitenfuß</translation>
+    </message>
+    <message>
+        <source>Master header</source>
+        <translation>Masterkopf</translation>
+    </message>
+    <message>
+        <source>Master data</source>
+        <translation>Masterdaten</translation>
+    </message>
+    <message>
+        <source>Master footer</source>
+        <translation>Masterfuß</translation>
+    </message>
+    <message>
+        <source>Detail header</source>
+        <translation>Detailkopf</translation>
+    </message>
+    <message>
+        <source>Detail data</source>
+        <translation>Detaildaten</translation>
+    </message>
+    <message>
+        <source>Detail footer</source>
+        <translation>Detailfuß</translation>
+    </message>
+    <message>
+        <source>Group header</source>
+        <translation>Gruppenkopf</translation>
+    </message>
+    <message>
+        <source>Group footer</source>
+        <translation>Gruppenfuß</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Unterband</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>As it is</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Line left</source>
+        <translation>Linie links</translation>
+    </message>
+    <message>
+        <source>Line at the top</source>
+        <translation>Linie oben</translation>
+    </message>
+    <message>
+        <source>Line right</source>
+        <translation>Linie rechts</translation>
+    </message>
+    <message>
+        <source>Line at the bottom</source>
+        <translation>Linie unten</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format pattern</source>
+        <translation>Formatmuster</translation>
+    </message>
+    <message>
+        <source>Keep together</source>
+        <translation>Zusammenhalten</translation>
+    </message>
+    <message>
+        <source>Start a new page</source>
+        <translation>Neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>Print on the first page</source>
+        <translation>Auf der ersten Seite drucken</translation>
+    </message>
+    <message>
+        <source>Print on the last page</source>
+        <translation>Auf der letzten Seite drucken</translation>
+    </message>
+    <message>
+        <source>Repeat the header on every page</source>
+        <translation>Kopf auf jeder Seite wiederholen</translation>
+    </message>
+    <message>
+        <source>Hide when there are no rows</source>
+        <translation>Ohne Zeilen ausblenden</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>Shrink to fit</source>
+        <translation>Verkleinern bis passend</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Vertical alignment</source>
+        <translation>Vertikale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Data set</source>
+        <translation>Datenmenge</translation>
+    </message>
+    <message>
+        <source>Group condition</source>
+        <translation>Gruppieren nach</translation>
+    </message>
+    <message>
+        <source>Child band</source>
+        <translation>Unterband</translation>
     </message>
 </context>
 <context>
@@ -3525,40 +3607,8 @@ Save the changes?</source>
         <translation>Vorbereiteter Rollkeeper-Bericht (*.frp)</translation>
     </message>
     <message>
-        <source>PDF document</source>
-        <translation>PDF-Dokument</translation>
-    </message>
-    <message>
-        <source>PDF/A document for archiving</source>
-        <translation>PDF/A-Dokument zur Archivierung</translation>
-    </message>
-    <message>
         <source>… and %1 more</source>
         <translation>… und %1 weitere</translation>
-    </message>
-    <message>
-        <source>Text file</source>
-        <translation>Textdatei</translation>
-    </message>
-    <message>
-        <source>CSV file</source>
-        <translation>CSV-Datei</translation>
-    </message>
-    <message>
-        <source>HTML page</source>
-        <translation>HTML-Seite</translation>
-    </message>
-    <message>
-        <source>Rich text document</source>
-        <translation>RTF-Dokument</translation>
-    </message>
-    <message>
-        <source>Excel workbook</source>
-        <translation>Excel-Arbeitsmappe</translation>
-    </message>
-    <message>
-        <source>%1 file</source>
-        <translation>%1-Datei</translation>
     </message>
     <message>
         <source>Preview</source>

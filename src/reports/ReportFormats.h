@@ -17,6 +17,10 @@ struct ReportExportFormat
     QString name;       // "pdf": never translated, scripts pass it
     QString extension;  // without the dot; a file name ending in it picks this format
     QByteArray (*write)(const PreparedReport&) = nullptr;
+    const char* description = nullptr;  // what a file dialog calls it; translatable ("ReportFormats")
+
+    // The file type as a file dialog lists it, translated: "PDF document (*.pdf)".
+    QString nameFilter() const;
 };
 
 // Every filter, in the order they are offered.
@@ -25,3 +29,5 @@ const QList<ReportExportFormat>& ReportExportFormats();
 const ReportExportFormat* FindReportExportFormat(const QString& name);
 // The filter whose extension a file name ends in (ignoring case); null when none does.
 const ReportExportFormat* ReportExportFormatOfFile(const QString& fileName);
+// The filter whose nameFilter() a file dialog gave back; null when none has it.
+const ReportExportFormat* ReportExportFormatOfNameFilter(const QString& nameFilter);

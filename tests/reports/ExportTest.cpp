@@ -2,6 +2,7 @@
 #include "reports/FrfFile.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportExports.h"
+#include "reports/ReportFormats.h"
 #include "reports/ReportPreparer.h"
 #include "reports/ReportRenderer.h"
 #include "reports/TextMeasure.h"
@@ -74,6 +75,22 @@ TEST(ReportExports, HtmlIsTheGoldenHtml)
 TEST(ReportExports, RtfIsTheGoldenRtf)
 {
     expectGolden(ExportRtf(sampleReport()), "Rolls.rtf");
+}
+
+// A file dialog lists each format by its own filter, and the filter it gives back finds
+// the format again.
+TEST(ReportExports, EveryFormatHasANameFilterOfItsOwn)
+{
+    QStringList filters;
+    for (const ReportExportFormat& format : ReportExportFormats()) {
+        const QString filter = format.nameFilter();
+        EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.%1)").arg(format.extension))) << filter.toStdString();
+        EXPECT_GT(filter.indexOf(QLatin1String(" (*.")), 0) << filter.toStdString();
+        EXPECT_EQ(ReportExportFormatOfNameFilter(filter), &format) << filter.toStdString();
+        filters << filter;
+    }
+    EXPECT_EQ(filters.removeDuplicates(), 0);
+    EXPECT_EQ(ReportExportFormatOfNameFilter(QStringLiteral("Rollkeeper prepared report (*.frp)")), nullptr);
 }
 
 TEST(ReportExports, SameReportSameBytes)

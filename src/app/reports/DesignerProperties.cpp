@@ -18,55 +18,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
-struct KindCaption
+QString unitSuffix(PropertyUnit unit)
 {
-    int kind;
-    const char* caption;
-};
-
-constexpr std::array<KindCaption, 13> kBandCaptions{{
-    {int(BandKind::ReportTitle), QT_TRANSLATE_NOOP("DesignerProperties", "Report title")},
-    {int(BandKind::ReportSummary), QT_TRANSLATE_NOOP("DesignerProperties", "Report summary")},
-    {int(BandKind::PageHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Page header")},
-    {int(BandKind::PageFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Page footer")},
-    {int(BandKind::MasterHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Master header")},
-    {int(BandKind::MasterData), QT_TRANSLATE_NOOP("DesignerProperties", "Master data")},
-    {int(BandKind::MasterFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Master footer")},
-    {int(BandKind::DetailHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Detail header")},
-    {int(BandKind::DetailData), QT_TRANSLATE_NOOP("DesignerProperties", "Detail data")},
-    {int(BandKind::DetailFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Detail footer")},
-    {int(BandKind::GroupHeader), QT_TRANSLATE_NOOP("DesignerProperties", "Group header")},
-    {int(BandKind::GroupFooter), QT_TRANSLATE_NOOP("DesignerProperties", "Group footer")},
-    {int(BandKind::Child), QT_TRANSLATE_NOOP("DesignerProperties", "Child")},
-}};
-
-constexpr std::array<KindCaption, 4> kObjectCaptions{{
-    {int(ObjectKind::Text), QT_TRANSLATE_NOOP("DesignerProperties", "Text")},
-    {int(ObjectKind::Line), QT_TRANSLATE_NOOP("DesignerProperties", "Line")},
-    {int(ObjectKind::Rectangle), QT_TRANSLATE_NOOP("DesignerProperties", "Rectangle")},
-    {int(ObjectKind::Picture), QT_TRANSLATE_NOOP("DesignerProperties", "Picture")},
-}};
-
-template <std::size_t N>
-QString captionOf(const std::array<KindCaption, N>& captions, int kind)
-{
-    for (const KindCaption& entry : captions)
-        if (entry.kind == kind)
-            return QCoreApplication::translate("DesignerProperties", entry.caption);
+    switch (unit) {
+    case PropertyUnit::None: break;
+    case PropertyUnit::Millimetre: return DesignerProperties::tr(" mm");
+    case PropertyUnit::Point: return DesignerProperties::tr(" pt");
+    }
     return {};
 }
 
-template <std::size_t N>
-QList<QPair<QString, int>> choicesOf(const std::array<KindCaption, N>& captions)
+template <class Owner>
+QString kindCaption(const QList<ReportProperty<Owner>>& table, int kind)
 {
-    QList<QPair<QString, int>> choices;
-    for (const KindCaption& entry : captions)
-        choices.append({QCoreApplication::translate("DesignerProperties", entry.caption), entry.kind});
-    return choices;
+    const ReportProperty<Owner>* property = FindProperty(table, QStringLiteral("kind"));
+    return property != nullptr ? ChoiceCaptionOf(property->words, property->choiceCaptions, kind) : QString();
 }
 
 // Whether following children from `band` (named `name`) would come back to it.
@@ -86,12 +54,12 @@ bool childLoops(const Report& report, const QString& name, const QString& child)
 
 QString BandKindCaption(BandKind kind)
 {
-    return captionOf(kBandCaptions, int(kind));
+    return kindCaption(BandProperties(), int(kind));
 }
 
 QString ObjectKindCaption(ObjectKind kind)
 {
-    return captionOf(kObjectCaptions, int(kind));
+    return kindCaption(ObjectProperties(), int(kind));
 }
 
 DesignerProperties::DesignerProperties(DesignerDocument& document, QWidget* parent)
@@ -322,6 +290,35 @@ void DesignerProperties::addCheck(const char* objectName, const QString& caption
     };
 }
 
+void DesignerProperties::addColour(const char* objectName, const QString& caption, const Access& access)
+{
+    auto* edit = new QLineEdit;
+    edit->setPlaceholderText(tr("none"));
+    addRow(caption, edit, objectName);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, access, caption] {
+        const QString text = edit->text().trimmed();
+        const bool none = text.isEmpty() || text == QLatin1String("none");
+        const QColor colour = none ? QColor() : QColor::fromString(text);
+        if (!none && !colour.isValid()) {
+            ShowErrorMessage(this, tr("\"%1\" is not a colour. Give one as #rrggbb, as #aarrggbb with its opacity "
+                                      "first, or by its name.")
+                                       .arg(text));
+            refresh();
+            return;
+        }
+        if (colour != access.get(m_document.report()).value<QColor>())
+            commit(access, QVariant::fromValue(colour), caption);
+        else
+            refresh();
+    });
+    m_refreshers << [this, edit, access] {
+        const QColor colour = access.get(m_document.report()).value<QColor>();
+        const QString text = colour.isValid() ? ColourName(colour) : QString();
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+}
+
 void DesignerProperties::addChoice(const char* objectName, const QString& caption, const Access& access,
                                    const QList<QPair<QString, int>>& choices)
 {
@@ -519,68 +516,58 @@ void DesignerProperties::buildBand()
         if (const ReportBand* shown = m_document.selectedBand())
             m_heading->setText(tr("Band %1").arg(shown->name));
     };
-    // A renamed band stays the child of the bands it followed.
     const int index = m_document.selection().band;
-    addLine("edtName", tr("Name"),
-            {[index](const Report& r) { return index < r.bands.size() ? QVariant(r.bands[index].name) : QVariant(); },
-             [index](Report& r, const QVariant& v) {
-                 if (index >= r.bands.size())
-                     return;
-                 const QString old = r.bands[index].name;
-                 r.bands[index].name = v.toString().trimmed();
-                 for (ReportBand& other : r.bands)
-                     if (!old.isEmpty() && other.child.compare(old, Qt::CaseInsensitive) == 0)
-                         other.child = r.bands[index].name;
-             }});
-    addChoice("cbKind", tr("Kind"),
-              bandAccess([](const ReportBand& b) { return QVariant(int(b.kind)); },
-                         [](ReportBand& b, const QVariant& v) { b.kind = BandKind(v.toInt()); }),
-              choicesOf(kBandCaptions));
-    addNumber("edtHeight", tr("Height"),
-              bandAccess([](const ReportBand& b) { return QVariant(b.height); },
-                         [](ReportBand& b, const QVariant& v) { b.height = v.toDouble(); }),
-              0, 1000, 1, tr(" mm"));
-    QStringList sets{QString(), QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames"), QStringLiteral("DB.Rolls"),
-                     QStringLiteral("DB.Frames")};
-    for (const ReportQuery& query : m_document.report().queries)
-        sets << query.name;
-    addEditableChoice("cbDataSet", tr("Data set"),
-                      bandAccess([](const ReportBand& b) { return QVariant(b.dataSet); },
-                                 [](ReportBand& b, const QVariant& v) { b.dataSet = v.toString().trimmed(); }),
-                      sets);
-    addLine("edtGroup", tr("Group condition"),
-            bandAccess([](const ReportBand& b) { return QVariant(b.groupExpression); },
-                       [](ReportBand& b, const QVariant& v) { b.groupExpression = v.toString(); }),
-            ExpressionKind::OptionalExpression);
-    // Only bands that exist and do not lead back to this one can follow it.
-    QStringList children{QString()};
-    for (const ReportBand& other : m_document.report().bands)
-        if (!other.name.isEmpty() && !childLoops(m_document.report(), band->name, other.name))
-            children << other.name;
-    addChoice("cbChild", tr("Child band"),
-              bandAccess(
-                  [children](const ReportBand& b) {
-                      return QVariant(int(qMax<qsizetype>(0, children.indexOf(b.child))));
-                  },
-                  [children](ReportBand& b, const QVariant& v) { b.child = children.value(v.toInt()); }),
-              [&children] {
-                  QList<QPair<QString, int>> choices;
-                  for (int i = 0; i < children.size(); ++i)
-                      choices.append({children[i].isEmpty() ? tr("(none)") : children[i], i});
-                  return choices;
-              }());
-    auto option = [this](const char* name, const QString& caption, bool BandOptions::*member) {
-        addCheck(name, caption,
-                 bandAccess([member](const ReportBand& b) { return QVariant(b.options.*member); },
-                            [member](ReportBand& b, const QVariant& v) { b.options.*member = v.toBool(); }));
-    };
-    option("cbStretch", tr("Stretch"), &BandOptions::stretch);
-    option("cbKeepTogether", tr("Keep together"), &BandOptions::keepTogether);
-    option("cbStartNewPage", tr("Start a new page"), &BandOptions::startNewPage);
-    option("cbPrintOnFirstPage", tr("Print on the first page"), &BandOptions::printOnFirstPage);
-    option("cbPrintOnLastPage", tr("Print on the last page"), &BandOptions::printOnLastPage);
-    option("cbRepeatHeader", tr("Repeat the header on every page"), &BandOptions::repeatHeader);
-    option("cbHideIfEmpty", tr("Hide when there are no rows"), &BandOptions::hideIfEmpty);
+    for (const ReportProperty<ReportBand>& property : BandProperties()) {
+        if (property.editing == PropertyEditing::Hidden)
+            continue;
+        const Access access = bandAccess(property.access.get, property.access.set);
+        if (property.editing == PropertyEditing::ByType) {
+            addProperty(property, access);
+            continue;
+        }
+        const QString caption = PropertyCaption(property.caption);
+        const QLatin1String key(property.key);
+        if (key == QLatin1String("name")) {
+            // A renamed band stays the child of the bands it followed.
+            addLine(property.editorName, caption,
+                    {access.get, [index, set = access.set](Report& r, const QVariant& v) {
+                         if (index >= r.bands.size())
+                             return;
+                         const QString old = r.bands[index].name;
+                         set(r, v.toString().trimmed());
+                         for (ReportBand& other : r.bands)
+                             if (!old.isEmpty() && other.child.compare(old, Qt::CaseInsensitive) == 0)
+                                 other.child = r.bands[index].name;
+                     }});
+        } else if (key == QLatin1String("dataSet")) {
+            QStringList sets{QString(), QStringLiteral("frDBRolls"), QStringLiteral("frDBFrames"),
+                             QStringLiteral("DB.Rolls"), QStringLiteral("DB.Frames")};
+            for (const ReportQuery& query : m_document.report().queries)
+                sets << query.name;
+            addEditableChoice(property.editorName, caption,
+                              {access.get, [set = access.set](Report& r, const QVariant& v) {
+                                   set(r, v.toString().trimmed());
+                               }},
+                              sets);
+        } else if (key == QLatin1String("child")) {
+            // Only bands that exist and do not lead back to this one can follow it.
+            QStringList children{QString()};
+            for (const ReportBand& other : m_document.report().bands)
+                if (!other.name.isEmpty() && !childLoops(m_document.report(), band->name, other.name))
+                    children << other.name;
+            QList<QPair<QString, int>> choices;
+            for (int i = 0; i < children.size(); ++i)
+                choices.append({children[i].isEmpty() ? tr("(none)") : children[i], i});
+            addChoice(property.editorName, caption,
+                      {[children, get = access.get](const Report& r) {
+                           return QVariant(int(qMax<qsizetype>(0, children.indexOf(get(r).toString()))));
+                       },
+                       [children, set = access.set](Report& r, const QVariant& v) {
+                           set(r, children.value(v.toInt()));
+                       }},
+                      choices);
+        }
+    }
 }
 
 void DesignerProperties::buildObject()
@@ -593,90 +580,62 @@ void DesignerProperties::buildObject()
         if (shown.size() == 1)
             m_heading->setText(tr("%1 %2").arg(ObjectKindCaption(shown[0]->kind), shown[0]->name));
     };
-    addLine("edtName", tr("Name"), objectAccess([](const ReportObject& o) { return QVariant(o.name); },
-                                                [](ReportObject& o, const QVariant& v) { o.name = v.toString().trimmed(); }));
-    auto geometry = [this](const char* name, const QString& caption, qreal (QRectF::*get)() const,
-                           void (QRectF::*set)(qreal), double minimum) {
-        addNumber(name, caption,
-                  objectAccess([get](const ReportObject& o) { return QVariant((o.rect.*get)()); },
-                               [set](ReportObject& o, const QVariant& v) { (o.rect.*set)(v.toDouble()); }),
-                  minimum, 10000, 1, tr(" mm"));
-    };
-    geometry("edtLeft", tr("Left"), &QRectF::x, &QRectF::moveLeft, 0);
-    geometry("edtTop", tr("Top"), &QRectF::y, &QRectF::moveTop, 0);
-    geometry("edtWidth", tr("Width"), &QRectF::width, &QRectF::setWidth, 0);
-    geometry("edtHeight", tr("Height"), &QRectF::height, &QRectF::setHeight, 0);
+    for (const ReportProperty<ReportObject>& property : ObjectProperties()) {
+        if (property.editing == PropertyEditing::Hidden || (property.objectKinds & ObjectKindBit(object->kind)) == 0)
+            continue;
+        const Access access = objectAccess(property.access.get, property.access.set);
+        if (property.editing == PropertyEditing::ByType)
+            addProperty(property, access);
+        else if (QLatin1String(property.key) == QLatin1String("name"))
+            addLine(property.editorName, PropertyCaption(property.caption),
+                    {access.get, [set = access.set](Report& r, const QVariant& v) { set(r, v.toString().trimmed()); }});
+    }
+}
 
-    if (object->kind == ObjectKind::Text) {
-        addLine("edtText", tr("Text"),
-                objectAccess([](const ReportObject& o) { return QVariant(o.text); },
-                             [](ReportObject& o, const QVariant& v) { o.text = v.toString(); }),
-                ExpressionKind::Template);
-        addLine("edtFont", tr("Font"),
-                objectAccess([](const ReportObject& o) { return QVariant(o.font.family); },
-                             [](ReportObject& o, const QVariant& v) { o.font.family = v.toString(); }));
-        addNumber("edtFontSize", tr("Font size"),
-                  objectAccess([](const ReportObject& o) { return QVariant(o.font.size); },
-                               [](ReportObject& o, const QVariant& v) { o.font.size = v.toDouble(); }),
-                  1, 1000, 1, tr(" pt"));
-        auto fontFlag = [this](const char* name, const QString& caption, bool FontSpec::*member) {
-            addCheck(name, caption, objectAccess([member](const ReportObject& o) { return QVariant(o.font.*member); },
-                                                 [member](ReportObject& o, const QVariant& v) { o.font.*member = v.toBool(); }));
-        };
-        fontFlag("cbBold", tr("Bold"), &FontSpec::bold);
-        fontFlag("cbItalic", tr("Italic"), &FontSpec::italic);
-        fontFlag("cbUnderline", tr("Underline"), &FontSpec::underline);
-        addChoice("cbAlign", tr("Alignment"),
-                  objectAccess([](const ReportObject& o) { return QVariant(int(o.align)); },
-                               [](ReportObject& o, const QVariant& v) { o.align = HorizontalAlignment(v.toInt()); }),
-                  {{tr("Left"), int(HorizontalAlignment::Left)},
-                   {tr("Centre"), int(HorizontalAlignment::Centre)},
-                   {tr("Right"), int(HorizontalAlignment::Right)},
-                   {tr("Justify"), int(HorizontalAlignment::Justify)}});
-        addChoice("cbVerticalAlign", tr("Vertical alignment"),
-                  objectAccess([](const ReportObject& o) { return QVariant(int(o.verticalAlign)); },
-                               [](ReportObject& o, const QVariant& v) { o.verticalAlign = VerticalAlignment(v.toInt()); }),
-                  {{tr("Top"), int(VerticalAlignment::Top)},
-                   {tr("Centre"), int(VerticalAlignment::Centre)},
-                   {tr("Bottom"), int(VerticalAlignment::Bottom)}});
-        addCheck("cbWordWrap", tr("Word wrap"),
-                 objectAccess([](const ReportObject& o) { return QVariant(o.wordWrap); },
-                              [](ReportObject& o, const QVariant& v) { o.wordWrap = v.toBool(); }));
-        addCheck("cbStretch", tr("Stretch"),
-                 objectAccess([](const ReportObject& o) { return QVariant(o.stretch); },
-                              [](ReportObject& o, const QVariant& v) { o.stretch = v.toBool(); }));
-        addCheck("cbShrink", tr("Shrink to fit"),
-                 objectAccess([](const ReportObject& o) { return QVariant(o.shrink); },
-                              [](ReportObject& o, const QVariant& v) { o.shrink = v.toBool(); }));
+template <class Owner>
+void DesignerProperties::addProperty(const ReportProperty<Owner>& property, const Access& access)
+{
+    const QString caption = property.caption != nullptr ? PropertyCaption(property.caption) : QString();
+    switch (property.type) {
+    case PropertyType::Boolean:
+        addCheck(property.editorName, caption, access);
+        break;
+    case PropertyType::Number:
+        addNumber(property.editorName, caption, access, property.minimum, property.maximum, property.decimals,
+                  unitSuffix(property.unit));
+        break;
+    case PropertyType::Text:
+        addLine(property.editorName, caption, access);
+        break;
+    case PropertyType::Template:
+        addLine(property.editorName, caption, access, ExpressionKind::Template);
+        break;
+    case PropertyType::Expression:
+        addLine(property.editorName, caption, access, ExpressionKind::OptionalExpression);
+        break;
+    case PropertyType::Colour:
+        addColour(property.editorName, caption, access);
+        break;
+    case PropertyType::Choice: {
+        QList<QPair<QString, int>> choices;
+        for (const JsonChoice<int>& word : property.words)
+            choices.append({ChoiceCaptionOf(property.words, property.choiceCaptions, word.value), word.value});
+        addChoice(property.editorName, caption, access, choices);
+        break;
     }
-    if (object->kind == ObjectKind::Picture) {
-        addLine("edtPicture", tr("File name"),
-                objectAccess([](const ReportObject& o) { return QVariant(o.pictureExpression); },
-                             [](ReportObject& o, const QVariant& v) { o.pictureExpression = v.toString(); }),
-                ExpressionKind::OptionalExpression);
-        addChoice("cbFit", tr("Size"),
-                  objectAccess([](const ReportObject& o) { return QVariant(int(o.fit)); },
-                               [](ReportObject& o, const QVariant& v) { o.fit = PictureFit(v.toInt()); }),
-                  {{tr("Stretch"), int(PictureFit::Stretch)},
-                   {tr("Fit"), int(PictureFit::Fit)},
-                   {tr("Original"), int(PictureFit::Original)}});
-        addCheck("cbCentre", tr("Centre"),
-                 objectAccess([](const ReportObject& o) { return QVariant(o.centre); },
-                              [](ReportObject& o, const QVariant& v) { o.centre = v.toBool(); }));
+    case PropertyType::Flags:
+        // A check box for each flag.
+        for (std::size_t i = 0; i < property.words.size() && i < property.choiceCaptions.size(); ++i) {
+            const int flag = property.words[i].value;
+            addCheck(property.choiceCaptions[i].editorName, PropertyCaption(property.choiceCaptions[i].caption),
+                     {[get = access.get, flag](const Report& r) { return QVariant((get(r).toInt() & flag) != 0); },
+                      [get = access.get, set = access.set, flag](Report& r, const QVariant& v) {
+                          const int flags = get(r).toInt();
+                          set(r, v.toBool() ? flags | flag : flags & ~flag);
+                      }});
+        }
+        break;
+    case PropertyType::Data:
+        break;
     }
-    if (object->kind == ObjectKind::Text || object->kind == ObjectKind::Rectangle) {
-        auto side = [this](const char* name, const QString& caption, bool FrameLines::*member) {
-            addCheck(name, caption, objectAccess([member](const ReportObject& o) { return QVariant(o.frame.*member); },
-                                                 [member](ReportObject& o, const QVariant& v) { o.frame.*member = v.toBool(); }));
-        };
-        side("cbFrameLeft", tr("Line left"), &FrameLines::left);
-        side("cbFrameTop", tr("Line at the top"), &FrameLines::top);
-        side("cbFrameRight", tr("Line right"), &FrameLines::right);
-        side("cbFrameBottom", tr("Line at the bottom"), &FrameLines::bottom);
-    }
-    if (object->kind != ObjectKind::Picture)
-        addNumber("edtLineWidth", tr("Line width"),
-                  objectAccess([](const ReportObject& o) { return QVariant(o.frame.line.width); },
-                               [](ReportObject& o, const QVariant& v) { o.frame.line.width = v.toDouble(); }),
-                  0, 50, 2, tr(" mm"));
 }

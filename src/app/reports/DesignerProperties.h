@@ -2,14 +2,17 @@
 
 // The designer's property panel: the properties of what is selected (one object, one
 // band, or, with nothing selected, the report), each with an editor that changes the
-// report as one undoable step when an edit is finished. Expressions are checked by the
-// engine's parser as they are typed, and their "..." button opens the expression editor.
-// Several objects selected show only how many they are.
+// report as one undoable step when an edit is finished. A band's and an object's editors
+// are those of the report's property table (reports/ReportProperties.h), in its order.
+// Expressions are checked by the engine's parser as they are typed, and their "..."
+// button opens the expression editor. Several objects selected show only how many they
+// are.
 //
 // User-interface thread only.
 
 #include "app/reports/DesignerDocument.h"
 #include "app/reports/ExpressionEditor.h"
+#include "reports/ReportProperties.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -52,6 +55,10 @@ private:
     Access bandAccess(std::function<QVariant(const ReportBand&)> get,
                       std::function<void(ReportBand&, const QVariant&)> set) const;
 
+    // The editor of a property of the report's table, by its type.
+    template <class Owner>
+    void addProperty(const ReportProperty<Owner>& property, const Access& access);
+
     void rebuild();
     void refresh();
     void buildReport();
@@ -67,6 +74,8 @@ private:
     void addNumber(const char* objectName, const QString& caption, const Access& access, double minimum,
                    double maximum, int decimals, const QString& suffix);
     void addCheck(const char* objectName, const QString& caption, const Access& access);
+    // "#rrggbb", "#aarrggbb" or a colour's name; empty for none.
+    void addColour(const char* objectName, const QString& caption, const Access& access);
     void addChoice(const char* objectName, const QString& caption, const Access& access,
                    const QList<QPair<QString, int>>& choices);
     // A list of rows (the report's variables, its queries): a table whose first column

@@ -44,27 +44,6 @@ QString preparedFilter()
     return TReportPreviewForm::tr("Rollkeeper prepared report (*.frp)");
 }
 
-// The file type of an export filter as the save dialog lists it.
-QString exportFilter(const ReportExportFormat& format)
-{
-    const QString pattern = QStringLiteral(" (*.%1)").arg(format.extension);
-    if (format.name == QLatin1String("pdf"))
-        return TReportPreviewForm::tr("PDF document") + pattern;
-    if (format.name == QLatin1String("pdfa"))
-        return TReportPreviewForm::tr("PDF/A document for archiving") + pattern;
-    if (format.name == QLatin1String("txt"))
-        return TReportPreviewForm::tr("Text file") + pattern;
-    if (format.name == QLatin1String("csv"))
-        return TReportPreviewForm::tr("CSV file") + pattern;
-    if (format.name == QLatin1String("html"))
-        return TReportPreviewForm::tr("HTML page") + pattern;
-    if (format.name == QLatin1String("rtf"))
-        return TReportPreviewForm::tr("Rich text document") + pattern;
-    if (format.name == QLatin1String("xlsx"))
-        return TReportPreviewForm::tr("Excel workbook") + pattern;
-    return TReportPreviewForm::tr("%1 file").arg(format.name.toUpper()) + pattern;
-}
-
 // The text an object shows, its lines joined, for finding.
 QString objectText(const PreparedObject& object)
 {
@@ -517,19 +496,16 @@ QStringList TReportPreviewForm::saveFilters()
 {
     QStringList filters{preparedFilter()};
     for (const ReportExportFormat& format : ReportExportFormats())
-        filters << exportFilter(format);
+        filters << format.nameFilter();
     return filters;
 }
 
 bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilter, bool filterChosen)
 {
     // The file type chosen: an export filter, or (any other) the prepared report.
-    const ReportExportFormat* chosen = nullptr;
-    for (const ReportExportFormat& candidate : ReportExportFormats())
-        if (exportFilter(candidate) == nameFilter)
-            chosen = &candidate;
+    const ReportExportFormat* chosen = ReportExportFormatOfNameFilter(nameFilter);
     const QString chosenExtension = chosen != nullptr ? chosen->extension : QStringLiteral("frp");
-    const QString chosenName = chosen != nullptr ? exportFilter(*chosen) : preparedFilter();
+    const QString chosenName = chosen != nullptr ? chosen->nameFilter() : preparedFilter();
 
     QString path = fileName;
     const QString suffix = QFileInfo(path).suffix();
@@ -551,7 +527,7 @@ bool TReportPreviewForm::saveTo(const QString& fileName, const QString& nameFilt
     if (suffix.isEmpty() || suffix.compare(chosenExtension, Qt::CaseInsensitive) == 0) {
         // The name and the type agree.
     } else if (typed != nullptr || typedPrepared) {
-        const QString typedName = typed != nullptr ? exportFilter(*typed) : preparedFilter();
+        const QString typedName = typed != nullptr ? typed->nameFilter() : preparedFilter();
         // A type left as it was offered gives way to the name; one the user chose is asked about.
         if (filterChosen &&
             !AskQuestion(this, tr("\"%1\" ends in .%2, but the chosen type is %3.\nSave it as %4?")
