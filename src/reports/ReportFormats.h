@@ -3,6 +3,8 @@
 // The export filters a prepared report can be saved with, by name: what the command line
 // offers after --format and what a window offers when a previewed report is saved. A new
 // filter is one more entry in ReportExportFormats(), beside the function that writes it.
+// Each carries its own name filter for file dialogs, so a window asks the format which
+// type was chosen instead of matching the dialog's texts itself.
 //
 // Pure functions; any thread (the filters themselves run on the thread that prepared).
 
