@@ -58,14 +58,14 @@ public:
     HandOver(const HandOver&) = delete;
     HandOver& operator=(const HandOver&) = delete;
 
-    // On the worker: changes the value and wakes the owner.
+    // On the worker: changes the value and wakes the owner. The wake-up is posted under
+    // the lock too, so an owner that has seen a last change (the worker's end) may
+    // destroy the hand-over: the worker touches nothing of it after that.
     template<typename Change>
     void publish(Change&& change)
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            std::forward<Change>(change)(m_value);
-        }
+        const std::lock_guard lock(m_mutex);
+        std::forward<Change>(change)(m_value);
         m_notifier.wake();
     }
 

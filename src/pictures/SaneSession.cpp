@@ -55,7 +55,9 @@ struct SaneSession::Shared
     // What the worker did that the session has not yet taken.
     struct Done
     {
-        QHash<int, std::pair<qint64, qint64>> progress;  // the latest of each job
+        // Each job's progress: the latest of each total in turn, so that a total becoming
+        // known (a hand scanner's, at its end) is never merged into the unknown one.
+        QHash<int, QList<std::pair<qint64, qint64>>> progress;
         QList<std::pair<int, SaneResult>> results;       // in the order they ended
     };
 
@@ -87,7 +89,13 @@ void SaneSession::Shared::run()
         }
         const int id = request.id;
         const auto progress = [this, id](qint64 bytes, qint64 total) {
-            done.publish([&](Done& shared) { shared.progress.insert(id, {bytes, total}); });
+            done.publish([&](Done& shared) {
+                QList<std::pair<qint64, qint64>>& steps = shared.progress[id];
+                if (!steps.isEmpty() && steps.constLast().second == total)
+                    steps.last().first = bytes;
+                else
+                    steps.append({bytes, total});
+            });
         };
         SaneResult result;
         if (request.cancelled->load())
@@ -188,9 +196,13 @@ void SaneSession::takeDone()
 {
     const Shared::Done now = m_shared->done.take([](Shared::Done& shared) { return std::exchange(shared, {}); });
     const QPointer<SaneSession> self(this);
-    for (auto it = now.progress.cbegin(); it != now.progress.cend() && self; ++it) {
-        if (SaneJob* job = m_jobs.value(it.key()))
-            Q_EMIT job->progress(it->first, it->second);
+    for (auto it = now.progress.cbegin(); it != now.progress.cend(); ++it) {
+        for (const auto& [bytes, total] : *it) {
+            SaneJob* job = self ? m_jobs.value(it.key()) : nullptr;
+            if (job == nullptr)
+                break;
+            Q_EMIT job->progress(bytes, total);
+        }
     }
     for (const auto& [id, result] : now.results) {
         if (!self)

@@ -4,17 +4,18 @@
 #include "app/widgets/MessageBox.h"
 #include "legacy/LegacyTexts.h"
 #include "legacy/MdbConversion.h"
+#include "model/HandOver.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QThread>
 
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -24,44 +25,66 @@ struct ArchiveConversion
     Q_DECLARE_TR_FUNCTIONS(ArchiveConversion)
 };
 
+// What the converting thread has done, handed to the progress window's thread.
+struct Step
+{
+    QString label;
+    qsizetype done = 0;
+    qsizetype total = 0;
+    bool ended = false;
+    std::exception_ptr failure;  // what work threw
+};
+
 // Runs work on a thread of its own while the progress window stays answerable; the
 // window's Cancel asks work to stop through the flag it gets. Rethrows what work threw.
 void runWithProgress(QProgressDialog& progress,
-                     const std::function<void(std::atomic<bool>& stop, QPointer<QProgressDialog> window)>& work)
+                     const std::function<void(const std::atomic<bool>& stop, HandOver<Step>& step)>& work)
 {
     std::atomic<bool> stop{false};
-    std::exception_ptr failure;
-    QPointer<QProgressDialog> window(&progress);
-    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&stop] { stop = true; });
-    std::unique_ptr<QThread> thread(QThread::create([&] {
+    HandOver<Step> step;
+    QEventLoop loop;
+    const QMetaObject::Connection cancel =
+        QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&stop] { stop = true; });
+    QObject::connect(&step.notifier(), &HandOverNotifier::arrived, &loop, [&] {
+        const auto [label, done, total, ended] = step.read([](const Step& shared) {
+            return std::tuple(shared.label, shared.done, shared.total, shared.ended);
+        });
+        if (!label.isEmpty()) {
+            progress.setLabelText(label);
+            progress.setMaximum(int(qMax<qsizetype>(total, 1)));
+            progress.setValue(int(qMin(done, total)));
+        }
+        if (ended)
+            loop.quit();
+    });
+    std::thread thread([&] {
+        std::exception_ptr failure;
         try {
-            work(stop, window);
+            work(stop, step);
         } catch (...) {
             failure = std::current_exception();
         }
-    }));
-    QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
+        step.publish([&](Step& shared) {
+            shared.ended = true;
+            shared.failure = failure;
+        });
+    });
     loop.exec();
-    thread->wait();
-    if (failure)
+    // Joined, so everything the thread did is seen as done before its data goes.
+    thread.join();
+    QObject::disconnect(cancel);
+    if (const std::exception_ptr failure = step.take([](Step& shared) { return shared.failure; }))
         std::rethrow_exception(failure);
 }
 
 // Shows a step's progress from the worker, without waiting for the window.
-void report(const QPointer<QProgressDialog>& window, const QString& label, qsizetype done, qsizetype total)
+void report(HandOver<Step>& step, const QString& label, qsizetype done, qsizetype total)
 {
-    QMetaObject::invokeMethod(
-        window.data(),
-        [window, label, done, total] {
-            if (!window)
-                return;
-            window->setLabelText(label);
-            window->setMaximum(int(qMax<qsizetype>(total, 1)));
-            window->setValue(int(qMin(done, total)));
-        },
-        Qt::QueuedConnection);
+    step.publish([&](Step& shared) {
+        shared.label = label;
+        shared.done = done;
+        shared.total = total;
+    });
 }
 
 QString chooseTarget(QWidget* parent, const QString& archive, const ArchiveConversionHooks& hooks)
@@ -98,11 +121,11 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
     progress.setAutoClose(false);
     try {
         MdbArchive rows;
-        runWithProgress(progress, [&](std::atomic<bool>& stop, QPointer<QProgressDialog> window) {
+        runWithProgress(progress, [&](const std::atomic<bool>& stop, HandOver<Step>& step) {
             MdbReadOptions options;
             options.Jet3CodePage = hooks.access97CodePage;
             options.Progress = [&](const QString& table, qsizetype done, qsizetype total) {
-                report(window, ArchiveConversion::tr("Reading %1 (%2 of %3)").arg(table).arg(done).arg(total), done, total);
+                report(step, ArchiveConversion::tr("Reading %1 (%2 of %3)").arg(table).arg(done).arg(total), done, total);
                 return !stop;
             };
             rows = ReadMdbArchive(archive, options);
@@ -114,10 +137,10 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
             if (summary.exec() != QDialog::Accepted)
                 return {};
         }
-        runWithProgress(progress, [&](std::atomic<bool>& stop, QPointer<QProgressDialog> window) {
+        runWithProgress(progress, [&](const std::atomic<bool>& stop, HandOver<Step>& step) {
             WriteMdbConversion(rows, check, target, replace ? MdbTarget::Replace : MdbTarget::NewOnly,
                                [&](qsizetype done, qsizetype total) {
-                                   report(window, ArchiveConversion::tr("Writing %1 of %2 rows").arg(done).arg(total), done, total);
+                                   report(step, ArchiveConversion::tr("Writing %1 of %2 rows").arg(done).arg(total), done, total);
                                    return !stop;
                                });
         });

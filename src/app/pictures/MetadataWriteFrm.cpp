@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -113,8 +112,8 @@ TMetadataWriteForm::TMetadataWriteForm(QWidget* parent, QList<ShootingDataFrame>
 TMetadataWriteForm::~TMetadataWriteForm()
 {
     m_cancelled = true;
-    if (m_thread != nullptr)
-        m_thread->wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void TMetadataWriteForm::cancel()
@@ -139,18 +138,37 @@ void TMetadataWriteForm::closeEvent(QCloseEvent* event)
 
 void TMetadataWriteForm::start()
 {
+    connect(&m_done.notifier(), &HandOverNotifier::arrived, this, &TMetadataWriteForm::takeDone);
     // Everything the worker needs is its own copy: it reads nothing of the window.
-    m_thread = QThread::create([this, frames = m_frames, writer = m_writer] {
-        const QList<MetadataOutcome> outcomes = WriteShootingData(writer, frames, [this](int done, int total) {
-            QMetaObject::invokeMethod(this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
+    m_thread = std::thread([this, frames = m_frames, writer = m_writer] {
+        QList<MetadataOutcome> outcomes = WriteShootingData(writer, frames, [this](int done, int total) {
+            m_done.publish([&](Done& shared) {
+                shared.done = done;
+                shared.total = total;
+            });
             return !m_cancelled.load();
         });
-        QMetaObject::invokeMethod(this, [this, outcomes] { showSummary(outcomes); }, Qt::QueuedConnection);
+        m_done.publish([&](Done& shared) {
+            shared.ended = true;
+            shared.outcomes = std::move(outcomes);
+        });
     });
-    m_thread->setObjectName(QStringLiteral("MetadataWrite"));
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    connect(m_thread, &QObject::destroyed, this, [this] { m_thread = nullptr; });
-    m_thread->start();
+}
+
+void TMetadataWriteForm::takeDone()
+{
+    if (m_finished)
+        return;
+    const Done now = m_done.take([](Done& shared) {
+        Done taken{shared.done, shared.total, shared.ended, std::exchange(shared.outcomes, {})};
+        return taken;
+    });
+    showProgress(now.done, now.total);
+    if (!now.ended)
+        return;
+    // The worker has nothing left to do but to return.
+    m_thread.join();
+    showSummary(now.outcomes);
 }
 
 void TMetadataWriteForm::showProgress(int done, int total)

@@ -6,11 +6,12 @@
 // that had no number).
 //
 // The pictures are written on a worker thread of the window's own; the window hands it
-// the frames before it starts and gets the outcomes back in one queued call when it
-// ends. Cancel stops it before the next picture (the one being written is finished,
+// the frames before it starts, and the worker hands its progress and, at its end, the
+// outcomes back through a HandOver, which the window takes on its own thread. Cancel stops it before the next picture (the one being written is finished,
 // so none is left half written). Closing or destroying the window cancels and waits for
 // that one picture.
 
+#include "model/HandOver.h"
 #include "pictures/ShootingDataWriter.h"
 
 #include <QDialog>
@@ -18,11 +19,11 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QTreeWidget;
 
 class TMetadataWriteForm : public QDialog
@@ -46,6 +47,7 @@ protected:
 
 private:
     void start();
+    void takeDone();
     void showProgress(int done, int total);
     void showSummary(const QList<MetadataOutcome>& outcomes);
 
@@ -53,7 +55,18 @@ private:
     ShootingDataWriter m_writer;
     std::atomic<bool> m_cancelled{false};
     bool m_finished = false;
-    QThread* m_thread = nullptr;
+
+    // What the worker has done and the window has not yet shown.
+    struct Done
+    {
+        int done = 0;
+        int total = 0;
+        bool ended = false;
+        QList<MetadataOutcome> outcomes;  // once ended
+    };
+    HandOver<Done> m_done;
+    // Joined before the window goes, so that all the worker did is seen as done.
+    std::thread m_thread;
 
     QLabel* lblProgress = nullptr;
     QProgressBar* pbProgress = nullptr;
