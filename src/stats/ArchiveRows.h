@@ -91,8 +91,10 @@ struct ArchiveFrame
 
 // How ArchiveRows::read(fileName) reads the frames: all on one connection, or the rolls
 // below and from the middle roll number on two connections at once, one per processor
-// core, which takes about half the time. Automatic splits an archive large enough to
-// gain by it on a computer of two cores or more.
+// core. With a core free the two halves take about 40 % less time than one connection
+// (72,000 frames: 30 instead of 49 ms) for about a tenth more processor time; on a
+// machine busy with other work they take about as long. Automatic splits an archive
+// large enough to gain by it on a computer of two cores or more.
 enum class FrameReading { Automatic, OneConnection, TwoConnections };
 
 struct ArchiveRows

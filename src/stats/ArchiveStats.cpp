@@ -206,8 +206,8 @@ ArchiveStats::ArchiveStats(ArchiveRows rows) : m_rows(std::move(rows))
     for (const QString& text : m_rows.Apertures.texts())
         m_keys.ApertureCode.push_back(ApertureCode(text));
     // A lens's widest opening depends on the focal length it was used at: worked out once
-    // for each combination the archive holds, which is a few hundred at most.
-    // Frames of a roll repeat their lens, so the last combination is tried first.
+    // for each combination the archive holds, which is a few hundred at most. Frames of a
+    // roll repeat their lens, so the last combination is tried first.
     QHash<quint64, int> wideOpen;
     quint64 lastCombination = ~quint64(0);
     int lastCode = -1;
