@@ -13,6 +13,8 @@
 #include <array>
 #include <cstring>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -128,6 +130,9 @@ namespace {
 // A file smaller than this (about 200 rolls of 36 frames) is read in a few milliseconds,
 // about what a second connection and thread would cost.
 constexpr qint64 kBytesWorthSplitting = 1 << 20;
+// The rolls are read in this many chunks, so that a thread that gets little processor
+// time holds up the other for one small chunk at most.
+constexpr qsizetype kChunks = 32;
 
 // The text columns of Frames as the query below returns them from its third column on,
 // with the member and the dictionary each goes to.
@@ -147,7 +152,7 @@ constexpr std::array<std::pair<int ArchiveFrame::*, TextDictionary ArchiveRows::
 constexpr int kFirstTextColumn = 2;
 constexpr int kDateColumn = kFirstTextColumn + int(kFrameTexts.size());
 
-// Which roll numbers a connection reads: from First on, below End.
+// Which roll numbers are read: from First on, below End; an unset end is open.
 struct RollRange
 {
     std::optional<int32_t> First, End;
@@ -200,58 +205,151 @@ private:
     int m_last = -1;
 };
 
-// Appends the frames of a range of rolls to into.Frames, their texts into into's
-// dictionaries. rolls is read only, so two threads may share it.
-void readFrames(sqlite3* db, const QList<ArchiveRoll>& rolls, RollRange range, ArchiveRows& into)
+// Reads the frames of ranges of rolls on one connection, appending them to into.Frames
+// and their texts to into's dictionaries. rolls is only read, so two readers on two
+// threads may share it.
+class FrameReader
 {
-    // In key order, which for the table's own key is the order it keeps them in: no
-    // sorting, and a range of roll numbers is a range of the table.
-    QStringList bounds;
-    if (range.First)
-        bounds << QStringLiteral("RollNumber >= ?1");
-    if (range.End)
-        bounds << QStringLiteral("RollNumber < ?2");
-    SqlStatement frames(db, QStringLiteral("SELECT RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, "
-                                           "MaxAperture, ExposureMode, MeterMode, ExposureComp, FlashType, FlashMode, "
-                                           "FlashComp, Date FROM Frames%1 ORDER BY RollNumber, FrameNumber")
-                                .arg(bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND "))));
-    if (range.First)
-        frames.bindInteger(1, *range.First);
-    if (range.End)
-        frames.bindInteger(2, *range.End);
-    RollIndex rollIndex(rolls);
-    while (frames.step()) {
-        ArchiveFrame frame;
-        frame.Roll = rollIndex.of(int32_t(frames.integer(0)));
-        if (frame.Roll < 0)
-            continue;  // the schema's foreign key allows none; a damaged file may still hold one
-        frame.Number = int32_t(frames.integer(1));
-        int column = kFirstTextColumn;
-        for (const auto& [member, dictionary] : kFrameTexts)
-            frame.*member = textOf(frames, column++, into.*dictionary);
-        frame.Date = DayFromText(frames.utf8(kDateColumn));
-        into.Frames.append(frame);
+public:
+    FrameReader(sqlite3* db, const QList<ArchiveRoll>& rolls, ArchiveRows& into)
+        : m_db(db)
+        , m_rollIndex(rolls)
+        , m_into(into)
+    {
     }
-}
 
-// Appends the frames another connection read into part, its texts' indexes turned into
-// rows' own. The texts new to rows come in the order that part met them, which is the
-// order one connection reading on would have met them in.
-void appendFrames(ArchiveRows& rows, const ArchiveRows& part)
+    void read(const RollRange& range)
+    {
+        SqlStatement& frames = statementFor(range);
+        frames.reset();
+        if (range.First)
+            frames.bindInteger(1, *range.First);
+        if (range.End)
+            frames.bindInteger(2, *range.End);
+        while (frames.step()) {
+            ArchiveFrame frame;
+            frame.Roll = m_rollIndex.of(int32_t(frames.integer(0)));
+            if (frame.Roll < 0)
+                continue;  // the schema's foreign key allows none; a damaged file may still hold one
+            frame.Number = int32_t(frames.integer(1));
+            int column = kFirstTextColumn;
+            for (const auto& [member, dictionary] : kFrameTexts)
+                frame.*member = textOf(frames, column++, m_into.*dictionary);
+            frame.Date = DayFromText(frames.utf8(kDateColumn));
+            m_into.Frames.append(frame);
+        }
+    }
+
+private:
+    // One statement for each kind of range, prepared when first needed. In key order,
+    // which for the table's own key is the order it keeps them in: no sorting, and a
+    // range of roll numbers is a range of the table.
+    SqlStatement& statementFor(const RollRange& range)
+    {
+        std::unique_ptr<SqlStatement>& statement = m_statements[(range.First ? 1 : 0) + (range.End ? 2 : 0)];
+        if (!statement) {
+            QStringList bounds;
+            if (range.First)
+                bounds << QStringLiteral("RollNumber >= ?1");
+            if (range.End)
+                bounds << QStringLiteral("RollNumber < ?2");
+            statement = std::make_unique<SqlStatement>(
+                m_db, QStringLiteral("SELECT RollNumber, FrameNumber, ShutterSpeed, Aperture, Lens, Focal, "
+                                     "MaxAperture, ExposureMode, MeterMode, ExposureComp, FlashType, FlashMode, "
+                                     "FlashComp, Date FROM Frames%1 ORDER BY RollNumber, FrameNumber")
+                          .arg(bounds.isEmpty() ? QString()
+                                                : QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND "))));
+        }
+        return *statement;
+    }
+
+    sqlite3* m_db;
+    std::array<std::unique_ptr<SqlStatement>, 4> m_statements;
+    RollIndex m_rollIndex;
+    ArchiveRows& m_into;
+};
+
+// The rolls cut into chunks of about as many rolls each, which two threads take from
+// either end until they meet: the one from the front in order, the one from the back
+// the last chunk at least. Any thread may take.
+class RollChunks
+{
+public:
+    // rolls holds two rolls at least.
+    explicit RollChunks(const QList<ArchiveRoll>& rolls)
+    {
+        const qsizetype count = std::min(kChunks, rolls.size());
+        for (qsizetype chunk = 1; chunk < count; ++chunk)
+            m_starts.push_back(rolls[chunk * rolls.size() / count].Number);
+        m_back = int(count) - 1;
+    }
+
+    // The chunks cover every roll number, ones of no roll too.
+    RollRange range(int chunk) const
+    {
+        RollRange range;
+        if (chunk > 0)
+            range.First = m_starts[size_t(chunk - 1)];
+        if (size_t(chunk) < m_starts.size())
+            range.End = m_starts[size_t(chunk)];
+        return range;
+    }
+
+    // The next chunk from the front, or from the back; -1 when none is left.
+    int takeFront()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_front < m_back ? m_front++ : -1;
+    }
+    int takeBack()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_front <= m_back ? m_back-- : -1;
+    }
+    // Leaves none to take.
+    void takeAll()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_front = m_back + 1;
+    }
+
+private:
+    std::vector<int32_t> m_starts;  // the first roll number of each chunk but the first
+    std::mutex m_mutex;
+    int m_front = 0, m_back = 0;  // the chunks left: m_front to m_back
+};
+
+// What the thread from the back read: its frames, the chunks' first frames in the order
+// taken, which is from the last chunk down.
+struct BackChunks
+{
+    ArchiveRows Rows;
+    std::vector<qsizetype> Starts;
+};
+
+// Appends the frames read from the back, chunk by chunk in roll order, their texts'
+// indexes turned into rows' own as they come: the texts new to rows come in the order
+// one connection reading on would have met them in.
+void appendFrames(ArchiveRows& rows, const BackChunks& back)
 {
     std::array<std::vector<int>, kFrameTexts.size()> ids;
-    for (size_t column = 0; column < kFrameTexts.size(); ++column) {
-        TextDictionary& dictionary = rows.*kFrameTexts[column].second;
-        for (const QString& text : (part.*kFrameTexts[column].second).texts())
-            ids[column].push_back(dictionary.add(text));
-    }
-    rows.Frames.reserve(rows.Frames.size() + part.Frames.size());
-    for (ArchiveFrame frame : part.Frames) {
-        for (size_t column = 0; column < kFrameTexts.size(); ++column) {
-            int& id = frame.*kFrameTexts[column].first;
-            id = ids[column][size_t(id)];
+    for (size_t column = 0; column < kFrameTexts.size(); ++column)
+        ids[column].assign(size_t((back.Rows.*kFrameTexts[column].second).size()), -1);
+    rows.Frames.reserve(rows.Frames.size() + back.Rows.Frames.size());
+    qsizetype end = back.Rows.Frames.size();
+    for (auto start = back.Starts.crbegin(); start != back.Starts.crend(); ++start) {
+        for (qsizetype i = *start; i < end; ++i) {
+            ArchiveFrame frame = back.Rows.Frames[i];
+            for (size_t column = 0; column < kFrameTexts.size(); ++column) {
+                const auto& [member, dictionary] = kFrameTexts[column];
+                int& id = ids[column][size_t(frame.*member)];
+                if (id < 0)
+                    id = (rows.*dictionary).add((back.Rows.*dictionary).text(frame.*member));
+                frame.*member = id;
+            }
+            rows.Frames.append(frame);
         }
-        rows.Frames.append(frame);
+        end = *start;
     }
 }
 
@@ -286,7 +384,7 @@ ArchiveRows ArchiveRows::read(DatabaseReader& reader)
     ArchiveRows rows;
     sqlite3* db = reader.connection().handle();
     readRolls(db, rows);
-    readFrames(db, rows.Rolls, {}, rows);
+    FrameReader(db, rows.Rolls, rows).read({});
     finish(rows);
     return rows;
 }
@@ -316,28 +414,40 @@ ArchiveRows ArchiveRows::read(const QString& fileName, FrameReading reading)
     ArchiveRows rows;
     sqlite3* db = reader.connection().handle();
     readRolls(db, rows);
-    // The rolls from the middle one on are read meanwhile on the second connection, which
-    // that thread alone uses until it ends; the future waits for it even when this
-    // thread's half throws.
-    std::future<ArchiveRows> upper;
-    const qsizetype middle = rows.Rolls.size() / 2;
-    const int32_t boundary = middle > 0 ? rows.Rolls[middle].Number : 0;
-    if (sameSnapshot && middle > 0) {
+    // The chunks from the back are read meanwhile on the second connection, which that
+    // thread alone uses until it ends; the future waits for it even when this thread
+    // throws.
+    if (sameSnapshot && rows.Rolls.size() >= 2) {
+        RollChunks chunks(rows.Rolls);
+        std::future<BackChunks> back;
         try {
-            upper = std::async(std::launch::async, [&second, &rows, boundary] {
-                ArchiveRows part;
-                readFrames(second.handle(), rows.Rolls, {boundary, std::nullopt}, part);
-                return part;
+            back = std::async(std::launch::async, [&second, &rows, &chunks] {
+                BackChunks read;
+                FrameReader frames(second.handle(), rows.Rolls, read.Rows);
+                for (int chunk; (chunk = chunks.takeBack()) >= 0;) {
+                    read.Starts.push_back(read.Rows.Frames.size());
+                    frames.read(chunks.range(chunk));
+                }
+                return read;
             });
         } catch (const std::system_error&) {
             // No thread to be had: this one reads them all.
         }
-    }
-    if (upper.valid()) {
-        readFrames(db, rows.Rolls, {std::nullopt, boundary}, rows);
-        appendFrames(rows, upper.get());
+        FrameReader frames(db, rows.Rolls, rows);
+        if (back.valid()) {
+            try {
+                for (int chunk; (chunk = chunks.takeFront()) >= 0;)
+                    frames.read(chunks.range(chunk));
+            } catch (...) {
+                chunks.takeAll();  // the other thread stops after its chunk
+                throw;
+            }
+            appendFrames(rows, back.get());
+        } else {
+            frames.read({});
+        }
     } else {
-        readFrames(db, rows.Rolls, {}, rows);
+        FrameReader(db, rows.Rolls, rows).read({});
     }
     finish(rows);
     return rows;

@@ -89,12 +89,13 @@ struct ArchiveFrame
         MeterMode = 0, ExposureComp = 0, FlashType = 0, FlashMode = 0, FlashComp = 0;
 };
 
-// How ArchiveRows::read(fileName) reads the frames: all on one connection, or the rolls
-// below and from the middle roll number on two connections at once, one per processor
-// core. With a core free the two halves take about 40 % less time than one connection
-// (72,000 frames: 30 instead of 49 ms) for about a tenth more processor time; on a
-// machine busy with other work they take about as long. Automatic splits an archive
-// large enough to gain by it on a computer of two cores or more.
+// How ArchiveRows::read(fileName) reads the frames: all on one connection, or in chunks
+// of rolls on two connections at once, one per processor core, one taking the chunks
+// from the first on and the other from the last down until they meet. With a core free
+// that takes about 40 % less time than one connection for about a tenth more processor
+// time; on a machine busy with other work it takes about as long, as the first thread
+// reads on while the second waits for the processor. Automatic reads an archive large
+// enough to gain by it on two connections on a computer of two cores or more.
 enum class FrameReading { Automatic, OneConnection, TwoConnections };
 
 struct ArchiveRows

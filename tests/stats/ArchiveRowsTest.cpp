@@ -1,6 +1,7 @@
-// Reading the frames in two halves on two connections gives exactly what one connection
-// reads: every frame once, the boundary roll's too, the same text indexes in the same
-// order; and a commit between the two connections' starts is not read halfway.
+// Reading the frames in chunks of rolls on two connections gives exactly what one
+// connection reads: every frame once, those of a roll where two chunks meet too, the same
+// text indexes in the same order; and a commit between the two connections' starts is
+// not read halfway.
 
 #include "stats/ArchiveRows.h"
 
@@ -14,13 +15,14 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
 using rktest::RollRows;
 
 // A roll with frames of the given numbers; its lens and each frame's texts differ from
-// roll to roll, so that some texts are first met above the boundary and some on both sides.
+// roll to roll, so that some texts are first met in a later chunk and some in several.
 RollRows roll(int number, const QList<int>& frames, QDate date = QDate(2010, 1, 1))
 {
     static const char* const lenses[] = {"50mm", "28-105mm", "85mm", "", "UNKNOWN"};
@@ -164,17 +166,35 @@ TEST(TextDictionary, EachDistinctTextHasOneIndex)
 
 TEST(ArchiveRows, TwoConnectionsReadEveryFrameOnceAsOneConnectionDoes)
 {
+    // More rolls than chunks: rolls 1 to count, roll n with frames 1 to n % 3.
+    const auto manyRolls = [](int count) {
+        QList<RollRows> rolls;
+        for (int number = 1; number <= count; ++number) {
+            QList<int> frames;
+            for (int frame = 1; frame <= number % 3; ++frame)
+                frames << frame;
+            rolls << roll(number, frames, QDate(2000, 1, 1).addDays(number * 11));
+        }
+        return rolls;
+    };
+    const auto manyNumbers = [](int count) {
+        QStringList shown;
+        for (int number = 1; number <= count; ++number)
+            shown << QStringLiteral("%1:%2").arg(number).arg(QStringList({"", "1", "1,2"})[number % 3]);
+        return shown.join(QLatin1Char(' ')).toStdString();
+    };
     const struct
     {
         const char* what;
         QList<RollRows> rolls;
         const char* damage;  // SQL run on the file afterwards, as another program might
-        const char* expected;
+        std::string expected;
     } cases[] = {
-        {"the middle roll, where the halves meet, holds frames",
+        {"each roll starts a chunk of its own",
          {roll(1, {1, 2, 3}), roll(2, {1, 2}), roll(3, {1, 2, 36}), roll(4, {1})}, "", "1:1,2,3 2:1,2 3:1,2,36 4:1"},
         {"two rolls", {roll(5, {1, 2}), roll(9, {1, 2, 3})}, "", "5:1,2 9:1,2,3"},
-        {"the middle roll holds none", {roll(1, {1, 2}), roll(2, {}), roll(3, {1, 2})}, "", "1:1,2 2: 3:1,2"},
+        {"a chunk's roll holds none", {roll(1, {1, 2}), roll(2, {}), roll(3, {1, 2})}, "", "1:1,2 2: 3:1,2"},
+        {"chunks of several rolls", manyRolls(70), "", manyNumbers(70)},
         {"numbers at both ends of their range",
          {roll(-2147483647 - 1, {1}), roll(-1, {1, 2}), roll(0, {1}), roll(2147483647, {1, 2})}, "",
          "-2147483648:1 -1:1,2 0:1 2147483647:1,2"},
@@ -202,7 +222,7 @@ TEST(ArchiveRows, ACommitBetweenTheTwoStartsIsNotReadHalfway)
     const QString file = dir.path(QStringLiteral("archive.rkdb"));
     rktest::createDatabase(file, {roll(1, {1, 2}), roll(2, {1}), roll(3, {1, 2}), roll(4, {1})});
     {
-        // Frame 9 of roll 4 falls in the half the second connection reads.
+        // Frame 9 of roll 4 falls in the last chunk, which the second connection reads.
         CommitOnSecondLook commit(file, QStringLiteral("INSERT INTO Frames (RollNumber, FrameNumber, Lens) "
                                                        "VALUES (4, 9, '300mm')"));
         const ArchiveRows rows = ArchiveRows::read(file, FrameReading::TwoConnections);
