@@ -6,16 +6,15 @@
 #include "app/RecentMenuItem.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
+#include "app/reports/ReportPrintProgress.h"
 #include "app/views/DatabaseWindow.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Table.h"
 #include "model/Errors.h"
 #include "reports/FrfFile.h"
-#include "reports/PageGeometry.h"
 #include "reports/ReportFolders.h"
 #include "reports/DatabaseReportSource.h"
 #include "reports/ReportPreparationThread.h"
-#include "reports/ReportPreparer.h"
 #include "reports/ReportRun.h"
 #include "reports/TableReportSource.h"
 #include "settings/Settings.h"
@@ -96,17 +95,6 @@ bool tryPreparing(QWidget* parent, const std::function<void()>& work)
     return false;
 }
 
-// Prepares a report on the active view's data, the other views' hidden; false after
-// telling why when it fails.
-bool prepareOnView(const Report& report, const QString& fileName, ReportDataSource& source, PreparedReport& prepared,
-                   QWidget* parent)
-{
-    return tryPreparing(parent, [&] {
-        ReportData data = ReportRunData(source);
-        prepared = PrepareReport(report, data, fileName);
-    });
-}
-
 // What a run of the active view's report reads: a snapshot of the view's file, taken on
 // the thread that prepares, the other views' data sets hidden. Nothing the user does in
 // the view meanwhile moves what the report reads.
@@ -124,6 +112,26 @@ private:
     DatabaseReportSource m_source;
     ReportData m_data;
 };
+
+// A preparation of a report over a snapshot of the view's file, not yet started.
+std::unique_ptr<ReportPreparationThread> preparationOnView(Report report, const QString& databaseFile,
+                                                           const QString& reportFile)
+{
+    auto preparation = std::make_unique<ReportPreparationThread>(
+        std::move(report), [databaseFile] { return std::make_unique<ViewSnapshot>(databaseFile); });
+    preparation->setReportFile(reportFile);
+    return preparation;
+}
+
+// The report reads the view's file: what the view holds unposted goes there first, as a
+// walk over its tables would have posted it. False after telling why when it fails.
+bool postView(QWidget* parent, DatabaseWindow& view)
+{
+    return tryPreparing(parent, [&view] {
+        view.rollTable()->post();
+        view.frameTable()->post();
+    });
+}
 
 QString reportCaption(int number, const QString& path)
 {
@@ -281,30 +289,23 @@ void TMainForm::RunReport(ReportRun kind)
     // A run shows the view's caption, the file's name, as the report's title.
     Report run = frReport;
     run.title = QFileInfo(view->FileName).completeBaseName();
-    // The report reads the file: what the view holds unposted goes there first, as a walk
-    // over its tables would have posted it.
-    if (!tryPreparing(this, [view] {
-            ReportRunScope scope(*view);
-            view->rollTable()->post();
-            view->frameTable()->post();
-        }))
-        return;
-
-    if (kind == ReportRun::Print) {
-        PreparedReport report;
-        if (tryPreparing(this, [&] {
-                ViewSnapshot snapshot(view->FileName);
-                report = PrepareReport(run, snapshot.data(), m_reportLoadedFrom);
-            }) &&
-            !IsEmptyReport(report))
-            PrintPreparedReport(this, report, runPrintDialog);
-        return;
+    {
+        ReportRunScope scope(*view);
+        if (!postView(this, *view))
+            return;
     }
 
-    const QString databaseFile = view->FileName;
-    auto preparation = std::make_unique<ReportPreparationThread>(
-        std::move(run), [databaseFile] { return std::make_unique<ViewSnapshot>(databaseFile); });
-    preparation->setReportFile(m_reportLoadedFrom);
+    auto preparation = preparationOnView(std::move(run), view->FileName, m_reportLoadedFrom);
+    if (kind == ReportRun::Print) {
+        // Prepared beside the window, which goes on answering; then the print dialog.
+        auto* printing = new ReportPrintProgress(std::move(preparation), runPrintDialog, this);
+        connect(view, &QObject::destroyed, printing, [printing] {
+            if (printing->isPreparing())
+                printing->cancelPreparation();
+        });
+        printing->show();
+        return;
+    }
     auto* preview = new TReportPreviewForm(std::move(preparation), this);
     preview->helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
     if (!m_reportLoadedFrom.isEmpty())
@@ -341,17 +342,18 @@ void TMainForm::designReport(DatabaseWindow& view)
             return QStringList();  // a query that fails shows no fields; preparing tells why
         }
     });
-    designer.setPreviewRunner([this, &source, &designer](const Report& report, QWidget* parent) {
+    designer.setPreviewRunner([this, &view, &designer](const Report& report, QWidget* parent) {
         Report shown = report;
         for (ReportQuery& query : shown.queries)
             query.database = ReportRunConnection();
-        PreparedReport prepared;
-        if (!prepareOnView(shown, designer.fileName(), source, prepared, parent))
+        if (!postView(parent, view))
             return;
+        auto preparation = preparationOnView(std::move(shown), view.FileName, designer.fileName());
         // What is being designed is shown with what of its layout would print wrongly.
-        prepared.warnings += LayoutWarnings(prepared, shown.page);
-        // Over the modal designer, and modal itself, so that the designer waits for it.
-        auto* preview = new TReportPreviewForm(std::move(prepared), parent);
+        preparation->setLayoutWarnings(true);
+        // Over the modal designer, and modal itself, so that the designer waits for it; it
+        // prepares beside the windows, which go on answering.
+        auto* preview = new TReportPreviewForm(std::move(preparation), parent);
         preview->helpOpener = [this](QWidget* owner, int context) { return m_helpOpener(owner, context); };
         preview->setWindowModality(Qt::ApplicationModal);
         preview->show();

@@ -1,6 +1,7 @@
 #include "reports/ReportPreparationThread.h"
 
 #include "model/Errors.h"
+#include "reports/PageGeometry.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportPreparer.h"
 
@@ -68,8 +69,11 @@ void ReportPreparationThread::run()
                     finished.append(pages.at(published));
             }
             PreparedReport prepared;
-            if (!more)
+            if (!more) {
                 prepared = preparation.take();
+                if (m_layoutWarnings)
+                    prepared.warnings += LayoutWarnings(prepared, m_report.page);
+            }
             m_done.publish([&](Done& shared) {
                 shared.progress.counting = counting;
                 shared.progress.pagesDone = done;

@@ -56,6 +56,9 @@ public:
     // The file the report was loaded from, which a fault of its expressions names; set
     // before start().
     void setReportFile(const QString& fileName) { m_reportFile = fileName; }
+    // Adds to the prepared report's warnings what of its layout would print wrongly (texts
+    // over each other or off their object), as the designer shows a report; before start().
+    void setLayoutWarnings(bool warn) { m_layoutWarnings = warn; }
     void start();
     void cancel();
     const Report& report() const { return m_report; }
@@ -91,6 +94,7 @@ private:
 
     Report m_report;
     QString m_reportFile;
+    bool m_layoutWarnings = false;
     Opener m_opener;
     HandOver<Done> m_done;
     std::atomic_bool m_cancelled = false;

@@ -133,3 +133,26 @@ TEST(ReportPreparationThread, CancelledOrDroppedItStops)
         dropped.start();
     }
 }
+
+// The designer's preview asks for what of the layout would print wrongly, named by page;
+// a run for the preview or print of a report does not.
+TEST(ReportPreparationThread, AddsLayoutWarningsWhenAsked)
+{
+    const rktest::DbFixture db(rollsOf({{"A", 0}}));
+    const QString file = db.file();
+    Report report = pagedReport(QStringLiteral("R[frDBRolls.RollNumber]"));
+    ReportObject over = report.bands[1].objects[0];
+    over.name = QStringLiteral("Over");
+    report.bands[1].objects << over;
+    for (const bool warn : {false, true}) {
+        ReportPreparationThread run(report, [file] { return std::make_unique<FileData>(file); });
+        run.setLayoutWarnings(warn);
+        QList<PreparedPage> pages;
+        int wakeUps = 0;
+        run.start();
+        ASSERT_TRUE(serveUntilDone(run, pages, wakeUps));
+        const QString warnings = run.takeReport().warnings.join(QLatin1Char('|'));
+        EXPECT_EQ(warnings.toStdString(),
+                  warn ? "page 1: the texts of \"MasterData1Text\" and \"Over\" print over each other" : "");
+    }
+}

@@ -1,5 +1,6 @@
 #include "app/reports/ReportPreviewFrm.h"
 
+#include "app/reports/ReportPreparationPanel.h"
 #include "app/reports/ReportPrinting.h"
 #include "app/Help.h"
 #include "app/widgets/MessageBox.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +20,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -66,26 +64,11 @@ TReportPreviewForm::TReportPreviewForm(std::unique_ptr<ReportPreparationThread> 
 {
     m_report.title = m_preparation->report().title;
     build();
-    pnlPrepare = new QWidget(this);
-    pnlPrepare->setObjectName(QStringLiteral("pnlPrepare"));
-    pnlPrepare->setAccessibleName(tr("Preparing"));
-    auto* row = new QHBoxLayout(pnlPrepare);
-    lblPrepare = new QLabel(pnlPrepare);
-    lblPrepare->setObjectName(QStringLiteral("lblPrepare"));
-    pbPrepare = new QProgressBar(pnlPrepare);
-    pbPrepare->setObjectName(QStringLiteral("pbPrepare"));
-    pbPrepare->setAccessibleName(tr("Preparing"));
-    btnCancelPrepare = new QPushButton(tr("Cancel"), pnlPrepare);
-    btnCancelPrepare->setObjectName(QStringLiteral("btnCancelPrepare"));
-    btnCancelPrepare->setAccessibleName(tr("Cancel"));
-    row->addWidget(lblPrepare, 1);
-    row->addWidget(pbPrepare, 1);
-    row->addWidget(btnCancelPrepare);
+    pnlPrepare = new ReportPreparationPanel(this);
     layout()->addWidget(pnlPrepare);
-    connect(btnCancelPrepare, &QPushButton::clicked, this, &TReportPreviewForm::cancelPreparation);
+    connect(pnlPrepare, &ReportPreparationPanel::cancelled, this, &TReportPreviewForm::cancelPreparation);
     connect(m_preparation.get(), &ReportPreparationThread::progressed, this, &TReportPreviewForm::takePages);
     reportChanged();
-    showProgress(true, 0);
     m_preparation->start();
 }
 
@@ -124,9 +107,7 @@ void TReportPreviewForm::takePages()
         showWarnings();
     } else {
         m_report.pages.append(m_preparation->takePages());
-        if (progress.totalPages >= 0)
-            m_totalPages = progress.totalPages;
-        showProgress(progress.counting, progress.pagesDone);
+        pnlPrepare->showProgress(progress);
     }
     pagesAdded(before);
 }
@@ -149,23 +130,6 @@ void TReportPreviewForm::pagesAdded(int before)
             zoomToOpen();
     }
     updateStates();
-}
-
-void TReportPreviewForm::showProgress(bool counting, qsizetype pagesDone)
-{
-    const int done = int(pagesDone);
-    if (counting) {
-        lblPrepare->setText(tr("Counting the pages: %1").arg(done));
-        pbPrepare->setRange(0, 0);
-    } else if (m_totalPages > 0) {
-        lblPrepare->setText(tr("Preparing page %1 of %2").arg(std::min(done + 1, int(m_totalPages))).arg(m_totalPages));
-        pbPrepare->setRange(0, int(m_totalPages));
-        pbPrepare->setValue(done);
-    } else {
-        lblPrepare->setText(tr("Preparing page %1").arg(done + 1));
-        pbPrepare->setRange(0, 0);
-    }
-    lblPrepare->setAccessibleName(lblPrepare->text());
 }
 
 void TReportPreviewForm::showEvent(QShowEvent* event)

@@ -34,8 +34,7 @@
 
 class QAction;
 class QLabel;
-class QProgressBar;
-class QPushButton;
+class ReportPreparationPanel;
 class ReportPreparationThread;
 class QLineEdit;
 class QListView;
@@ -122,7 +121,6 @@ private:
     void build();
     // Takes the pages the preparation has finished; the prepared report once it is done.
     void takePages();
-    void showProgress(bool counting, qsizetype pagesDone);
     void pagesAdded(int before);
     // The zoom a page opens at: its width, or the whole page when that is larger.
     void zoomToOpen();
@@ -151,11 +149,7 @@ private:
     QPageLayout m_pageLayout;
     std::function<void()> m_designRunner;
     std::unique_ptr<ReportPreparationThread> m_preparation;
-    QWidget* pnlPrepare = nullptr;
-    QLabel* lblPrepare = nullptr;
-    QProgressBar* pbPrepare = nullptr;
-    QPushButton* btnCancelPrepare = nullptr;
+    ReportPreparationPanel* pnlPrepare = nullptr;
     QLabel* lblWarnings = nullptr;
-    qsizetype m_totalPages = -1;
     bool m_zoomChosen = false;  // the opening zoom is set, or the user chose one
 };

@@ -15,6 +15,7 @@
 #include "app/reports/DesignerDocument.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
+#include "app/reports/ReportPrintProgress.h"
 #include "app/views/BaseView.h"
 #include "app/WindowFrame.h"
 #include "db/Database.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -135,6 +137,36 @@ private:
         if (!QTest::qWaitFor([&] { return preview.isNull() || !preview->isPreparing(); }))
             return nullptr;
         return preview.data();
+    }
+
+    // A view of one file and the current report's query that would not end for a long
+    // while; null when the view does not open.
+    TBaseView* openWithEndlessReport()
+    {
+        report(m_folder, QStringLiteral("Endless"),
+               rktest::runawayQueryReport(QStringLiteral(
+                   "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c")));
+        newForm();
+        return open(QStringLiteral("endless.rkdb"), 1);
+    }
+
+    // Stops a window's preparation as the user would: "Cancel", "Escape" or "closing".
+    static void stopPreparing(QWidget* window, const QString& how)
+    {
+        if (how == QLatin1String("Cancel"))
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->close();
+    }
+
+    static void addWaysToStop()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("closing") << "closing";
     }
 
     static void select(TBaseView* view, const char* list, int row)
@@ -381,9 +413,48 @@ private Q_SLOTS:
             return true;
         };
         m_form->RunReport(TMainForm::ReportRun::Print);
-        QCOMPARE(dialogs, 1);
+        QTRY_COMPARE(dialogs, 1);
+        QTRY_VERIFY(m_form->findChildren<ReportPrintProgress*>().isEmpty());
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(m_form->reportPreviews().isEmpty());
+    }
+
+    // A print is prepared beside the window, whose event loop goes on running meanwhile
+    // (a timer fires, the view moves to another roll), with its progress and Cancel; a
+    // query that would not end stops at once by Cancel, Escape or closing, and nothing is
+    // printed or told.
+    void printPreparesWhileTheWindowAnswers_data() { addWaysToStop(); }
+    void printPreparesWhileTheWindowAnswers()
+    {
+        QFETCH(QString, how);
+        TBaseView* view = openWithEndlessReport();
+        QVERIFY(view);
+        CaughtMessages messages;
+        int dialogs = 0;
+        m_form->runPrintDialog = [&](QPrinter&, QWidget*) { return ++dialogs > 0; };
+        m_form->RunReport(TMainForm::ReportRun::Print);
+        const QList<ReportPrintProgress*> prints = m_form->findChildren<ReportPrintProgress*>();
+        QCOMPARE(prints.count(), 1);
+        QPointer<ReportPrintProgress> printing = prints.constFirst();
+        QVERIFY(printing->isPreparing());
+        QVERIFY(QTest::qWaitForWindowExposed(printing));
+        QCOMPARE(printing->windowModality(), Qt::NonModal);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start(10);
+        QTRY_VERIFY(ticks >= 5);
+        select(view, "lvRolls", 1);
+        QCOMPARE(current(view).first, 2);
+        QVERIFY(printing->isPreparing());
+        QVERIFY(printing->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare"))->isVisible());
+
+        stopPreparing(printing, how);
+        QTRY_VERIFY(printing.isNull());
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(messages.texts, QStringList());
+        select(view, "lvRolls", 2);
+        QCOMPARE(current(view).first, 3);
     }
 
     // The designed report saved under a new name gets a checked entry; the current report
@@ -498,6 +569,7 @@ private Q_SLOTS:
             auto* preview = designer.findChild<TReportPreviewForm*>();
             QVERIFY(preview != nullptr);
             QVERIFY(preview->isModal());
+            QTRY_VERIFY(!preview->isPreparing());
             designedTexts = pageTexts(preview->report());
             preview->close();
         };
@@ -532,21 +604,11 @@ private Q_SLOTS:
 
     // A query that would not end for a long while stops at once when the preview is
     // cancelled, by its button, Escape or closing it; no failure is shown.
-    void cancelStopsARunningQuery_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Cancel") << "Cancel";
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("closing") << "closing";
-    }
+    void cancelStopsARunningQuery_data() { addWaysToStop(); }
     void cancelStopsARunningQuery()
     {
         QFETCH(QString, how);
-        report(m_folder, QStringLiteral("Endless"),
-               rktest::runawayQueryReport(QStringLiteral(
-                   "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c")));
-        newForm();
-        TBaseView* view = open(QStringLiteral("endless.rkdb"), 1);
+        TBaseView* view = openWithEndlessReport();
         QVERIFY(view);
         CaughtMessages messages;
         m_form->RunReport(TMainForm::ReportRun::Preview);
@@ -555,12 +617,7 @@ private Q_SLOTS:
         QVERIFY(preview->isPreparing());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QTest::qWait(50);
-        if (how == QLatin1String("Cancel"))
-            QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(preview, Qt::Key_Escape);
-        else
-            preview->close();
+        stopPreparing(preview, how);
         QTRY_VERIFY(preview.isNull() || !preview->isVisible());
         QCOMPARE(messages.texts, QStringList());
         select(view, "lvRolls", 1);
