@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTest>
@@ -150,4 +152,18 @@ QStringList CutListTexts(QTreeView* list, const QStringList& skipped)
         }
     }
     return cut;
+}
+
+bool DropUrls(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint centre = target->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }

@@ -12,11 +12,13 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
 class QTreeView;
+class QWidget;
 class Settings;
 
 // A child window that answers CommandState from a table and records the commands run.
@@ -102,3 +104,7 @@ private:
 // in skipped (one that takes what the list leaves, one that cuts its texts itself) are
 // not looked at. Each cut text comes as "caption: text".
 QStringList CutListTexts(QTreeView* list, const QStringList& skipped = {});
+
+// Drags URLs over a widget and drops them there, as a file manager does; true when the
+// widget took the drop.
+bool DropUrls(QWidget* target, const QList<QUrl>& urls);

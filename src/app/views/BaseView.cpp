@@ -10,6 +10,7 @@
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
 #include "app/widgets/DpiScaling.h"
+#include "app/views/FramePicturePanel.h"
 #include "app/Help.h"
 #include "app/ChildHost.h"
 #include "app/WindowFrame.h"
@@ -20,8 +21,6 @@
 #include "db/RollsModel.h"
 #include "settings/Settings.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -80,7 +79,7 @@ TBaseView::TBaseView(ChildHost* host)
     // 6. and 7. List widths, window position and state.
     placeWindow();
     // 8. The picture area.
-    LayoutPicture();
+    m_picturePanel->layOut();
     // 9. The tables' events and the data sources.
     connectTables();
     connectAdder();
@@ -403,31 +402,12 @@ void TBaseView::resizeEvent(QResizeEvent* event)
 {
     DatabaseWindow::resizeEvent(event);
     // Below the frame panel's minimum the window cuts the panel off instead of resizing it.
-    LayoutPicture();
+    m_picturePanel->layOut();
 }
 
 bool TBaseView::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Resize) {
-        if (watched == pnlFrame)
-            LayoutPicture();
-        else if (watched == pnlDownloadAnimation)
-            placeDownloadAnimation();
-    } else if (watched == pnlFrame && (type == QEvent::DragEnter || type == QEvent::DragMove)) {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!m_readOnly && acceptsFrameDrop(drag->mimeData()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    } else if (watched == pnlFrame && type == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!m_readOnly && acceptsFrameDrop(drop->mimeData())) {
-            drop->acceptProposedAction();
-            pnlFrameDrop(drop->mimeData());
-        }
-        return true;
-    }
+    if (event->type() == QEvent::Resize && watched == pnlDownloadAnimation)
+        placeDownloadAnimation();
     return DatabaseWindow::eventFilter(watched, event);
 }

@@ -33,8 +33,10 @@
 // captions), BaseViewLists.cpp (the two halves joined, posting, dates set in bulk, the
 // roll filter), BaseViewEditing.cpp (edits settled before a close or an add's reopen),
 // BaseViewDownload.cpp (download, add, reopening the tables, delete),
-// BaseViewPicture.cpp (picture, clipboard, drag and drop), BaseViewScan.cpp (pictures
-// from scanners), BaseViewExchange.cpp (import and export).
+// BaseViewPicture.cpp (the frame's picture panel joined to the frame, clipboard, the
+// batch of pictures, text dropped on the comments), BaseViewScan.cpp (pictures from
+// scanners), BaseViewExchange.cpp (import and export). The picture of the current frame
+// is a FramePicturePanel of its own.
 
 #include "app/views/DatabaseWindow.h"
 #include "app/views/RecordPane.h"
@@ -57,7 +59,6 @@ class StatsFrm;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMimeData;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -73,7 +74,7 @@ class DbDateEdit;
 class DbLineEdit;
 class DbPlainTextEdit;
 class DataSource;
-class PictureBox;
+class FramePicturePanel;
 struct AddResult;
 struct AddedRows;
 struct CameraOutput;
@@ -246,23 +247,16 @@ private:
     void leaveDownloadState();
     QString addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const;
 
-    // Picture, clipboard, drag and drop (BaseViewPicture.cpp).
-    // The narrowest the picture area gets beside the fields, at 96 dots per inch.
-    static constexpr int kPictureMinimumWidth = 160;
-    void LayoutPicture();
-    void ShowPicture();
+    // The frame's picture panel joined to the frame, clipboard, the batch of pictures,
+    // text dropped on the comments (BaseViewPicture.cpp).
+    void createPicturePanel();
     void CopyToClipboard();
     void ChoosePictureFile();
     void AddPicturesInABatch();
-    void ClearPicture();
-    void SetPictureFileName(const QString& path);
-    bool acceptsFrameDrop(const QMimeData* data) const;
-    void pnlFrameDrop(const QMimeData* data);
     void commentDropped(DbPlainTextEdit* memo, const QString& text);
-    void AttachPictureFile(const QString& fileName);
-    bool canLinkPicture() const;
     bool currentRollHasFrames() const;
-    void showPictureError(const QString& text);
+    // The picture of the current frame (Image, lblErrorPicture) over pnlFrame.
+    FramePicturePanel* m_picturePanel = nullptr;
 
     // The shooting data written into the frames' pictures (BaseViewShootingData.cpp):
     // settles the edits, then asks for the rolls and writes them in a window of its own.
@@ -348,8 +342,6 @@ private:
     DbPlainTextEdit* dbmFrameComment = nullptr;
     DbLineEdit* dbePicture = nullptr;
     QToolButton* btnSelectFile = nullptr;
-    PictureBox* Image = nullptr;
-    QLabel* lblErrorPicture = nullptr;
     QWidget* pnlDownloadAnimation = nullptr;
     DownloadAnimation* taDownloadAnimation = nullptr;
     QPushButton* btnCancelShootingDataDownload = nullptr;
@@ -371,5 +363,4 @@ private:
     bool m_addAllOrNothing = false;
     bool m_reopenPending = false;
     bool EditAllFields = false;
-    QString LastPicture;
 };

@@ -13,7 +13,7 @@
 #include "app/views/DownloadAnimation.h"
 #include "app/views/ListAccessibility.h"
 #include "app/views/ListFilters.h"
-#include "app/widgets/PictureBox.h"
+#include "app/views/FramePicturePanel.h"
 #include "db/Columns.h"
 #include "db/Database.h"
 #include "db/FramesModel.h"
@@ -48,7 +48,6 @@ struct Caption
 };
 
 constexpr Caption kCaptions[] = {
-    {"lblErrorPicture", QT_TRANSLATE_NOOP("TBaseView", "Error opening picture")},
     {"btnCancelShootingDataDownload", QT_TRANSLATE_NOOP("TBaseView", "Cancel")},
     {"miHideRollDetails", QT_TRANSLATE_NOOP("TBaseView", "Hide details")},
     {"miShowRollDetails", QT_TRANSLATE_NOOP("TBaseView", "Show details")},
@@ -207,6 +206,7 @@ void TBaseView::buildLayout()
     layout->addWidget(StatusBar);
 
     createPanes();
+    createPicturePanel();
     buildPopupMenus();
     retranslateUi();
 }
@@ -222,7 +222,6 @@ void TBaseView::bindRollPanel()
 
 void TBaseView::bindFramePanel()
 {
-    pnlFrame->installEventFilter(this);
     const std::pair<DbLineEdit*, FrameColumn> fields[] = {
         {dbeShutterSpeed, FrameColumn::ShutterSpeed}, {dbeAperture, FrameColumn::Aperture},
         {dbeLens, FrameColumn::Lens}, {dbeFocal, FrameColumn::Focal}, {dbeMaxAperture, FrameColumn::MaxAperture},
@@ -249,23 +248,10 @@ void TBaseView::bindFramePanel()
     // The picture's path across the whole width of the fields: a path is long, and it
     // is told apart by its end, which the field keeps in view.
     dbePicture->setShowsEnd(true);
-
-    // The room right of the comment is the picture's (LayoutPicture places it). It never
-    // gets narrower than a picture one can still make out: the panel's minimum width
-    // includes it, so a narrower window takes the width from the frame list first.
-    Image = new PictureBox(pnlFrame);
-    Image->setObjectName(QStringLiteral("Image"));
-    Image->setContextMenuPolicy(Qt::CustomContextMenu);
-    Image->hide();
-    lblErrorPicture = new QLabel(pnlFrame);
-    lblErrorPicture->setObjectName(QStringLiteral("lblErrorPicture"));
-    lblErrorPicture->setWordWrap(true);
-    lblErrorPicture->setAlignment(Qt::AlignCenter);
-    lblErrorPicture->setContextMenuPolicy(Qt::CustomContextMenu);
-    QFont larger = lblErrorPicture->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.5);
-    lblErrorPicture->setFont(larger);
-    lblErrorPicture->hide();
+    // The room right of the comment is the picture's (FramePicturePanel, made once the
+    // frame half is). It never gets narrower than a picture one can still make out: the
+    // panel's minimum width includes it, so a narrower window takes the width from the
+    // frame list first.
 }
 
 void TBaseView::buildPopupMenus()
@@ -335,7 +321,7 @@ void TBaseView::buildPopupMenus()
         hideAcquire->setVisible(FrameDetailsVisible());
         showAcquire->setVisible(!FrameDetailsVisible());
         clear->setVisible(!dbePicture->text().isEmpty());
-        const bool editable = !m_readOnly && !m_database->frames().isEmpty();
+        const bool editable = m_picturePanel->canLink();
         chooseFile->setEnabled(editable);
         twain->setEnabled(editable);
         wia->setEnabled(editable);
@@ -346,7 +332,7 @@ void TBaseView::buildPopupMenus()
     for (QAction* action : {hideFrames, showFrames, hideAcquire, showAcquire})
         connect(action, &QAction::triggered, this, &TBaseView::ToggleFrameDetails);
     connect(chooseFile, &QAction::triggered, this, &TBaseView::ChoosePictureFile);
-    connect(clear, &QAction::triggered, this, &TBaseView::ClearPicture);
+    connect(clear, &QAction::triggered, m_picturePanel, &FramePicturePanel::clearLink);
     connect(twain, &QAction::triggered, this, &TBaseView::AttachTWAINPicture);
     connect(wia, &QAction::triggered, this, &TBaseView::AttachWIAPicture);
     connect(deleteRoll, &QAction::triggered, this, [this] { ExecuteCommand(ChildCommand::DeleteRoll); });
@@ -360,8 +346,8 @@ void TBaseView::buildPopupMenus()
     popup(pnlRoll, pmRollListView);
     popup(lvFrames, pmFrameListView);
     popup(pnlFrame, pmFrameListView);
-    popup(Image, pmAcquirePicture);
-    popup(lblErrorPicture, pmAcquirePicture);
+    connect(m_picturePanel, &FramePicturePanel::menuRequested, pmAcquirePicture,
+            [this](const QPoint& at) { pmAcquirePicture->popup(at); });
 }
 
 void TBaseView::retranslateUi()

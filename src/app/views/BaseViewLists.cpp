@@ -7,6 +7,7 @@
 // and the edit state in step, which the panes do.
 
 #include "app/views/BaseView.h"
+#include "app/views/FramePicturePanel.h"
 #include "app/views/ListFilters.h"
 
 #include "app/widgets/DbDateEdit.h"
@@ -73,7 +74,7 @@ void TBaseView::createPanes()
     // The frame table moves by itself when the roll does; an edit it still holds is
     // settled before the list follows.
     m_framePane->hooks.settleBeforeFollow = [this] { PostOrCancelFrame(); };
-    m_framePane->hooks.showCurrent = [this](bool) { ShowPicture(); };
+    m_framePane->hooks.showCurrent = [this](bool) { m_picturePanel->showPicture(); };
     m_framePane->hooks.beforeUpdate = [this] {
         const bool hasFrames = !m_database->frames().isEmpty();
         dbdtpFrame->setEnabled(hasFrames);
@@ -86,7 +87,7 @@ void TBaseView::FrameDataChanged(QObject* sender)
 {
     m_framePane->markChanged();
     if (sender == dbePicture)
-        ShowPicture();
+        m_picturePanel->showPicture();
 }
 
 bool TBaseView::PostOrCancelFrame(QString* failure)

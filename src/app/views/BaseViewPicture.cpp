@@ -1,16 +1,15 @@
-// The database view's picture area, its clipboard text and its drop targets: the picture
-// linked to the current frame, and every way of setting that link except by scanner.
-// Failures of an edit are shown with their message, as the view's other edits are.
+// The database view's half of the frame's picture: the picture panel joined to the frame
+// table and the picture field; and the clipboard text, the batch of pictures by folder
+// and text dropped on the comments. Failures of an edit are shown with their message, as
+// the view's other edits are.
 
 #include "app/views/BaseView.h"
-#include "app/DatabaseFiles.h"
+#include "app/views/FramePicturePanel.h"
 
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
 #include "app/ChildHost.h"
-#include "app/widgets/DpiScaling.h"
 #include "app/widgets/MessageBox.h"
-#include "app/widgets/PictureBox.h"
 #include "pictures/PictureFiles.h"
 #include "exchange/RollClipboard.h"
 #include "db/Database.h"
@@ -20,61 +19,46 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMimeData>
 #include <QStandardPaths>
-#include <QUrl>
+
+#include <functional>
 
 namespace {
 
-constexpr int kPictureMargin = 8;
-
-// The first local file of a drag, or an empty text.
-QString firstDroppedFile(const QMimeData* data)
+// The current frame's link is the field behind dbePicture: the text the field shows is
+// the link (also while typed), and a link set from the panel is written into the frame's
+// row as the user's edit is, to be posted or dropped when the frame is left.
+class ViewPictureLink final : public FramePictureLink
 {
-    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
+public:
+    ViewPictureLink(RecordPane& pane, DbLineEdit& field, std::function<bool()> writable)
+        : m_pane(pane)
+        , m_field(field)
+        , m_writable(std::move(writable))
+    {
+    }
 
-bool hasSuffix(const QString& fileName, const char* suffix)
-{
-    return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-}
+    QString link() const override { return m_field.text(); }
+    bool hasFrame() const override { return m_pane.table().isOpen() && !m_pane.table().isEmpty(); }
+    bool writable() const override { return m_writable(); }
+    bool shown() const override { return m_pane.detailsVisible() && m_pane.source().table() != nullptr; }
 
-// The picture open dialog, with a preview of the file under the cursor beside its list.
-// Qt's own dialog, since only it can show one.
-QString askPictureFile(QWidget* parent, const QString& current, const FileDialogRunner& run)
-{
-    QFileDialog dialog(parent, TBaseView::tr("Open"));
-    dialog.setObjectName(QStringLiteral("dlgOpenPicture"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(PictureDialogFilters());
-    dialog.setSizeGripEnabled(true);
-    if (!current.isEmpty() && QFileInfo(current).dir().exists())
-        dialog.setDirectory(QFileInfo(current).dir());
+    void setLink(const QString& path) override
+    {
+        DbTable& frames = m_pane.table();
+        if (frames.state() != DbState::Edit && frames.state() != DbState::Insert)
+            m_pane.enterEditState();
+        m_pane.setChanged(true);
+        frames.field(QStringLiteral("PictureFileName")).setString(path);
+        m_field.showFieldValue();
+    }
 
-    auto* preview = new QLabel(&dialog);
-    preview->setObjectName(QStringLiteral("lblPreview"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setMinimumSize(160, 160);
-    preview->setFrameShape(QFrame::StyledPanel);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
-        const LoadedPicture loaded = LoadPicture(path, QSize(640, 640));
-        preview->setPixmap(loaded.Image.isNull() ? QPixmap()
-                                                 : QPixmap::fromImage(loaded.Image.scaled(
-                                                       preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    });
-    return run(dialog).Files.value(0);
-}
+private:
+    RecordPane& m_pane;
+    DbLineEdit& m_field;
+    std::function<bool()> m_writable;
+};
 
 QString askPictureDirectory(QWidget* parent, const FileDialogRunner& run)
 {
@@ -88,70 +72,16 @@ QString askPictureDirectory(QWidget* parent, const FileDialogRunner& run)
 
 }  // namespace
 
-void TBaseView::LayoutPicture()
+void TBaseView::createPicturePanel()
 {
-    if (pnlFrame == nullptr || dbmFrameComment == nullptr || Image == nullptr)
-        return;
-    QWidget* area = Image->parentWidget();
-    const QRect panel(pnlFrame->mapTo(area, QPoint(0, 0)), pnlFrame->size());
-    // A window narrower than the panel's minimum cuts the panel off at its right.
-    const QRect inView = panel.intersected(QRect(area->mapFrom(this, QPoint(0, 0)), size()));
-    const QRect usable = inView.adjusted(kPictureMargin, kPictureMargin, -kPictureMargin, -kPictureMargin);
-    const QRect memo(dbmFrameComment->mapTo(area, QPoint(0, 0)), dbmFrameComment->size());
-    // Right of the frame comment, as designed.
-    QRect placed = usable.intersected(
-        QRect(QPoint(memo.right() + 1 + kPictureMargin, usable.top()), usable.bottomRight()));
-    // When the window cuts that off, the room under the fields, left of the comment: the
-    // picture stays in view instead of vanishing with the panel's right part.
-    if (placed.width() < DpiScaled(this, kPictureMinimumWidth)) {
-        const int fieldsBottom = dbePicture->mapTo(area, QPoint(0, dbePicture->height())).y();
-        const QRect below = usable.intersected(QRect(QPoint(usable.left(), fieldsBottom + kPictureMargin),
-                                                     QPoint(memo.left() - kPictureMargin - 1, usable.bottom())));
-        if (std::min(below.width(), below.height()) > std::min(placed.width(), placed.height()))
-            placed = below;
-    }
-    if (!placed.isValid())
-        placed = QRect(placed.topLeft(), QSize(0, 0));
-    Image->setGeometry(placed);
-    lblErrorPicture->setGeometry(placed);
-}
-
-void TBaseView::showPictureError(const QString& text)
-{
-    Image->hide();
-    lblErrorPicture->setText(text);
-    LayoutPicture();
-    lblErrorPicture->show();
-}
-
-void TBaseView::ShowPicture()
-{
-    if (!FrameDetailsVisible() || dsFrames == nullptr || dsFrames->table() == nullptr)
-        return;
-    const QString name = dbePicture->text();
-    if (name.isEmpty()) {
-        Image->hide();
-        lblErrorPicture->hide();
-        return;
-    }
-    if (!QFileInfo::exists(name)) {
-        showPictureError(tr("Picture does not exist"));
-        return;
-    }
-    // The name decides, not the file: a picture replaced on disk under the same name
-    // shows as it was until another one was shown in between.
-    if (name != LastPicture) {
-        const LoadedPicture loaded = LoadPicture(name);
-        if (!loaded.Error.isEmpty()) {
-            showPictureError(loaded.Error);
-            return;
-        }
-        Image->setPicture(loaded.Image);
-        LastPicture = name;
-    }
-    lblErrorPicture->hide();
-    LayoutPicture();
-    Image->show();
+    m_picturePanel = new FramePicturePanel(
+        {.window = this, .area = pnlFrame, .comment = dbmFrameComment, .lastField = dbePicture},
+        std::make_unique<ViewPictureLink>(*m_framePane, *dbePicture, [this] { return !m_readOnly; }), this);
+    m_picturePanel->setObjectName(QStringLiteral("FramePicturePanel"));
+    // A database dropped there opens as from File Open; an old Access archive gets the
+    // same word on it.
+    connect(m_picturePanel, &FramePicturePanel::databaseDropped, this,
+            [this](const QString& file) { host()->OpenDatabaseFile(file); });
 }
 
 void TBaseView::CopyToClipboard()
@@ -168,52 +98,9 @@ bool TBaseView::currentRollHasFrames() const
     return m_database && m_database->frames().isOpen() && !m_database->frames().isEmpty();
 }
 
-bool TBaseView::canLinkPicture() const
-{
-    return !m_readOnly && currentRollHasFrames();
-}
-
 void TBaseView::ChoosePictureFile()
 {
-    if (!canLinkPicture())
-        return;
-    const QString fileName = askPictureFile(this, dbePicture->text(), runPictureDialog);
-    if (!fileName.isEmpty())
-        AttachPictureFile(QDir::toNativeSeparators(fileName));
-}
-
-void TBaseView::AttachPictureFile(const QString& fileName)
-{
-    // The same name again is no change: the frame is not marked as edited.
-    if (!canLinkPicture() || fileName == dbePicture->text())
-        return;
-    SetPictureFileName(fileName);
-}
-
-void TBaseView::SetPictureFileName(const QString& path)
-{
-    if (!canLinkPicture())
-        return;
-    DbTable& frames = m_database->frames();
-    try {
-        if (frames.state() != DbState::Edit && frames.state() != DbState::Insert)
-            m_framePane->enterEditState();
-        m_framePane->setChanged(true);
-        frames.field(QStringLiteral("PictureFileName")).setString(path);
-    } catch (const ERKError& error) {
-        ShowErrorMessage(this, error.message());
-        return;
-    }
-    dbePicture->showFieldValue();
-    ShowPicture();
-}
-
-void TBaseView::ClearPicture()
-{
-    if (!canLinkPicture() || dbePicture->text().isEmpty())
-        return;
-    if (AskQuestion(this, tr("Remove link to image?")))
-        SetPictureFileName(QString());
+    m_picturePanel->chooseFile(runPictureDialog);
 }
 
 void TBaseView::AddPicturesInABatch()
@@ -259,30 +146,9 @@ void TBaseView::AddPicturesInABatch()
     else
         m_framePane->enterEditState();
     m_framePane->setChanged(false);
-    ShowPicture();
+    m_picturePanel->showPicture();
     if (!failure.isEmpty())
         ShowErrorMessage(this, failure);
-}
-
-bool TBaseView::acceptsFrameDrop(const QMimeData* data) const
-{
-    const QString file = firstDroppedFile(data);
-    if (file.isEmpty() || !currentRollHasFrames())
-        return false;
-    if (IsPictureFileName(file))
-        return canLinkPicture();
-    return hasSuffix(file, ".rkdb") || IsOldAccessDatabase(file);
-}
-
-void TBaseView::pnlFrameDrop(const QMimeData* data)
-{
-    if (!acceptsFrameDrop(data))
-        return;
-    const QString file = QDir::toNativeSeparators(firstDroppedFile(data));
-    if (IsPictureFileName(file))
-        AttachPictureFile(file);
-    else  // a database; an old Access archive gets the same word on it as from File Open
-        host()->OpenDatabaseFile(file);
 }
 
 void TBaseView::commentDropped(DbPlainTextEdit* memo, const QString& text)

@@ -5,6 +5,7 @@
 
 #include "app/pictures/AcquirePicture.h"
 #include "app/pictures/ScanFrm.h"
+#include "app/views/FramePicturePanel.h"
 #include "app/widgets/MessageBox.h"
 #include "db/Database.h"
 #include "pictures/PictureWriting.h"
@@ -48,18 +49,18 @@ int32_t TBaseView::currentFrameNumber() const
 
 void TBaseView::AttachTWAINPicture()
 {
-    if (!canLinkPicture() || !m_sane)
+    if (!m_picturePanel->canLink() || !m_sane)
         return;
     TScanForm form(*m_sane, this);
     form.setFileName(QString::number(currentFrameNumber()) + QStringLiteral(" Scan.tif"));
     form.runSaveDialog = runPictureDialog;
     if (form.exec() == QDialog::Accepted)
-        SetPictureFileName(QDir::toNativeSeparators(form.FileName()));
+        m_picturePanel->setLink(QDir::toNativeSeparators(form.FileName()));
 }
 
 void TBaseView::AttachWIAPicture()
 {
-    if (!canLinkPicture())
+    if (!m_picturePanel->canLink())
         return;
     if (!m_sane) {
         ShowErrorMessage(this, tr("Scanners cannot be used: SANE does not start."));
@@ -73,5 +74,5 @@ void TBaseView::AttachWIAPicture()
         return;
     }
     if (!file.isEmpty() && QFileInfo::exists(file))
-        SetPictureFileName(QDir::toNativeSeparators(file));
+        m_picturePanel->setLink(QDir::toNativeSeparators(file));
 }

@@ -114,19 +114,10 @@ void answerFileDialog(TBaseView* view, const QString& name, const QString& path)
 // widget took the drag.
 bool dropFiles(QWidget* target, const QStringList& files)
 {
-    QMimeData mime;
     QList<QUrl> urls;
     for (const QString& file : files)
         urls << QUrl::fromLocalFile(file);
-    mime.setUrls(urls);
-    const QPoint centre = target->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(centre), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return DropUrls(target, urls);
 }
 
 // A roll without frames and with nothing but its number.
