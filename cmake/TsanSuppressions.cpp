@@ -14,7 +14,10 @@
 //   QMutex, which is invisible here, so the destruction looks like a race with the
 //   broadcast. Our code cannot mend it: both accesses are inside Qt, and no lock of ours
 //   can be taken around Qt's broadcast on the ending thread. Races on our own data are
-//   never suppressed; our threads hand over through locks and atomics the tool follows.
+//   never suppressed: every worker of ours hands over through one helper (HandOver.h),
+//   which changes the shared value under a std::mutex the tool follows and posts a
+//   wake-up that carries no data of ours, and a worker's end is ordered by a join or by
+//   a last hand-over its owner takes before it destroys the worker.
 
 //
 // called_from_lib:libQt6Test.so
@@ -32,18 +35,8 @@
 //   threads freeing and copying that data look like races with the thread that made it.
 //   Only the memory calls (allocation, freeing, copying) that Qt's own code makes are
 //   ignored; locks and thread starts stay seen, and every access our code makes on
-//   either side, such as the adder's and the camera's hand-overs, stays fully checked.
+//   either side, such as the hand-overs of our workers, stays fully checked.
 
-//
-// race:SaneSession, race:app/legacy/ArchiveConversion.cpp,
-// race:app/pictures/MetadataWriteFrm.cpp, race:QMetaCallEvent::~QMetaCallEvent
-//   The SANE session hands each job to its thread, and each result back, as a functor
-//   queued through Qt's event queue, and an archive's conversion and the writing of
-//   shooting data into pictures post their progress to their windows the same way; that queue's QMutex is invisible here as above, so the
-//   functor's captures (and the event Qt frees after the call), written by one thread
-//   and read by the other, look like a race. The cancel flags cross in std::atomic the
-//   tool follows, and the progress window outlives the conversion's thread, which is
-//   waited for before the window goes.
 //
 // called_from_lib:libpng16.so, libtiff.so, libjpeg.so
 //   A scanned picture is made on SANE's thread and handed to the window through Qt's
@@ -67,10 +60,6 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libpng16.so\n"
            "called_from_lib:libtiff.so\n"
            "called_from_lib:libjpeg.so\n"
-           "race:SaneSession\n"
-           "race:app/legacy/ArchiveConversion.cpp\n"
-           "race:app/pictures/MetadataWriteFrm.cpp\n"
-           "race:QMetaCallEvent::~QMetaCallEvent\n"
            "race:libsane\n"
            "race:libmdb.so\n";
 }
