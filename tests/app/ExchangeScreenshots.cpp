@@ -4,6 +4,7 @@
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"
+#include "app/widgets/MessageBox.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 
@@ -83,8 +84,11 @@ bool TakeExchangeScreenshots(QWidget* parent, const QDir& output, const QDir& wo
     {
         TImportForm form(parent);
         form.setRollTable(&database.rolls());
-        form.runImportDialog = [&files](QFileDialog&) { return FileDialogChoice{files, QString()}; };
-        form.btnAddFilesClick();
+        {
+            DialogAnswers answers;
+            answers.setNextFileNames(files);
+            form.btnAddFilesClick();
+        }
         form.findChild<QTreeWidget*>(QStringLiteral("lvFiles"))->topLevelItem(3)->setSelected(true);
         ok = grabShown(form, output, QStringLiteral("import-files.png")) && ok;
 

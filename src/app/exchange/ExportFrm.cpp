@@ -3,6 +3,7 @@
 #include "ui_ExportFrm.h"
 
 #include "app/Help.h"
+#include "app/widgets/FileDialogRunner.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/TextFit.h"
 #include "db/Columns.h"
@@ -154,7 +155,7 @@ void TExportForm::btnChooseFileClick()
             ExportDialog.setDirectory(directory);
         ExportDialog.selectFile(current.mid(fileNameStart(current)));
     }
-    const FileDialogChoice choice = runExportDialog(ExportDialog);
+    const FileDialogChoice choice = RunFileDialog(ExportDialog);
     if (choice.Files.isEmpty())
         return;
     const int type = m_ui->cbFileType->findText(choice.NameFilter);

@@ -48,9 +48,6 @@ public:
     // The format of an item of fileTypes(); efUnrecognised for any other text.
     static TExchangeFormat formatOfFileType(const QString& fileType);
 
-    // Runs ExportDialog; replaced by tests.
-    FileDialogRunner runExportDialog = RunFileDialog;
-
 public Q_SLOTS:
     void btnChooseFileClick();
     void cbFileTypeChange();

@@ -4,6 +4,7 @@
 
 #include "app/Help.h"
 #include "app/exchange/ImportEditFrm.h"
+#include "app/widgets/FileDialogRunner.h"
 #include "app/widgets/MessageBox.h"
 #include "app/widgets/TextFit.h"
 #include "db/Columns.h"
@@ -262,7 +263,7 @@ void TImportForm::btnAddFilesClick()
     ImportDialog.setFileMode(QFileDialog::ExistingFiles);
     ImportDialog.setDefaultSuffix(QStringLiteral("sdf"));
     ImportDialog.setNameFilters(importFilters());
-    const FileDialogChoice choice = runImportDialog(ImportDialog);
+    const FileDialogChoice choice = RunFileDialog(ImportDialog);
     if (choice.Files.isEmpty())
         return;
     try {
@@ -342,7 +343,7 @@ void TImportForm::btnEditClick()
     }
     edit.setImportRollNumber(row->text(kRollNumberColumn));
     edit.setRollTable(m_rollTable);
-    if (runEditDialog(edit) == QDialog::Accepted) {
+    if (RunDialog(edit) == QDialog::Accepted) {
         row->setText(kRollNumberColumn, edit.importRollNumber());
         UpdateImportButton();
     }

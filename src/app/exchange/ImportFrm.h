@@ -62,11 +62,6 @@ public:
     // roll number is not a number.
     int32_t ImportRollNumber(const QString& fileName) const;
 
-    // Runs ImportDialog; replaced by tests.
-    FileDialogRunner runImportDialog = RunFileDialog;
-    // Runs the edit dialog (exec() by default); replaced by tests.
-    std::function<int(QDialog&)> runEditDialog = [](QDialog& dialog) { return dialog.exec(); };
-
     // The filters of ImportDialog, in their order.
     static QStringList importFilters();
 

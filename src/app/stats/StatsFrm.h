@@ -63,8 +63,8 @@ public:
     // Prints the chart and the table after the print dialog; false when cancelled.
     bool print();
 
-    // The save dialogs and the print dialog; tests answer them through these.
-    FileDialogRunner runFileDialog = RunFileDialog;
+    // The print dialog; tests answer it through this. (The save dialogs run through
+    // RunFileDialog, which tests answer with DialogAnswers.)
     PrintDialogRunner runPrintDialog = RunPrintDialog;
 
     // How long after a change of the file the window reads it again.

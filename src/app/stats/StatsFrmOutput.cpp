@@ -7,6 +7,7 @@
 
 #include "app/stats/StatsChartView.h"
 #include "app/stats/StatsTableModel.h"
+#include "app/widgets/FileDialogRunner.h"
 #include "app/widgets/MessageBox.h"
 #include "model/OutputFile.h"
 #include "stats/StatsCsv.h"
@@ -119,7 +120,7 @@ void StatsFrm::chooseChartFile()
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
         dialog.setDefaultSuffix(chosen == svg ? QStringLiteral("svg") : QStringLiteral("png"));
     });
-    const FileDialogChoice choice = runFileDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (choice.Files.isEmpty())
         return;
     QString name = choice.Files.constFirst();
@@ -139,7 +140,7 @@ void StatsFrm::chooseTableFile()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QFileInfo(m_fileName).absolutePath());
     dialog.selectFile(suggestedName(StatisticTitle(m_statistic), QStringLiteral("csv")));
-    const FileDialogChoice choice = runFileDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (!choice.Files.isEmpty())
         saveTable(choice.Files.constFirst());
 }

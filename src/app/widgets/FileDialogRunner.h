@@ -1,9 +1,9 @@
 #pragma once
 
 // How a window runs its file dialog. The window builds the dialog (mode, filters,
-// options) and hands it to a runner, which shows it and says what the user chose. The
-// default runner shows it modally; tests put in one that checks the dialog the window
-// built and answers at once, since a modal dialog would wait for a user.
+// options) and hands it to RunFileDialog, which shows it modally and says what the user
+// chose; tests answer it through DialogAnswers (MessageBox.h), which may check the
+// dialog the window built and answers at once, since a modal dialog would wait for a user.
 
 #include <QFileDialog>
 #include <QString>
@@ -19,9 +19,4 @@ struct FileDialogChoice
 
 using FileDialogRunner = std::function<FileDialogChoice(QFileDialog& dialog)>;
 
-inline FileDialogChoice RunFileDialog(QFileDialog& dialog)
-{
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return {dialog.selectedFiles(), dialog.selectedNameFilter()};
-}
+FileDialogChoice RunFileDialog(QFileDialog& dialog);

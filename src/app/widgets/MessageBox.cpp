@@ -1,5 +1,7 @@
 #include "app/widgets/MessageBox.h"
 
+#include "app/widgets/FileDialogRunner.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,6 +11,14 @@ MessageHandler& handler()
 {
     static MessageHandler installed;
     return installed;
+}
+
+DialogAnswers* g_answers = nullptr;
+
+// How a test names a dialog it did not answer.
+QString dialogName(const QDialog& dialog)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(dialog.windowTitle(), dialog.objectName());
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
@@ -96,4 +106,83 @@ bool AskQuestionDefaultNo(QWidget* parent, const QString& text, MessageIcon icon
 MessageHandler SetMessageHandler(MessageHandler replacement)
 {
     return std::exchange(handler(), std::move(replacement));
+}
+
+int RunDialog(QDialog& dialog)
+{
+    if (DialogAnswers::active())
+        return DialogAnswers::answer(dialog);
+    return dialog.exec();
+}
+
+FileDialogChoice RunFileDialog(QFileDialog& dialog)
+{
+    if (DialogAnswers::active())
+        return DialogAnswers::answerFile(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {dialog.selectedFiles(), dialog.selectedNameFilter()};
+}
+
+DialogAnswers::DialogAnswers(Failure failure)
+    : m_failure(std::move(failure))
+    , m_previous(std::exchange(g_answers, this))
+{
+    if (!m_failure)
+        m_failure = [](const QString& problem) { qFatal("%s", qPrintable(problem)); };
+}
+
+DialogAnswers::~DialogAnswers()
+{
+    g_answers = m_previous;
+    if (!m_answers.empty())
+        m_failure(QStringLiteral("%1 dialog answer(s) set but no dialog asked for them").arg(m_answers.size()));
+}
+
+void DialogAnswers::setNextAnswer(std::function<int(QDialog& dialog)> answer)
+{
+    m_answers.push_back({std::move(answer), {}});
+}
+
+void DialogAnswers::setNextFileAnswer(std::function<FileDialogChoice(QFileDialog& dialog)> answer)
+{
+    m_answers.push_back({{}, std::move(answer)});
+}
+
+void DialogAnswers::setNextFileNames(const QStringList& files, const QString& nameFilter)
+{
+    setNextFileAnswer([files, nameFilter](QFileDialog&) { return FileDialogChoice{files, nameFilter}; });
+}
+
+bool DialogAnswers::active()
+{
+    return g_answers != nullptr;
+}
+
+std::optional<DialogAnswers::Answer> DialogAnswers::takeNext(QDialog& dialog, bool fileDialog)
+{
+    if (m_answers.empty()) {
+        m_failure(QStringLiteral("The dialog %1 was run without an answer").arg(dialogName(dialog)));
+        return std::nullopt;
+    }
+    Answer next = std::move(m_answers.front());
+    m_answers.pop_front();
+    if (fileDialog != bool(next.file)) {
+        m_failure(QStringLiteral("The dialog %1 was run where %2 was answered")
+                      .arg(dialogName(dialog), next.file ? QStringLiteral("a file dialog") : QStringLiteral("another dialog")));
+        return std::nullopt;
+    }
+    return next;
+}
+
+int DialogAnswers::answer(QDialog& dialog)
+{
+    const std::optional<Answer> next = g_answers->takeNext(dialog, false);
+    return next ? next->dialog(dialog) : int(QDialog::Rejected);
+}
+
+FileDialogChoice DialogAnswers::answerFile(QFileDialog& dialog)
+{
+    const std::optional<Answer> next = g_answers->takeNext(dialog, true);
+    return next ? next->file(dialog) : FileDialogChoice{};
 }

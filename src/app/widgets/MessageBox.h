@@ -7,12 +7,21 @@
 //
 // Tests (and any automation that must not block on a modal box) install a handler that
 // receives every message instead of a box and gives the answer to questions.
+//
+// The program's other modal dialogs run through RunDialog (and file dialogs through
+// RunFileDialog, FileDialogRunner.h); a test answers them with DialogAnswers below.
 
 #include <QString>
+#include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <optional>
 
+class QDialog;
+class QFileDialog;
 class QWidget;
+struct FileDialogChoice;
 
 // None: a plain message, without an icon.
 enum class MessageIcon { Error, Warning, Question, Information, None };
@@ -41,3 +50,54 @@ bool AskRetry(QWidget* parent, const QString& text);
 // handler restores the boxes. Returns the handler it replaces.
 using MessageHandler = std::function<bool(MessageIcon icon, const QString& text)>;
 MessageHandler SetMessageHandler(MessageHandler handler);
+
+// Runs a dialog the program built (its fields set) modally and returns what exec()
+// returns, unless a DialogAnswers is alive: then the dialog takes its next answer and is
+// never shown. GUI thread only.
+int RunDialog(QDialog& dialog);
+
+// The answers of the program's next dialogs (RunDialog, RunFileDialog), in the order the
+// program runs them; set by a test, or by automation that must never block. While one is
+// alive no dialog is shown: a dialog run with no answer left (or with an answer of the
+// other kind) is cancelled and reported, and answers left over are reported when it goes,
+// both through its failure handler. The default handler ends the program with the
+// problem (qFatal), so a test that expects a dialog fails, never hangs. The latest one
+// made answers; it restores the one before when it goes. GUI thread only.
+class DialogAnswers
+{
+public:
+    using Failure = std::function<void(const QString& problem)>;
+    explicit DialogAnswers(Failure failure = {});
+    ~DialogAnswers();
+    DialogAnswers(const DialogAnswers&) = delete;
+    DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+    // The next dialog run through RunDialog gets `answer` in place of exec(): it may look
+    // at and fill in the dialog, and returns the dialog's result (QDialog::Accepted, ...).
+    void setNextAnswer(std::function<int(QDialog& dialog)> answer);
+    // The next file dialog gets `answer`, which may check the dialog the window built
+    // (filters, mode, object name) and says what was chosen.
+    void setNextFileAnswer(std::function<FileDialogChoice(QFileDialog& dialog)> answer);
+    // The next file dialog chooses these files (none: the user cancelled) and filter.
+    void setNextFileNames(const QStringList& files, const QString& nameFilter = {});
+
+    // The answers not yet taken.
+    qsizetype pending() const { return qsizetype(m_answers.size()); }
+
+    // The answers' side of RunDialog and RunFileDialog.
+    static int answer(QDialog& dialog);
+    static FileDialogChoice answerFile(QFileDialog& dialog);
+    static bool active();
+
+private:
+    struct Answer
+    {
+        std::function<int(QDialog&)> dialog;
+        std::function<FileDialogChoice(QFileDialog&)> file;
+    };
+    std::optional<Answer> takeNext(QDialog& dialog, bool fileDialog);
+
+    Failure m_failure;
+    std::deque<Answer> m_answers;
+    DialogAnswers* m_previous = nullptr;
+};

@@ -7,6 +7,7 @@
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"
 #include "app/Languages.h"
+#include "app/widgets/MessageBox.h"
 #include "app/widgets/TextFit.h"
 #include "db/Database.h"
 #include "settings/LocaleIds.h"
@@ -148,7 +149,8 @@ QStringList listed(TImportForm& form)
 // Answers the import dialog with the given files, once.
 void chooseFiles(TImportForm& form, const QStringList& files)
 {
-    form.runImportDialog = [files](QFileDialog&) { return FileDialogChoice{files, QString()}; };
+    DialogAnswers answers;
+    answers.setNextFileNames(files);
     button(&form, "btnAddFiles")->click();
 }
 
@@ -159,10 +161,11 @@ void editRow(TImportForm& form, int row, const QString& text)
     QTreeWidget* list = fileList(form);
     list->clearSelection();
     list->topLevelItem(row)->setSelected(true);
-    form.runEditDialog = [text](QDialog& dialog) {
+    DialogAnswers answers;
+    answers.setNextAnswer([text](QDialog& dialog) {
         child<QLineEdit>(&dialog, "edtImportRollNumber")->setText(text);
         return button(&dialog, "btnOk")->isEnabled() ? QDialog::Accepted : QDialog::Rejected;
-    };
+    });
     button(&form, "btnEdit")->click();
 }
 
@@ -229,7 +232,8 @@ void ImportExportTest::importDialogFiltersAndAddedFiles()
     const QString photoSecretary = archive.exchangeFile(QStringLiteral("roll12.txt"), QStringLiteral("a20.txt"));
     const QString junk = archive.textFile(QStringLiteral("junk.txt"), "just a note\r\n");
     bool dialogChecked = false;
-    form.runImportDialog = [&](QFileDialog& dialog) {
+    DialogAnswers answers;
+    answers.setNextFileAnswer([&](QFileDialog& dialog) {
         dialogChecked = true;
         [&] {
             QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
@@ -242,7 +246,7 @@ void ImportExportTest::importDialogFiltersAndAddedFiles()
                                   QStringLiteral("Nikon F90 files (*.nkn)")}));
         }();
         return FileDialogChoice{{softTALK, junk, photoSecretary, softTALK}, QString()};
-    };
+    });
     button(&form, "btnAddFiles")->click();
     QVERIFY(dialogChecked);
     // Sorted by name, the second b.sdf and the unrecognised note left out without a word.
@@ -336,7 +340,8 @@ void ImportExportTest::popupMenuAndDoubleClickEdit()
                                  QStringLiteral("pmiDelete=Delete")}));
 
     const QString file = archive.exchangeFile(QStringLiteral("roll7.sdf"), QStringLiteral("x.sdf"));
-    form.runImportDialog = [file](QFileDialog&) { return FileDialogChoice{{file}, QString()}; };
+    DialogAnswers answers;
+    answers.setNextFileNames({file});
     child<QAction>(&form, "pmiAdd")->trigger();
     QCOMPARE(listed(form), QStringList{QStringLiteral("x.sdf|7|-")});
 
@@ -345,12 +350,12 @@ void ImportExportTest::popupMenuAndDoubleClickEdit()
     QTreeWidget* list = fileList(form);
     QString shownFile;
     QString proposed;
-    form.runEditDialog = [&](QDialog& dialog) {
+    answers.setNextAnswer([&](QDialog& dialog) {
         shownFile = child<QLineEdit>(&dialog, "edtFileName")->text();
         proposed = child<QLineEdit>(&dialog, "edtRealRollNumber")->text();
         child<QLineEdit>(&dialog, "edtImportRollNumber")->setText(QStringLiteral("3"));
         return int(QDialog::Accepted);
-    };
+    });
     const QRect rect = list->visualItemRect(list->topLevelItem(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
@@ -440,11 +445,12 @@ void ImportExportTest::rollSetType()
     QVERIFY(!button(&form, "btnImport")->isEnabled());
 
     QString proposed;
-    form.runEditDialog = [&](QDialog& dialog) {
+    DialogAnswers answers;
+    answers.setNextAnswer([&](QDialog& dialog) {
         proposed = child<QLineEdit>(&dialog, "edtRealRollNumber")->text();
         child<QLineEdit>(&dialog, "edtImportRollNumber")->setText(QStringLiteral("13"));
         return int(QDialog::Accepted);
-    };
+    });
     fileList(form)->topLevelItem(1)->setSelected(true);
     button(&form, "btnEdit")->click();
     QCOMPARE(proposed, QStringLiteral("12"));
@@ -520,7 +526,8 @@ void ImportExportTest::chooseFileTakesTheDialogsFilterAndName()
     type->setCurrentIndex(2);
     const QString chosen = QDir::toNativeSeparators(QDir::tempPath() + QStringLiteral("/rolls"));
     bool checked = false;
-    form.runExportDialog = [&](QFileDialog& dialog) {
+    DialogAnswers answers;
+    answers.setNextFileAnswer([&](QFileDialog& dialog) {
         checked = true;
         [&] {
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
@@ -529,14 +536,14 @@ void ImportExportTest::chooseFileTakesTheDialogsFilterAndName()
             QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("CSV files (*.csv)"));
         }();
         return FileDialogChoice{{chosen}, QStringLiteral("SoftTALK files (*.sdf)")};
-    };
+    });
     button(&form, "btnChooseFile")->click();
     QVERIFY(checked);
     QCOMPARE(type->currentText(), QStringLiteral("SoftTALK files (*.sdf)"));
     QCOMPARE(child<QLineEdit>(&form, "edtFileName")->text(), chosen);
 
     // Cancelled: nothing changes.
-    form.runExportDialog = [](QFileDialog&) { return FileDialogChoice{}; };
+    answers.setNextFileNames({});
     button(&form, "btnChooseFile")->click();
     QCOMPARE(child<QLineEdit>(&form, "edtFileName")->text(), chosen);
 }

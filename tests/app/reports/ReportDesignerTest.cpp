@@ -12,6 +12,7 @@
 #include "app/reports/DesignerProperties.h"
 #include "app/reports/ExpressionEditor.h"
 #include "app/reports/ReportDesignerFrm.h"
+#include "app/widgets/MessageBox.h"
 #include "reports/FrfFile.h"
 #include "reports/BandLayout.h"
 #include "reports/FunctionLibrary.h"
@@ -433,10 +434,11 @@ private Q_SLOTS:
         QCOMPARE(m_designer->report().bands.constFirst().name, QStringLiteral("ReportTitle1"));
         const QString chosen = m_dir.filePath(QStringLiteral("New"));
         int dialogs = 0;
-        m_designer->runFileDialog = [&](QFileDialog&) {
+        DialogAnswers answers;
+        answers.setNextFileAnswer([&](QFileDialog&) {
             ++dialogs;
             return FileDialogChoice{{chosen}, {}};
-        };
+        });
         // Save of a report never saved asks for the name.
         QVERIFY(m_designer->save());
         QCOMPARE(dialogs, 1);
@@ -472,9 +474,10 @@ private Q_SLOTS:
         if (changed)
             m_designer->addBand(BandKind::PageHeader);
         const QString chosen = m_dir.filePath(QLatin1String(QTest::currentDataTag()) + QStringLiteral(".frf"));
-        m_designer->runFileDialog = [&](QFileDialog&) {
-            return chooseFile ? FileDialogChoice{{chosen}, {}} : FileDialogChoice{};
-        };
+        // Only a changed report that the user saves asks for its name.
+        DialogAnswers answers;
+        if (changed && saveIt)
+            answers.setNextFileNames(chooseFile ? QStringList{chosen} : QStringList{});
         {
             CaughtMessages messages(saveIt);
             m_designer->close();

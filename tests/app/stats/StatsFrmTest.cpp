@@ -13,6 +13,7 @@
 #include "app/stats/StatsFrm.h"
 #include "app/views/BaseView.h"
 #include "app/widgets/DbLineEdit.h"
+#include "app/widgets/MessageBox.h"
 #include "db/Columns.h"
 #include "db/Database.h"
 #include "settings/Settings.h"
@@ -310,11 +311,14 @@ private Q_SLOTS:
         const QString csv = m_store->path(QStringLiteral("focal.csv"));
         // Through the save dialog, as the user names the file.
         QStringList offered;
-        m_window->runFileDialog = [&](QFileDialog& dialog) -> FileDialogChoice {
+        DialogAnswers answers;
+        const auto choose = [&](QFileDialog& dialog) -> FileDialogChoice {
             offered << dialog.objectName();
             const QString chosen = dialog.objectName() == QLatin1String("dlgSaveTable") ? csv : png;
             return {{chosen}, dialog.nameFilters().constFirst()};
         };
+        answers.setNextFileAnswer(choose);
+        answers.setNextFileAnswer(choose);
         child<QPushButton>(m_window, "btnSaveChart")->click();
         child<QPushButton>(m_window, "btnSaveTable")->click();
         QCOMPARE(offered, (QStringList{QStringLiteral("dlgSaveChart"), QStringLiteral("dlgSaveTable")}));

@@ -9,6 +9,7 @@
 #include "app/exchange/ExportFrm.h"
 #include "app/exchange/ImportFrm.h"
 #include "app/MainFrm.h"
+#include "app/widgets/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,8 +84,11 @@ private:
         ModalAnswer answer([&](QWidget* window) {
             auto* form = qobject_cast<TImportForm*>(window);
             QVERIFY(form != nullptr);
-            form->runImportDialog = [files](QFileDialog&) { return FileDialogChoice{files, QString()}; };
-            form->findChild<QPushButton*>(QStringLiteral("btnAddFiles"))->click();
+            {
+                DialogAnswers answers;
+                answers.setNextFileNames(files);
+                form->findChild<QPushButton*>(QStringLiteral("btnAddFiles"))->click();
+            }
             if (beforeImport)
                 beforeImport();
             auto* import = form->findChild<QPushButton*>(QStringLiteral("btnImport"));
