@@ -16,9 +16,11 @@
 #include "reports/FrfFile.h"
 #include "reports/BandLayout.h"
 #include "reports/FunctionLibrary.h"
+#include "reports/ReportProperties.h"
 #include "reports/ReportRenderer.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -66,6 +68,129 @@ QTreeWidgetItem* child(QTreeWidgetItem* parent, const QString& text)
         if (parent->child(i)->text(0) == text)
             return parent->child(i);
     return nullptr;
+}
+
+// A band with an object of each kind.
+Report panelReport()
+{
+    Report report;
+    ReportBand band;
+    band.name = QStringLiteral("Band1");
+    for (const ObjectKind kind : {ObjectKind::Text, ObjectKind::Line, ObjectKind::Rectangle, ObjectKind::Picture}) {
+        ReportObject object;
+        object.kind = kind;
+        object.name = QStringLiteral("Object%1").arg(band.objects.size() + 1);
+        object.rect = QRectF(1, 1, 20, 5);
+        band.objects.append(object);
+    }
+    report.bands.append(band);
+    return report;
+}
+
+// The editors of a property: one, or one check box for each flag.
+template <class Owner>
+QList<QPair<const char*, const char*>> editorsOf(const ReportProperty<Owner>& property)
+{
+    if (property.type != PropertyType::Flags)
+        return {{property.editorName, property.caption}};
+    QList<QPair<const char*, const char*>> flags;
+    for (const ChoiceCaption& flag : property.choiceCaptions)
+        flags.append(qMakePair(flag.editorName, flag.caption));
+    return flags;
+}
+
+// Edits the property through its editor and checks the model took it as one step.
+template <class Owner>
+void editThroughThePanel(DesignerDocument& document, DesignerProperties& panel,
+                         const ReportProperty<Owner>& property, const std::function<const Owner&()>& owner)
+{
+    const QVariant before = property.access.get(owner());
+    const int steps = document.undoStack()->count();
+    QWidget* editor = panel.editor(QLatin1String(editorsOf(property).constFirst().first));
+    QVariant expected;
+    switch (property.type) {
+    case PropertyType::Boolean:
+        qobject_cast<QCheckBox*>(editor)->click();
+        expected = !before.toBool();
+        break;
+    case PropertyType::Number: {
+        auto* spin = qobject_cast<QDoubleSpinBox*>(editor);
+        expected = before.toDouble() + 1 <= property.maximum ? before.toDouble() + 1 : property.minimum;
+        spin->setValue(expected.toDouble());
+        break;
+    }
+    case PropertyType::Text:
+    case PropertyType::Template:
+    case PropertyType::Expression:
+    case PropertyType::Colour: {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        const bool colour = property.type == PropertyType::Colour;
+        edit->setText(colour ? QStringLiteral("#123456") : QStringLiteral("Head"));
+        expected = colour ? QVariant::fromValue(QColor(0x12, 0x34, 0x56)) : QVariant(QStringLiteral("Head"));
+        Q_EMIT edit->editingFinished();
+        break;
+    }
+    case PropertyType::Choice: {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        QCOMPARE(combo->count(), int(property.words.size()));
+        const int index = combo->findData(before) == 0 ? combo->count() - 1 : 0;
+        expected = combo->itemData(index);
+        Q_EMIT combo->activated(index);
+        break;
+    }
+    case PropertyType::Flags: {
+        int flags = before.toInt();
+        for (const auto& [name, caption] : editorsOf(property)) {
+            auto* check = qobject_cast<QCheckBox*>(panel.editor(QLatin1String(name)));
+            QVERIFY(check != nullptr);
+            check->click();
+        }
+        for (const JsonChoice<int>& word : property.words)
+            flags ^= word.value;
+        expected = flags;
+        break;
+    }
+    case PropertyType::Data:
+        QFAIL("the panel shows no bytes");
+    }
+    QCOMPARE(property.access.get(owner()), expected);
+    const int flagSteps = property.type == PropertyType::Flags ? int(property.words.size()) : 1;
+    QCOMPARE(document.undoStack()->count(), steps + flagSteps);
+    // What the panel made, a file holds.
+    QCOMPARE(ParseReport(SerializeReport(document.report())), document.report());
+}
+
+template <class Owner>
+void checkPanelTable(DesignerDocument& document, DesignerProperties& panel,
+                     const QList<ReportProperty<Owner>>& table, quint32 kind,
+                     const std::function<const Owner&()>& owner)
+{
+    QStringList shown;
+    for (const ReportProperty<Owner>& property : table) {
+        if (property.editing == PropertyEditing::Hidden || (property.objectKinds & kind) == 0)
+            continue;
+        for (const auto& [name, caption] : editorsOf(property)) {
+            QWidget* editor = panel.editor(QLatin1String(name));
+            QVERIFY2(editor != nullptr, name);
+            QCOMPARE(editor->accessibleName(), PropertyCaption(caption));
+            shown << QLatin1String(name);
+        }
+    }
+    for (const ReportProperty<Owner>& property : table) {
+        if (property.editing == PropertyEditing::Hidden || (property.objectKinds & kind) == 0) {
+            for (const auto& [name, caption] : editorsOf(property))
+                if (name != nullptr && !shown.contains(QLatin1String(name)))
+                    QVERIFY2(panel.editor(QLatin1String(name)) == nullptr, name);
+            continue;
+        }
+        if (property.editing == PropertyEditing::ByType) {
+            editThroughThePanel(document, panel, property, owner);
+            if (QTest::currentTestFailed()) {
+                qWarning("property %s", property.key);
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -305,6 +430,67 @@ private Q_SLOTS:
         Q_EMIT name->editingFinished();
         QVERIFY(object(QStringLiteral("RollLine")) != nullptr);
         QCOMPARE(m_designer->document().undoStack()->count(), 2);
+    }
+
+    // The property panel walks the report's property table: every property shown for a
+    // band or an object of each kind has its editor under its caption, an edit there is one
+    // undoable change of that property, and what the panel does not show has no editor.
+    void everyBandPropertyHasItsEditor()
+    {
+        DesignerDocument document(panelReport(), QString(), false);
+        DesignerProperties panel(document);
+        document.setSelection({0, {}});
+        checkPanelTable<ReportBand>(document, panel, BandProperties(), kEveryObjectKind,
+                                    [&document]() -> const ReportBand& { return document.report().bands[0]; });
+    }
+
+    void everyObjectPropertyHasItsEditor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("text") << 0;
+        QTest::newRow("line") << 1;
+        QTest::newRow("rectangle") << 2;
+        QTest::newRow("picture") << 3;
+    }
+    void everyObjectPropertyHasItsEditor()
+    {
+        QFETCH(int, index);
+        DesignerDocument document(panelReport(), QString(), false);
+        DesignerProperties panel(document);
+        document.setSelection({0, {index}});
+        const ObjectKind kind = document.report().bands[0].objects[index].kind;
+        checkPanelTable<ReportObject>(document, panel, ObjectProperties(), ObjectKindBit(kind),
+                                      [&document, index]() -> const ReportObject& {
+                                          return document.report().bands[0].objects[index];
+                                      });
+    }
+
+    // A colour is typed as a file writes it or by its name; anything else is refused and
+    // the colour kept.
+    void aColourIsTypedOrRefused()
+    {
+        DesignerDocument document(panelReport(), QString(), false);
+        DesignerProperties panel(document);
+        document.setSelection({0, {0}});
+        auto* fill = qobject_cast<QLineEdit*>(panel.editor(QStringLiteral("edtFill")));
+        QVERIFY(fill != nullptr);
+        QCOMPARE(fill->text(), QString());
+        fill->setText(QStringLiteral("yellow"));
+        Q_EMIT fill->editingFinished();
+        QCOMPARE(document.report().bands[0].objects[0].fill, QColor(Qt::yellow));
+        QCOMPARE(fill->text(), QStringLiteral("#ffff00"));
+        {
+            CaughtMessages messages;
+            fill->setText(QStringLiteral("#12345"));
+            Q_EMIT fill->editingFinished();
+            QCOMPARE(messages.texts.count(), 1);
+        }
+        QCOMPARE(document.report().bands[0].objects[0].fill, QColor(Qt::yellow));
+        QCOMPARE(fill->text(), QStringLiteral("#ffff00"));
+        fill->clear();
+        Q_EMIT fill->editingFinished();
+        QVERIFY(!document.report().bands[0].objects[0].fill.isValid());
+        QCOMPARE(document.undoStack()->count(), 2);
     }
 
     void pageSetupIsOneStep()
