@@ -38,6 +38,7 @@ class QTimer;
 class QToolBar;
 class Settings;
 class TRecentMenuItem;
+class ReportSession;
 class TReportDesignerForm;
 class TSplashForm;
 
@@ -155,7 +156,7 @@ public:
     // The report in memory: its file ("Untitled" for one never saved) and whether it
     // holds changes its file does not.
     QString reportInMemoryFileName() const;
-    bool reportInMemoryModified() const { return m_reportModified; }
+    bool reportInMemoryModified() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -200,11 +201,13 @@ private:
     void ReportClick(TRecentMenuItem* entry);
     void mmiLoadReportClick();
     void mmiDesignReportClick();
-    void designReport(DatabaseWindow& view);
     TRecentMenuItem* addReportEntry(const QString& path);
     void uncheckReportEntries();
-    // Loads a report file into frReport; an existing file that cannot be read is shown.
+    // Loads a report file as the report in memory; an existing file that cannot be read
+    // is shown.
     void loadReport(const QString& path);
+    // The report runs and the report in memory, made at first use.
+    ReportSession& reportSession();
 
     // Settings, language and help (MainFrmSettings.cpp).
     void ProgramSettings();
@@ -242,11 +245,8 @@ private:
     bool CameraBusy = false;
     QStringList RecentFiles;
     QString ReportFileName;
-    // The report in memory, the file it came from, and whether it changed since (only a
-    // designer changes it).
-    Report frReport;
-    QString m_reportLoadedFrom;
-    bool m_reportModified = false;
+    // The report in memory and its runs; a child of this window.
+    ReportSession* m_reports = nullptr;
     QStringList m_reportFolders;
     QPointer<TSplashForm> SplashForm;
     bool FirstActivation = true;

@@ -4,6 +4,7 @@
 // when the report fails.
 
 #include "AppTestSupport.h"
+#include "ReportRunFixtures.h"
 #include "ReportTestFiles.h"
 #include "../../reports/RunReports.h"
 #include "TestSupport.h"
@@ -38,31 +39,10 @@ namespace {
 
 QList<rktest::RollRows> rolls(int first, int count, int frames)
 {
-    QList<rktest::RollRows> rows;
-    for (int roll = first; roll < first + count; ++roll) {
-        rktest::RollRows entry;
-        entry.roll.RollNumber = roll;
-        entry.roll.Photographer = QStringLiteral("P%1").arg(roll);
-        for (int frame = 1; frame <= frames; ++frame) {
-            StoredFrame stored;
-            stored.RollNumber = roll;
-            stored.FrameNumber = frame;
-            stored.ShutterSpeed = QStringLiteral("1/%1").arg(frame * 10);
-            entry.frames << stored;
-        }
-        rows << entry;
-    }
-    return rows;
+    return rktest::rollsWithFrames(first, count, frames);
 }
 
-QStringList pageTexts(const PreparedReport& report)
-{
-    QStringList texts;
-    for (const PreparedPage& page : report.pages)
-        for (const PreparedObject& object : page.objects)
-            texts << object.lines.join(QLatin1Char(' '));
-    return texts;
-}
+using rktest::pageTexts;
 
 }  // namespace
 
@@ -562,16 +542,7 @@ private Q_SLOTS:
         QStringList designedTexts;
         m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
             ++designs;
-            Report changed = designer.report();
-            changed.bands[0].objects[0].text = QStringLiteral("Designed report");
-            designer.document().change(changed, QStringLiteral("text"));
-            designer.action(QStringLiteral("actPreview"))->trigger();
-            auto* preview = designer.findChild<TReportPreviewForm*>();
-            QVERIFY(preview != nullptr);
-            QVERIFY(preview->isModal());
-            QTRY_VERIFY(!preview->isPreparing());
-            designedTexts = pageTexts(preview->report());
-            preview->close();
+            designedTexts = rktest::designedAndPreviewed(designer, QStringLiteral("Designed report"));
         };
         m_form->RunReport(TMainForm::ReportRun::Preview);
         QCOMPARE(m_form->reportPreviews().count(), 1);
