@@ -43,7 +43,7 @@ SaneResult WaitForSaneJob(QWidget* parent, SaneJob* job, const QString& activity
     return job->result();
 }
 
-QString AcquireWIAPicture(QWidget* parent, SaneSession& session, const FileDialogRunner& runSaveDialog)
+QString AcquireWIAPicture(QWidget* parent, SaneSession& session)
 {
     QObject owner;
     const SaneResult listing = WaitForSaneJob(parent, session.listDevices(&owner), Texts::tr("Looking for scanners..."));
@@ -79,7 +79,7 @@ QString AcquireWIAPicture(QWidget* parent, SaneSession& session, const FileDialo
     dialog.setNameFilters(types);
     dialog.selectNameFilter(types.at(kAcquirePreselectedType));
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    const FileDialogChoice choice = runSaveDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (choice.Files.isEmpty())
         return {};
     const QString file = choice.Files.constFirst();

@@ -19,7 +19,7 @@ struct SaneResult;
 // scan or the save dialog), or a scan that failed, whose reason the user has been shown.
 // Throws EImageConvertException "Unknown file format: <.ext>" for a name whose extension
 // is not one of the offered types; nothing is saved then.
-QString AcquireWIAPicture(QWidget* parent, SaneSession& session, const FileDialogRunner& runSaveDialog);
+QString AcquireWIAPicture(QWidget* parent, SaneSession& session);
 
 // Waits for a job in a modal progress window ("dlgScanProgress") whose Cancel cancels
 // the job; returns its result.

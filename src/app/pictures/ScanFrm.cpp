@@ -358,7 +358,7 @@ void TScanForm::btnSaveClick()
     dialog.setDefaultSuffix(QStringLiteral("tif"));
     // A bare name: the dialog starts in its current folder.
     dialog.selectFile(m_fileName);
-    const FileDialogChoice choice = runSaveDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (choice.Files.isEmpty())
         return;
     const QString file = choice.Files.constFirst();

@@ -43,9 +43,6 @@ public:
     QString FileName() const { return m_fileName; }
     void setFileName(const QString& name) { m_fileName = name; }
 
-    // Runs the save dialog; tests answer it through this.
-    FileDialogRunner runSaveDialog = RunFileDialog;
-
     // A scan or preview is running.
     bool busy() const { return m_job != nullptr; }
     const ScanDevice& device() const { return m_device; }

@@ -537,7 +537,7 @@ void TReportPreviewForm::SaveClick()
     dialog.selectNameFilter(filters.constFirst());
     if (!m_report.title.isEmpty())
         dialog.selectFile(m_report.title);
-    const FileDialogChoice choice = runFileDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     // An answer without a type keeps the one offered.
     const QString filter = choice.NameFilter.isEmpty() ? filters.constFirst() : choice.NameFilter;
     if (!choice.Files.isEmpty())
@@ -551,7 +551,7 @@ void TReportPreviewForm::LoadClick()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(preparedFilter());
-    const FileDialogChoice choice = runFileDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (!choice.Files.isEmpty())
         loadFrom(choice.Files.constFirst());
 }

@@ -93,8 +93,8 @@ public:
 
     QAction* action(const QString& objectName) const;
 
-    // The dialogs the window runs; tests answer them through these.
-    FileDialogRunner runFileDialog = RunFileDialog;
+    // The print and page setup dialogs; tests answer them through these. (The file
+    // dialogs run through RunFileDialog, which tests answer with DialogAnswers.)
     PrintDialogRunner runPrintDialog = RunPrintDialog;
     std::function<bool(QPageLayout& layout, QWidget* parent)> runPageSetupDialog;
     ChildHost::HelpOpener helpOpener;

@@ -123,10 +123,6 @@ public:
     bool Downloading() const { return m_downloading; }
     Database& database() const { return *m_database; }
 
-    // Runs the picture file and picture folder dialogs, and the save dialogs of a scan;
-    // tests answer them through it.
-    FileDialogRunner runPictureDialog = RunFileDialog;
-
     // The statistics window of this view's database (BaseViewStatistics.cpp), opened, or
     // brought forward when it is open; it closes with the view.
     void ShowStatistics();

@@ -100,14 +100,14 @@ bool TBaseView::currentRollHasFrames() const
 
 void TBaseView::ChoosePictureFile()
 {
-    m_picturePanel->chooseFile(runPictureDialog);
+    m_picturePanel->chooseFile(RunFileDialog);
 }
 
 void TBaseView::AddPicturesInABatch()
 {
     if (m_readOnly || !m_database || m_database->frames().rowCount() < 2)
         return;
-    const QString directory = askPictureDirectory(this, runPictureDialog);
+    const QString directory = askPictureDirectory(this, RunFileDialog);
     if (directory.isEmpty())
         return;
     DbTable& frames = m_database->frames();

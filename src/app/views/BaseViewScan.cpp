@@ -53,7 +53,6 @@ void TBaseView::AttachTWAINPicture()
         return;
     TScanForm form(*m_sane, this);
     form.setFileName(QString::number(currentFrameNumber()) + QStringLiteral(" Scan.tif"));
-    form.runSaveDialog = runPictureDialog;
     if (form.exec() == QDialog::Accepted)
         m_picturePanel->setLink(QDir::toNativeSeparators(form.FileName()));
 }
@@ -68,7 +67,7 @@ void TBaseView::AttachWIAPicture()
     }
     QString file;
     try {
-        file = AcquireWIAPicture(this, *m_sane, runPictureDialog);
+        file = AcquireWIAPicture(this, *m_sane);
     } catch (const ERKError& error) {
         ShowErrorMessage(this, error.message());
         return;

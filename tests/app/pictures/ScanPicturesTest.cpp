@@ -11,6 +11,7 @@
 #include "app/pictures/ScanFrm.h"
 #include "app/pictures/ScanPreview.h"
 #include "app/views/BaseView.h"
+#include "app/widgets/MessageBox.h"
 #include "db/Database.h"
 #include "db/Table.h"
 #include "settings/Settings.h"
@@ -221,10 +222,11 @@ void ScanPicturesTest::previewAreaAndScanAreSaved()
 
     const QString target = m_store->path(QStringLiteral("3 Scan.png"));
     QString startName;
-    form.runSaveDialog = [&](QFileDialog& dialog) -> FileDialogChoice {
+    DialogAnswers answers;
+    answers.setNextFileAnswer([&](QFileDialog& dialog) -> FileDialogChoice {
         startName = QFileInfo(dialog.selectedFiles().value(0)).fileName();
         return {{target}, dialog.nameFilters().value(1)};
-    };
+    });
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(startName, QStringLiteral("3 Scan.tif"));
     QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -347,10 +349,11 @@ void ScanPicturesTest::scanLinksTheSavedFileUnderTheFramesName()
     openView(sane.get(), 5);
     const QString target = m_store->path(QStringLiteral("5 Scan.tif"));
     QString startName;
-    m_view->runPictureDialog = [&](QFileDialog& dialog) -> FileDialogChoice {
+    DialogAnswers answers;
+    answers.setNextFileAnswer([&](QFileDialog& dialog) -> FileDialogChoice {
         startName = QFileInfo(dialog.selectedFiles().value(0)).fileName();
         return {{target}, dialog.nameFilters().value(0)};
-    };
+    });
     QString defaultName;
     {
         ModalAnswer answer([&](QWidget* window) {
@@ -392,12 +395,13 @@ void ScanPicturesTest::acquireSavesInTheChosenType()
     QStringList filters;
     QString selected;
     bool confirmsOverwrite = false;
-    m_view->runPictureDialog = [&](QFileDialog& dialog) -> FileDialogChoice {
+    DialogAnswers answers;
+    answers.setNextFileAnswer([&](QFileDialog& dialog) -> FileDialogChoice {
         filters = dialog.nameFilters();
         selected = dialog.selectedNameFilter();
         confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
         return {{target}, selected};
-    };
+    });
     CaughtMessages messages;
     m_view->ExecuteCommand(ChildCommand::AddImageWIA);
     QCOMPARE(filters.size(), 6);
@@ -424,9 +428,10 @@ void ScanPicturesTest::acquireAsksForTheDeviceOnlyAmongSeveral()
     const auto sane = startSane(2);
     openView(sane.get(), 1);
     const QString target = m_store->path(QStringLiteral("two.png"));
-    m_view->runPictureDialog = [&](QFileDialog&) -> FileDialogChoice { return {{target}, {}}; };
     QString asked;
     {
+        DialogAnswers answers;
+        answers.setNextFileNames({target});
         ModalAnswer answer([&asked](QWidget* window) {
             asked = window->objectName();
             window->findChild<QListWidget*>(QStringLiteral("lvDevices"))->setCurrentRow(1);
@@ -439,30 +444,21 @@ void ScanPicturesTest::acquireAsksForTheDeviceOnlyAmongSeveral()
 
     // A cancelled choice saves nothing and asks for no file.
     QFile::remove(target);
-    bool saveAsked = false;
-    m_view->runPictureDialog = [&](QFileDialog&) -> FileDialogChoice {
-        saveAsked = true;
-        return {};
-    };
     {
+        const DialogAnswers noFileDialog;
         ModalAnswer answer([](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); });
         m_view->ExecuteCommand(ChildCommand::AddImageWIA);
     }
-    QVERIFY(!saveAsked);
+    QVERIFY(!QFile::exists(target));
 }
 
 void ScanPicturesTest::acquireWithoutADeviceDoesNothing()
 {
     const auto sane = startSane(0);
     openView(sane.get(), 1);
-    bool saveAsked = false;
-    m_view->runPictureDialog = [&](QFileDialog&) -> FileDialogChoice {
-        saveAsked = true;
-        return {};
-    };
+    const DialogAnswers noFileDialog;
     CaughtMessages messages;
     m_view->ExecuteCommand(ChildCommand::AddImageWIA);
-    QVERIFY(!saveAsked);
     QCOMPARE(messages.texts, QStringList());
     QVERIFY(QApplication::topLevelWidgets().size() > 0);
     QCOMPARE(link(), QString());

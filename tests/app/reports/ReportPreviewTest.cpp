@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "app/reports/ReportPreviewFrm.h"
+#include "app/widgets/MessageBox.h"
 #include "reports/ReportFormats.h"
 
 #include <QAction>
@@ -176,11 +177,12 @@ private Q_SLOTS:
         QCOMPARE(filters.count(), ReportExportFormats().count() + 1);
         for (int i = 0; i < filters.count(); ++i) {
             const QString base = m_dir.filePath(QStringLiteral("saved%1").arg(i));
-            form->runFileDialog = [&](QFileDialog& dialog) {
+            DialogAnswers answers;
+            answers.setNextFileAnswer([&](QFileDialog& dialog) {
                 if (dialog.nameFilters() != filters)
                     qWarning("unexpected filters");
                 return FileDialogChoice{{base}, filters.at(i)};
-            };
+            });
             form->SaveClick();
             const QString extension = i == 0 ? QStringLiteral("frp") : ReportExportFormats().at(i - 1).extension;
             const QFileInfo written(base + QLatin1Char('.') + extension);
@@ -201,9 +203,8 @@ private Q_SLOTS:
 
         // The saved prepared report shows again as it was.
         TReportPreviewForm* other = preview(sampleReport(1));
-        other->runFileDialog = [&](QFileDialog&) {
-            return FileDialogChoice{{m_dir.filePath(QStringLiteral("saved0.frp"))}, {}};
-        };
+        DialogAnswers answers;
+        answers.setNextFileNames({m_dir.filePath(QStringLiteral("saved0.frp"))});
         other->LoadClick();
         QCOMPARE(other->pageCount(), 2);
         QCOMPARE(other->report(), form->report());
@@ -245,10 +246,11 @@ private Q_SLOTS:
                 chosen = candidate;
         QVERIFY(filter.isEmpty() || !chosen.isEmpty());
         QString offered;
-        form->runFileDialog = [&](QFileDialog& dialog) {
+        DialogAnswers answers;
+        answers.setNextFileAnswer([&](QFileDialog& dialog) {
             offered = dialog.selectedNameFilter();
             return FileDialogChoice{{m_dir.filePath(name)}, chosen};
-        };
+        });
         CaughtMessages messages(answer);
         form->SaveClick();
         QCOMPARE(offered, filters.constFirst());

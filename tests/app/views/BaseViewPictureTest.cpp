@@ -7,6 +7,7 @@
 #include "app/views/BaseView.h"
 #include "app/widgets/DbLineEdit.h"
 #include "app/widgets/DbPlainTextEdit.h"
+#include "app/widgets/MessageBox.h"
 #include "app/Languages.h"
 #include "app/MainFrm.h"
 #include "app/widgets/PictureBox.h"
@@ -54,19 +55,13 @@ void touch(const QString& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-// Answers the view's next picture dialog, which must be the one named, with a file or a
-// folder, or cancels it when path is empty. A file is taken only as the real dialog
-// takes it: it must exist and match one of the dialog's filters. Answered synchronously,
-// so no test waits on a modal dialog; a dialog that is not asked for, or asked for
-// twice, fails the test instead.
-std::shared_ptr<bool> lastAnswer;
+// The answers of a test's picture dialogs, from its first answer to its end.
+std::unique_ptr<DialogAnswers> pictureDialogs;
 
-// Fails the test when the dialog answered last was never asked for.
+// Fails the test when a dialog answered was never asked for.
 void checkDialogAnswered()
 {
-    if (lastAnswer && !*lastAnswer)
-        QTest::qFail("the picture dialog never opened", __FILE__, __LINE__);
-    lastAnswer.reset();
+    pictureDialogs.reset();
 }
 
 // The patterns of a name filter such as "All pictures (*.bmp *.png)".
@@ -79,18 +74,24 @@ QStringList filterPatterns(const QString& filter)
     return filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-void answerFileDialog(TBaseView* view, const QString& name, const QString& path)
+// Answers the view's next picture dialog, which must be the one named, with a file or a
+// folder, or cancels it when path is empty. A file is taken only as the real dialog
+// takes it: it must exist and match one of the dialog's filters. Answered synchronously,
+// so no test waits on a modal dialog; a dialog that is not asked for, or asked for
+// twice, fails the test instead.
+void answerFileDialog(const QString& name, const QString& path)
 {
-    checkDialogAnswered();
-    auto answered = std::make_shared<bool>(false);
-    lastAnswer = answered;
-    view->runPictureDialog = [name, path, answered](QFileDialog& dialog) -> FileDialogChoice {
-        if (*answered || dialog.objectName() != name) {
+    if (!pictureDialogs)
+        pictureDialogs = std::make_unique<DialogAnswers>(
+            [](const QString& problem) { QTest::qFail(qPrintable(problem), __FILE__, __LINE__); });
+    if (pictureDialogs->pending() > 0)
+        QTest::qFail("the picture dialog never opened", __FILE__, __LINE__);
+    pictureDialogs->setNextFileAnswer([name, path](QFileDialog& dialog) -> FileDialogChoice {
+        if (dialog.objectName() != name) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected dialog %1, waiting for %2").arg(dialog.objectName(), name)),
                          __FILE__, __LINE__);
             return {};
         }
-        *answered = true;
         if (path.isEmpty())
             return {};
         const QFileInfo chosen(path);
@@ -107,7 +108,7 @@ void answerFileDialog(TBaseView* view, const QString& name, const QString& path)
             return {};
         }
         return {{path}, dialog.nameFilters().constFirst()};
-    };
+    });
 }
 
 // Drags files over a widget and drops them there, as a file manager does; true when the
@@ -568,7 +569,7 @@ void BaseViewPictureTest::chosenFileIsLinkedAndTheSameOneChangesNothing()
     writePicture(path, QSize(2, 2), Qt::red);
     openView({QString(), path});
     select("lvFrames", 1);
-    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), path);
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
     QCOMPARE(control<DbLineEdit>("dbePicture")->text(), QDir::toNativeSeparators(path));
     {
@@ -579,9 +580,9 @@ void BaseViewPictureTest::chosenFileIsLinkedAndTheSameOneChangesNothing()
     QCOMPARE(storedPicture(1), QDir::toNativeSeparators(path));
 
     // Frame 2 has that file already: choosing it again is no edit, so no question.
-    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), path);
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), path);
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
-    answerFileDialog(m_view, QStringLiteral("dlgOpenPicture"), QString());  // cancelled
+    answerFileDialog(QStringLiteral("dlgOpenPicture"), QString());  // cancelled
     m_view->ExecuteCommand(ChildCommand::AddImageFile);
     CaughtMessages messages(true);
     select("lvFrames", 3);
@@ -621,11 +622,11 @@ void BaseViewPictureTest::batchLinksFoundPicturesAndKeepsTheOthers()
               QStringLiteral("/old/5.jpg")},
              12);
     select("lvFrames", 3);
-    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), QString());  // cancelled
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), QString());  // cancelled
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     QCOMPARE(storedPicture(1), QStringLiteral("/old/1.jpg"));
 
-    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), pictures.path());
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     const QString dir = QDir(pictures.path()).absolutePath() + QLatin1Char('/');
     const auto native = [&](const char* name) { return QDir::toNativeSeparators(dir + QLatin1String(name)); };
@@ -654,7 +655,7 @@ void BaseViewPictureTest::batchStopsAtARefusedLinkAndKeepsTheLinksBefore()
         touch(pictures.path(name));
     openView({QString(), QStringLiteral("/old/2.jpg"), QString()}, 3);
     CaughtMessages messages;
-    answerFileDialog(m_view, QStringLiteral("dlgSelectDirectory"), pictures.path());
+    answerFileDialog(QStringLiteral("dlgSelectDirectory"), pictures.path());
     m_view->ExecuteCommand(ChildCommand::AddImageBatch);
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(!messages.texts.constFirst().isEmpty());
