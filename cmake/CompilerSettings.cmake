@@ -29,6 +29,18 @@ if(ROLLKEEPER_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# mold links where it is installed: some sixty programs (the test programs above all)
+# each carry the whole program with its debug information, and the system's linker took
+# several times as long over each.
+option(ROLLKEEPER_MOLD "Link with mold when it is installed" ON)
+if(ROLLKEEPER_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=mold ROLLKEEPER_HAVE_MOLD)
+  if(ROLLKEEPER_HAVE_MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
+endif()
+
 # Qt's own deprecation warnings stay on; nothing older than 6.4 is used.
 add_compile_definitions(QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_NO_KEYWORDS)
 

@@ -1,10 +1,14 @@
 # Precompiled headers. Most of the time a small file of ours takes to compile goes into
-# parsing Qt's, the standard library's and GoogleTest's headers; each library parses
-# them once for all of its files instead, and the test programs of one kind share one
-# compile of theirs (they are built with the same flags and Qt modules).
+# parsing Qt's, the standard library's and GoogleTest's headers; they are parsed once for
+# all the files of the targets that share a kind instead:
 #
 #   rk_precompile(<target> CORE|GUI|WIDGETS|GTEST|QTTEST)   compile the target's own
 #   rk_reuse_precompiled(<target> <from>)                    use <from>'s
+#
+# The targets that share one are built with the same flags; GCC takes a header
+# precompiled with fewer Qt modules' definitions (QT_SERIALPORT_LIB and the like, which
+# the listed headers never look at), and says so (-Winvalid-pch) where it does not.
+# Clang refuses any difference in definitions, so there every target uses its own.
 #
 # Only headers that never change with our code are listed: a change of ours never
 # recompiles the shared header. ccache keeps working with them (see the sloppiness set in
@@ -38,7 +42,13 @@ function(rk_precompile target kind)
 endfunction()
 
 function(rk_reuse_precompiled target from)
-  if(ROLLKEEPER_PCH)
+  if(NOT ROLLKEEPER_PCH)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(${target} REUSE_FROM ${from})
+  else()
+    get_target_property(headers ${from} PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${headers})
   endif()
 endfunction()
