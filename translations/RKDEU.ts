@@ -3743,6 +3743,10 @@ Save the changes?</source>
         <translation>Seite %1 von %2 wird vorbereitet</translation>
     </message>
     <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
+    <message>
         <source>Preparing page %1</source>
         <translation>Seite %1 wird vorbereitet</translation>
     </message>

@@ -57,3 +57,11 @@ void ReportPreparationPanel::showProgress(const ReportPreparationThread::Progres
     }
     lblPrepare->setAccessibleName(lblPrepare->text());
 }
+
+void ReportPreparationPanel::showPrinting(int printed, int total)
+{
+    lblPrepare->setText(text("Printing page %1 of %2").arg(std::min(printed + 1, total)).arg(total));
+    lblPrepare->setAccessibleName(lblPrepare->text());
+    pbPrepare->setRange(0, total);
+    pbPrepare->setValue(printed);
+}

@@ -22,6 +22,8 @@ public:
     explicit ReportPreparationPanel(QWidget* parent);
 
     void showProgress(const ReportPreparationThread::Progress& progress);
+    // The pages of a print: "Printing page N of M".
+    void showPrinting(int printed, int total);
 
 Q_SIGNALS:
     // The user pressed Cancel.

@@ -5,6 +5,8 @@
 #include "reports/ReportPreparationThread.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -23,7 +25,8 @@ ReportPrintProgress::ReportPrintProgress(std::unique_ptr<ReportPreparationThread
     m_panel = new ReportPreparationPanel(this);
     layout->addWidget(m_panel);
     setMinimumWidth(360);
-    connect(m_panel, &ReportPreparationPanel::cancelled, this, &ReportPrintProgress::cancelPreparation);
+    // Cancel stops the preparation, or the print under way.
+    connect(m_panel, &ReportPreparationPanel::cancelled, this, &ReportPrintProgress::close);
     connect(m_preparation.get(), &ReportPreparationThread::progressed, this, &ReportPrintProgress::takeProgress);
     m_preparation->start();
 }
@@ -32,6 +35,7 @@ ReportPrintProgress::ReportPrintProgress(std::unique_ptr<ReportPreparationThread
 ReportPrintProgress::~ReportPrintProgress()
 {
     m_preparation.reset();
+    m_job.reset();
 }
 
 void ReportPrintProgress::cancelPreparation()
@@ -40,9 +44,11 @@ void ReportPrintProgress::cancelPreparation()
     close();
 }
 
+// Closing stops the preparation, or the print under way (the printer drops it).
 void ReportPrintProgress::closeEvent(QCloseEvent* event)
 {
     m_preparation.reset();
+    m_job.reset();
     if (!m_finished) {
         m_finished = true;
         Q_EMIT finished(false);
@@ -70,18 +76,50 @@ void ReportPrintProgress::takeProgress()
         return;
     }
     QWidget* owner = parentWidget();
-    const PreparedReport report = m_preparation->takeReport();
+    PreparedReport report = m_preparation->takeReport();
     m_preparation.reset();
-    m_finished = true;
-    // The print dialog comes over the owner, this window gone.
+    // The print dialog comes over the owner, this window hidden meanwhile.
     hide();
-    bool printed = false;
     if (!progress.failure.isEmpty()) {
         ShowErrorMessage(owner, QCoreApplication::translate("TReportPreviewForm", "Failed to prepare the report: ")
                                     + progress.failure);
-    } else if (!IsEmptyReport(report)) {
-        printed = PrintPreparedReport(owner, report, m_runDialog);
+        finish(false);
+        return;
     }
-    Q_EMIT finished(printed);
+    m_job = std::make_unique<ReportPrintJob>(std::move(report));
+    if (!m_job->begin(owner, m_runDialog)) {
+        finish(false);
+        return;
+    }
+    m_panel->showPrinting(0, m_job->sheetCount());
+    show();
+    QTimer::singleShot(0, this, &ReportPrintProgress::printSome);
+}
+
+// A few pages at a time, so that the windows answer between them.
+void ReportPrintProgress::printSome()
+{
+    if (!m_job)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    bool more = true;
+    while (more && slice.elapsed() < 50)
+        more = m_job->printNext();
+    m_panel->showPrinting(m_job->sheetsPrinted(), m_job->sheetCount());
+    if (more) {
+        QTimer::singleShot(0, this, &ReportPrintProgress::printSome);
+        return;
+    }
+    finish(m_job->end());
+}
+
+void ReportPrintProgress::finish(bool printed)
+{
+    m_job.reset();
+    if (!m_finished) {
+        m_finished = true;
+        Q_EMIT finished(printed);
+    }
     close();
 }

@@ -2,10 +2,12 @@
 
 // ReportPrintProgress: a report prepared for printing on a thread of its own, in a small
 // window that shows how far it is ("Preparing page N of M") with Cancel; the window the
-// print was asked from goes on answering meanwhile. Once prepared the window goes, and the
-// print dialog runs and the pages print (an empty report is not printed). Cancel, Escape
-// and closing the window stop the preparation and print nothing; a failure is shown over
-// the owner, as "Failed to prepare the report: " and why.
+// print was asked from goes on answering meanwhile. Once prepared, the print dialog runs
+// (an empty report is not printed) and the pages print a few at a time, the window showing
+// "Printing page N of M", so that the windows answer between them. Cancel, Escape and
+// closing the window stop the preparation and print nothing, or stop the print under way
+// (the printer drops it); a failure is shown over the owner, as "Failed to prepare the
+// report: " and why.
 //
 // The window deletes itself when it is done. Threads: the user-interface thread only.
 
@@ -42,9 +44,12 @@ protected:
 
 private:
     void takeProgress();
+    void printSome();
+    void finish(bool printed);
 
     std::unique_ptr<ReportPreparationThread> m_preparation;
     PrintDialogRunner m_runDialog;
+    std::unique_ptr<ReportPrintJob> m_job;  // once the dialog is answered, until the print ends
     ReportPreparationPanel* m_panel = nullptr;
     bool m_finished = false;
 };

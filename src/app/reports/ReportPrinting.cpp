@@ -28,17 +28,38 @@ bool IsEmptyReport(const PreparedReport& report)
     return true;
 }
 
-bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
-                         const QPageLayout& layout)
+ReportPrintJob::ReportPrintJob(PreparedReport report, const QPageLayout& layout)
+    : m_report(std::move(report))
+    , m_layout(layout)
 {
-    if (IsEmptyReport(report))
+}
+
+ReportPrintJob::~ReportPrintJob()
+{
+    if (m_painter && m_painter->isActive()) {
+        m_printer->abort();
+        m_painter->end();
+    }
+}
+
+void ReportPrintJob::setPaper(const PreparedPage& page)
+{
+    if (!m_layout.isValid())
+        m_printer->setPageLayout(QPageLayout(QPageSize(page.size, QPageSize::Millimeter), QPageLayout::Portrait,
+                                             QMarginsF()));
+}
+
+bool ReportPrintJob::begin(QWidget* parent, const PrintDialogRunner& runDialog)
+{
+    if (IsEmptyReport(m_report))
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.title);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& printer = *m_printer;
+    printer.setDocName(m_report.title);
     printer.setFullPage(true);
-    if (layout.isValid())
-        printer.setPageLayout(layout);
-    printer.setFromTo(1, int(report.pages.count()));
+    if (m_layout.isValid())
+        printer.setPageLayout(m_layout);
+    printer.setFromTo(1, int(m_report.pages.count()));
     if (!runDialog(printer, parent))
         return false;
     // "Print to file" is a file written like any other.
@@ -49,47 +70,65 @@ bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const Pr
         }
     }
 
-    int first = 1;
-    int last = int(report.pages.count());
+    m_first = 1;
+    m_last = int(m_report.pages.count());
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage());
-        last = std::min(last, std::max(first, printer.toPage()));
+        m_first = std::max(1, printer.fromPage());
+        m_last = std::min(m_last, std::max(m_first, printer.toPage()));
     }
     // A printer that cannot make the copies itself gets each page as often as asked.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    m_sheets = copies * (m_last - m_first + 1);
+    m_printed = 0;
 
-    const auto setPaper = [&](const PreparedPage& page) {
-        if (!layout.isValid())
-            printer.setPageLayout(QPageLayout(QPageSize(page.size, QPageSize::Millimeter), QPageLayout::Portrait,
-                                              QMarginsF()));
-    };
-    setPaper(report.pages.at(first - 1));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    setPaper(m_report.pages.at(m_first - 1));
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&printer)) {
         ShowErrorMessage(parent, QCoreApplication::translate("TReportPreviewForm", "The printer could not be started."));
         return false;
     }
-    bool firstSheet = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int number = first; number <= last; ++number) {
-            const PreparedPage& page = report.pages.at(number - 1);
-            if (!firstSheet) {
-                setPaper(page);
-                printer.newPage();
-            }
-            firstSheet = false;
-            painter.save();
-            if (layout.isValid()) {
-                // Paper chosen in the page setup: the page scaled to fit it.
-                const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
-                const QSizeF drawn = page.size * (printer.logicalDpiX() / 25.4);
-                const double scale = std::min(paper.width() / drawn.width(), paper.height() / drawn.height());
-                painter.scale(scale, scale);
-            }
-            RenderPage(painter, page);
-            painter.restore();
-        }
-    }
-    painter.end();
     return true;
+}
+
+bool ReportPrintJob::printNext()
+{
+    if (!m_painter || !m_painter->isActive() || m_printed >= m_sheets)
+        return false;
+    const int perCopy = m_last - m_first + 1;
+    const PreparedPage& page = m_report.pages.at(m_first - 1 + m_printed % perCopy);
+    if (m_printed > 0) {
+        setPaper(page);
+        m_printer->newPage();
+    }
+    QPainter& painter = *m_painter;
+    painter.save();
+    if (m_layout.isValid()) {
+        // Paper chosen in the page setup: the page scaled to fit it.
+        const QRectF paper = m_printer->pageLayout().fullRectPixels(m_printer->resolution());
+        const QSizeF drawn = page.size * (m_printer->logicalDpiX() / 25.4);
+        const double scale = std::min(paper.width() / drawn.width(), paper.height() / drawn.height());
+        painter.scale(scale, scale);
+    }
+    RenderPage(painter, page);
+    painter.restore();
+    ++m_printed;
+    return m_printed < m_sheets;
+}
+
+bool ReportPrintJob::end()
+{
+    if (!m_painter || !m_painter->isActive())
+        return false;
+    return m_painter->end();
+}
+
+bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
+                         const QPageLayout& layout)
+{
+    ReportPrintJob job(report, layout);
+    if (!job.begin(parent, runDialog))
+        return false;
+    while (job.printNext()) {
+    }
+    return job.end();
 }

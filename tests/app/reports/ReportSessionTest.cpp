@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -185,7 +186,11 @@ private Q_SLOTS:
         QTRY_VERIFY(printing.isNull());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.constFirst().constFirst().toBool(), true);
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        // Printed a few pages at a time, every page once: the title's page and a page a roll.
+        QFile printed(pdf);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        const QString content = QString::fromLatin1(printed.readAll());
+        QCOMPARE(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 4);
         QCOMPARE(m_view->suspended, 0);
     }
 
