@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -192,6 +194,33 @@ private Q_SLOTS:
         const QString content = QString::fromLatin1(printed.readAll());
         QCOMPARE(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 4);
         QCOMPARE(m_view->suspended, 0);
+    }
+
+    // Cancel once the print dialog is answered drops the print under way: nothing more
+    // is drawn, nothing is told, and the window goes.
+    void cancelWhilePrintingDropsThePrint()
+    {
+        ReportSession session;
+        QVERIFY(session.load(m_report, m_host.get()));
+        QPointer<ReportPrintProgress> printing;
+        session.runPrintDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(m_store->path(QStringLiteral("dropped.pdf")));
+            // Comes before the first pages are drawn.
+            QTimer::singleShot(0, printing.data(), [&] {
+                QVERIFY(printing->isVisible());
+                QTest::mouseClick(printing->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
+            });
+            return true;
+        };
+        CaughtMessages messages;
+        printing = session.print(*m_view, m_host.get());
+        QVERIFY(printing != nullptr);
+        QSignalSpy finished(printing.data(), &ReportPrintProgress::finished);
+        QTRY_VERIFY(printing.isNull());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+        QCOMPARE(messages.texts, QStringList());
     }
 
     // The designer runs with the view held (named "DB", its tables quiet), its preview
