@@ -1,11 +1,10 @@
 #include "app/AboutFrm.h"
 
+#include "ui_AboutFrm.h"
+
 #include "app/CommandIcons.h"
 
 #include <QDesktopServices>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
@@ -14,68 +13,43 @@ namespace {
 
 constexpr int kPictureSize = 96;
 
-QLabel* link(const QString& text, const QString& name, QWidget* parent)
+// A link label shows its caption, which the form keeps as its accessible name, as a link.
+void showAsLink(QLabel* label)
 {
-    auto* label = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue\">%1</a>").arg(text.toHtmlEscaped()), parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    return label;
+    label->setText(QStringLiteral("<a href=\"#\" style=\"color: blue\">%1</a>").arg(label->accessibleName().toHtmlEscaped()));
 }
 
 }  // namespace
 
 TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ui(std::make_unique<Ui::TAboutForm>())
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(tr("About Rollkeeper"));
-    setAccessibleName(windowTitle());
+    m_ui->setupUi(this);
+    m_ui->imgProgram->setPixmap(ProgramIcon().pixmap(kPictureSize, kPictureSize));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgProgram"));
-    picture->setAccessibleName(tr("Rollkeeper"));
-    picture->setPixmap(ProgramIcon().pixmap(kPictureSize, kPictureSize));
-
-    auto* product = new QLabel(QStringLiteral("Rollkeeper"), this);
-    product->setObjectName(QStringLiteral("lblProductName"));
-    product->setAccessibleName(product->text());
-    QFont large = product->font();
+    QFont large = m_ui->lblProductName->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
-    product->setFont(large);
+    m_ui->lblProductName->setFont(large);
 
-    auto* version = new QLabel(versionLabel(), this);
-    version->setObjectName(QStringLiteral("lblVersion"));
-    version->setAccessibleName(version->text());
-
+    m_ui->lblVersion->setText(versionLabel());
+    m_ui->lblVersion->setAccessibleName(m_ui->lblVersion->text());
     // The licence the program is distributed under (LICENSE, and the package's copyright file).
-    auto* licence = new QLabel(licenceText(), this);
-    licence->setObjectName(QStringLiteral("lblLicence"));
-    licence->setAccessibleName(licence->text());
+    m_ui->lblLicence->setText(licenceText());
+    m_ui->lblLicence->setAccessibleName(m_ui->lblLicence->text());
 
-    QLabel* web = link(tr("Visit us on the web"), QStringLiteral("stVisitHomePage"), this);
-    connect(web, &QLabel::linkActivated, this, &TAboutForm::stVisitHomePageClick);
-    QLabel* mail = link(tr("Send us an e-mail"), QStringLiteral("stSendMail"), this);
-    connect(mail, &QLabel::linkActivated, this, &TAboutForm::stSendMailClick);
+    showAsLink(m_ui->stVisitHomePage);
+    connect(m_ui->stVisitHomePage, &QLabel::linkActivated, this, &TAboutForm::stVisitHomePageClick);
+    showAsLink(m_ui->stSendMail);
+    connect(m_ui->stSendMail, &QLabel::linkActivated, this, &TAboutForm::stSendMailClick);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Ok)->setAccessibleName(buttons->button(QDialogButtonBox::Ok)->text());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(picture, 0, 0, 5, 1, Qt::AlignTop);
-    layout->addWidget(product, 0, 1);
-    layout->addWidget(version, 1, 1);
-    layout->addWidget(licence, 2, 1);
-    layout->addWidget(web, 3, 1);
-    layout->addWidget(mail, 4, 1);
-    layout->addWidget(buttons, 5, 0, 1, 2);
-    layout->setHorizontalSpacing(16);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QPushButton* ok = m_ui->btnOK->button(QDialogButtonBox::Ok);
+    ok->setAccessibleName(ok->text());
+    connect(m_ui->btnOK, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
+
+TAboutForm::~TAboutForm() = default;
 
 QString TAboutForm::versionLabel()
 {

@@ -5,12 +5,19 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class TAboutForm;
+}
+
 class TAboutForm : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TAboutForm(QWidget* parent);
+    ~TAboutForm() override;
 
     // "v" and the four parts of the program's version (major.minor.release.build);
     // empty when the build carries no version.
@@ -21,4 +28,6 @@ public:
 private:
     void stVisitHomePageClick();
     void stSendMailClick();
+
+    std::unique_ptr<Ui::TAboutForm> m_ui;
 };
