@@ -92,8 +92,6 @@ public:
     // Converts an Access archive of the older Windows program into a new database file
     // and opens that (the user chooses where it goes). OpenDatabaseFile's way for a .mdb.
     bool ConvertOldDatabase(const QString& path);
-    // Runs the save dialog of a conversion; tests answer it through this.
-    FileDialogRunner runConvertDialog = RunFileDialog;
 
     // A database file to open after the start-up action (the command line's file, or the
     // demo database).
@@ -145,8 +143,6 @@ public:
     void setReportFolders(const QStringList& folders);
     // The report entries of the Reports menu, in their order.
     QList<TRecentMenuItem*> reportEntries() const;
-    // Runs the report open dialog; tests answer it through this.
-    FileDialogRunner runReportDialog = RunFileDialog;
     // Runs the print dialog of Print; tests answer it through this.
     PrintDialogRunner runPrintDialog = RunPrintDialog;
     // The preview windows open now.

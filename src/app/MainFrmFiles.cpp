@@ -99,7 +99,6 @@ bool TMainForm::CreateDatabase(const QString& name)
 bool TMainForm::ConvertOldDatabase(const QString& path)
 {
     ArchiveConversionHooks hooks;
-    hooks.runDialog = runConvertDialog;
     hooks.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     hooks.access97CodePage = m_settings.readAccess97CodePage().toLatin1();
     hooks.mayWrite = [this](const QString& target) {

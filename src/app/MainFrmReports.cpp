@@ -125,7 +125,7 @@ void TMainForm::mmiLoadReportClick()
     dialog.setNameFilter(tr("Rollkeeper report (*.frf)"));
     if (!m_reportFolders.isEmpty())
         dialog.setDirectory(m_reportFolders.constFirst());
-    const FileDialogChoice choice = runReportDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (choice.Files.isEmpty())
         return;
     const QString path = QFileInfo(choice.Files.constFirst()).absoluteFilePath();

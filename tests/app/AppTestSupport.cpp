@@ -108,6 +108,11 @@ CaughtMessages::~CaughtMessages()
     SetMessageHandler(m_previous);
 }
 
+TestDialogAnswers::TestDialogAnswers()
+    : DialogAnswers([](const QString& problem) { QTest::qFail(qPrintable(problem), __FILE__, __LINE__); })
+{
+}
+
 TempSettings::TempSettings()
     : m_settings(Settings::open(m_dir.filePath(QStringLiteral("Rollkeeper.ini"))))
 {

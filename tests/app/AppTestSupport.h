@@ -58,6 +58,14 @@ private:
     MessageHandler m_previous;
 };
 
+// Dialog answers (DialogAnswers) whose problems, a dialog without an answer or an answer
+// no dialog took, fail the running test function instead of ending the program.
+class TestDialogAnswers : public DialogAnswers
+{
+public:
+    TestDialogAnswers();
+};
+
 // Answers the next modal window that the code under test shows with exec(), while the
 // answer lives: runs `action` on it as soon as it is visible. A test never waits on a
 // modal window for ever: one that the action leaves open is closed and fails the test,

@@ -32,18 +32,23 @@ private:
     std::unique_ptr<TMainForm> m_form;
     QStringList m_suggested;  // the file each save dialog proposed
     QString m_answer;         // what the save dialog answers; empty: cancel
+    std::unique_ptr<TestDialogAnswers> m_dialogs;
 
     TMainForm& form() { return *m_form; }
     void newForm()
     {
         m_form = std::make_unique<TMainForm>(m_store->settings());
         m_form->setDemoPort(QStringLiteral("/dev/null"));
-        m_form->runConvertDialog = [this](QFileDialog& dialog) -> FileDialogChoice {
+    }
+    // The conversion's next save dialog answers m_answer (as it is then).
+    void expectSaveDialog()
+    {
+        m_dialogs->setNextFileAnswer([this](QFileDialog& dialog) -> FileDialogChoice {
             if (dialog.objectName() != QLatin1String("ConvertDialog"))
                 return {};
             m_suggested.append(QDir(dialog.directory()).filePath(dialog.selectedFiles().value(0).section(QLatin1Char('/'), -1)));
             return {m_answer.isEmpty() ? QStringList{} : QStringList{m_answer}, {}};
-        };
+        });
     }
     QString writeArchive(const File& file)
     {
@@ -69,10 +74,12 @@ private Q_SLOTS:
         m_store = std::make_unique<TempSettings>();
         m_suggested.clear();
         m_answer = m_store->path(QStringLiteral("Archive.rkdb"));
+        m_dialogs = std::make_unique<TestDialogAnswers>();
         newForm();
     }
     void cleanup()
     {
+        m_dialogs.reset();
         m_form.reset();
         m_store.reset();
     }
@@ -91,6 +98,7 @@ private Q_SLOTS:
         const QString archive = writeArchive(standard());
         const QByteArray before = rktest::readFile(archive);
         CaughtMessages messages;
+        expectSaveDialog();
         if (way == QLatin1String("open")) {
             QVERIFY(form().OpenDatabaseFile(archive));
         } else if (way == QLatin1String("recent")) {
@@ -157,6 +165,7 @@ private Q_SLOTS:
             summaryText = summary->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
             summary->findChild<QPushButton*>(button)->click();
         });
+        expectSaveDialog();
         form().OpenDatabaseFile(archive);
         QVERIFY(answer.answered());
         if (damaged) {
@@ -197,6 +206,7 @@ private Q_SLOTS:
         const QString archive = m_store->path(QStringLiteral("Archive.mdb"));
         rktest::writeFile(archive, content);
         CaughtMessages messages;
+        expectSaveDialog();
         QVERIFY(!form().OpenDatabaseFile(archive));
         QCOMPARE(messages.texts.size(), 1);
         QVERIFY2(messages.texts.at(0).contains(says), qPrintable(messages.texts.at(0)));
@@ -212,17 +222,20 @@ private Q_SLOTS:
         const QString archive = writeArchive(standard());
         m_answer.clear();
         CaughtMessages none;
+        expectSaveDialog();
         QVERIFY(!form().OpenDatabaseFile(archive));
         QCOMPARE(form().childWindows().count(), 0);
 
         m_answer = m_store->path(QStringLiteral("Archive.rkdb"));
         rktest::writeFile(m_answer, "mine");
         CaughtMessages no(false);
+        expectSaveDialog();
         QVERIFY(!form().OpenDatabaseFile(archive));
         QCOMPARE(no.texts.size(), 1);
         QCOMPARE(rktest::readFile(m_answer), QByteArray("mine"));
 
         CaughtMessages yes(true);
+        expectSaveDialog();
         QVERIFY(form().OpenDatabaseFile(archive));
         QCOMPARE(rktest::storedNumbers(m_answer), QStringLiteral("1:1-2 2:1 7:"));
     }

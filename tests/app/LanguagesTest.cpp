@@ -4,6 +4,7 @@
 #include "app/exchange/ImportEditFrm.h"
 #include "app/exchange/ImportFrm.h"
 #include "app/legacy/ArchiveConversion.h"
+#include "app/widgets/MessageBox.h"
 #include "app/Languages.h"
 #include "app/ProgramSettingsFrm.h"
 #include "app/reports/ReportDesignerFrm.h"
@@ -339,12 +340,12 @@ private Q_SLOTS:
             {"save dialog of an archive's conversion",
              [] {
                  QString shown;
-                 ArchiveConversionHooks hooks;
-                 hooks.runDialog = [&shown](QFileDialog& dialog) {
+                 DialogAnswers answers;
+                 answers.setNextFileAnswer([&shown](QFileDialog& dialog) {
                      shown = dialog.windowTitle() + u'/' + dialog.nameFilters().value(0);
                      return FileDialogChoice{};
-                 };
-                 ConvertArchive(nullptr, QStringLiteral("archive.mdb"), hooks);
+                 });
+                 ConvertArchive(nullptr, QStringLiteral("archive.mdb"), ArchiveConversionHooks());
                  return shown;
              },
              "Save the converted database as/Rollkeeper database (*.rkdb)",

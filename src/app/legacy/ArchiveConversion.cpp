@@ -99,7 +99,7 @@ QString chooseTarget(QWidget* parent, const QString& archive, const ArchiveConve
     const QFileInfo suggested(SuggestedConversionTarget(archive, hooks.documentsFolder));
     dialog.setDirectory(suggested.absolutePath());
     dialog.selectFile(suggested.fileName());
-    const FileDialogChoice choice = hooks.runDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     return choice.Files.isEmpty() ? QString() : choice.Files.constFirst();
 }
 

@@ -18,10 +18,9 @@
 
 class QWidget;
 
+// The save dialog (object name "ConvertDialog") runs through RunFileDialog.
 struct ArchiveConversionHooks
 {
-    // Runs the save dialog (object name "ConvertDialog").
-    FileDialogRunner runDialog = RunFileDialog;
     // Asked with the chosen file before anything is read: may it be written (and
     // replaced, when it exists)? The caller tells the user why not.
     std::function<bool(const QString& target)> mayWrite;

@@ -356,7 +356,7 @@ bool TReportDesignerForm::saveAs()
         }
         dialog.selectFile(DesignerDocument::untitledName() + QStringLiteral(".frf"));
     }
-    const FileDialogChoice choice = runFileDialog(dialog);
+    const FileDialogChoice choice = RunFileDialog(dialog);
     if (choice.Files.isEmpty())
         return false;
     QString path = QFileInfo(choice.Files.constFirst()).absoluteFilePath();

@@ -247,10 +247,11 @@ private Q_SLOTS:
         newForm();
         QVERIFY(open(QStringLiteral("one.rkdb"), 1));
         QStringList filters;
-        m_form->runReportDialog = [&](QFileDialog& dialog) {
+        DialogAnswers answers;
+        answers.setNextFileAnswer([&](QFileDialog& dialog) {
             filters = dialog.nameFilters();
             return FileDialogChoice{{file}, filters.value(0)};
-        };
+        });
         m_form->action(QStringLiteral("mmiLoadReport"))->trigger();
         QCOMPARE(filters, QStringList{QStringLiteral("Rollkeeper report (*.frf)")});
         QCOMPARE(captions(), entries);
@@ -465,7 +466,8 @@ private Q_SLOTS:
             QCOMPARE(designer.fileName(), rolls);
             QCOMPARE(designer.report().bands.count(), withReport ? 3 : 0);
             designer.addBand(BandKind::ReportTitle);
-            designer.runFileDialog = [&](QFileDialog&) { return FileDialogChoice{{designed}, {}}; };
+            DialogAnswers answers;
+            answers.setNextFileNames({designed});
             QVERIFY(designer.saveAs());
         };
         m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
@@ -499,7 +501,8 @@ private Q_SLOTS:
         const QString saved = QDir(m_other).filePath(QStringLiteral("Saved.frf"));
         m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
             QCOMPARE(designer.report().title, QStringLiteral("Roll sheet"));
-            designer.runFileDialog = [&](QFileDialog&) { return FileDialogChoice{{saved}, {}}; };
+            DialogAnswers answers;
+            answers.setNextFileNames({saved});
             QVERIFY(designer.saveAs());
         };
         m_form->action(QStringLiteral("mmiDesignReport"))->trigger();

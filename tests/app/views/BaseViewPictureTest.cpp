@@ -56,7 +56,7 @@ void touch(const QString& path, const QByteArray& bytes = "x")
 }
 
 // The answers of a test's picture dialogs, from its first answer to its end.
-std::unique_ptr<DialogAnswers> pictureDialogs;
+std::unique_ptr<TestDialogAnswers> pictureDialogs;
 
 // Fails the test when a dialog answered was never asked for.
 void checkDialogAnswered()
@@ -82,8 +82,7 @@ QStringList filterPatterns(const QString& filter)
 void answerFileDialog(const QString& name, const QString& path)
 {
     if (!pictureDialogs)
-        pictureDialogs = std::make_unique<DialogAnswers>(
-            [](const QString& problem) { QTest::qFail(qPrintable(problem), __FILE__, __LINE__); });
+        pictureDialogs = std::make_unique<TestDialogAnswers>();
     if (pictureDialogs->pending() > 0)
         QTest::qFail("the picture dialog never opened", __FILE__, __LINE__);
     pictureDialogs->setNextFileAnswer([name, path](QFileDialog& dialog) -> FileDialogChoice {
@@ -493,10 +492,12 @@ void BaseViewPictureTest::droppedFiles()
     // An Access archive is converted first: the conversion asks where to save the new
     // file, and this test says not at all.
     QStringList conversionsAsked;
-    m_form->runConvertDialog = [&](QFileDialog& dialog) {
-        conversionsAsked.append(dialog.objectName());
-        return FileDialogChoice{};
-    };
+    TestDialogAnswers conversions;
+    if (outcome == QLatin1String("convert"))
+        conversions.setNextFileAnswer([&](QFileDialog& dialog) {
+            conversionsAsked.append(dialog.objectName());
+            return FileDialogChoice{};
+        });
 
     CaughtMessages messages;
     const bool taken = dropFiles(control<QWidget>("pnlFrame"), {path, pathOf(QStringLiteral("second.jpg"))});
