@@ -10,12 +10,12 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QDialogButtonBox;
-class QRadioButton;
+namespace Ui {
+class TWriteShootingDataDialog;
+}
 
 class TWriteShootingDataDialog : public QDialog
 {
@@ -24,14 +24,11 @@ class TWriteShootingDataDialog : public QDialog
 public:
     // currentRoll: the view's current roll; without one only every roll is offered.
     TWriteShootingDataDialog(QWidget* parent, std::optional<int32_t> currentRoll);
+    ~TWriteShootingDataDialog() override;
 
     bool everyRoll() const;
     MetadataWriteOptions options() const;
 
 private:
-    QRadioButton* rbCurrentRoll = nullptr;
-    QRadioButton* rbEveryRoll = nullptr;
-    QCheckBox* cbSidecar = nullptr;
-    QComboBox* cbxSidecarName = nullptr;  // in the order of SidecarNaming
-    QDialogButtonBox* btnsDialog = nullptr;
+    std::unique_ptr<Ui::TWriteShootingDataDialog> m_ui;
 };
