@@ -1,11 +1,9 @@
 #include "app/pictures/ScanDeviceDialog.h"
 
+#include "ui_ScanDeviceDialog.h"
+
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -19,29 +17,25 @@ struct Texts
 bool ChooseScanDevice(QWidget* parent, const QList<ScanDevice>& devices, ScanDevice& chosen)
 {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("dlgSelectDevice"));
+    Ui::ScanDeviceDialog ui;
+    ui.setupUi(&dialog);
+    // The dialog speaks with the scan window's texts, which the form leaves to it.
     dialog.setWindowTitle(Texts::tr("Select Device"));
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("lvDevices"));
-    list->setAccessibleName(Texts::tr("Devices"));
+    ui.lvDevices->setAccessibleName(Texts::tr("Devices"));
     for (const ScanDevice& device : devices) {
-        auto* item = new QListWidgetItem(device.label(), list);
+        auto* item = new QListWidgetItem(device.label(), ui.lvDevices);
         item->setToolTip(device.Type);
     }
-    list->setCurrentRow(0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    for (QAbstractButton* button : buttons->buttons())
+    ui.lvDevices->setCurrentRow(0);
+    ui.btnsDialog->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
+    ui.btnsDialog->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    for (QAbstractButton* button : ui.btnsDialog->buttons())
         button->setAccessibleName(button->text());
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+    QObject::connect(ui.btnsDialog, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(ui.btnsDialog, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(ui.lvDevices, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || ui.lvDevices->currentRow() < 0)
         return false;
-    chosen = devices.at(list->currentRow());
+    chosen = devices.at(ui.lvDevices->currentRow());
     return true;
 }
