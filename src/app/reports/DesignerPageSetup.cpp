@@ -1,125 +1,90 @@
 #include "app/reports/DesignerPageSetup.h"
 
+#include "ui_DesignerPageSetup.h"
+
 #include "reports/FrfNames.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 
-DesignerPageSetup::DesignerPageSetup(const PageSetup& page, QWidget* parent) : QDialog(parent)
+DesignerPageSetup::DesignerPageSetup(const PageSetup& page, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::DesignerPageSetup>())
 {
-    setObjectName(QStringLiteral("DesignerPageSetup"));
-    setWindowTitle(tr("Page setup"));
-    setAccessibleName(windowTitle());
-    auto* form = new QFormLayout(this);
-    auto add = [form](const QString& caption, QWidget* editor, const char* name) {
-        editor->setObjectName(QLatin1String(name));
-        editor->setAccessibleName(caption);
-        form->addRow(caption, editor);
-    };
-    auto length = [](double value) {
-        auto* spin = new QDoubleSpinBox;
-        spin->setRange(0, frf::kMaxLength);
-        spin->setDecimals(1);
-        spin->setSuffix(tr(" mm"));
+    m_ui->setupUi(this);
+    auto setLength = [](QDoubleSpinBox* spin, double value) {
+        spin->setMaximum(frf::kMaxLength);
         spin->setValue(value);
-        return spin;
     };
+    auto choose = [](QComboBox* choice, int value) { choice->setCurrentIndex(choice->findData(value)); };
 
-    cbPaper = new QComboBox;
-    cbPaper->addItem(QStringLiteral("A4"), int(PaperSize::A4));
-    cbPaper->addItem(QStringLiteral("A5"), int(PaperSize::A5));
-    cbPaper->addItem(QStringLiteral("A3"), int(PaperSize::A3));
-    cbPaper->addItem(tr("Letter"), int(PaperSize::Letter));
-    cbPaper->addItem(tr("Legal"), int(PaperSize::Legal));
-    cbPaper->addItem(tr("Size of its own"), int(PaperSize::Custom));
-    cbPaper->setCurrentIndex(cbPaper->findData(int(page.paper)));
-    add(tr("Paper"), cbPaper, "cbPaper");
-    edtPaperWidth = length(page.customSize.width());
-    edtPaperWidth->setMinimum(1);
-    add(tr("Paper width"), edtPaperWidth, "edtPaperWidth");
-    edtPaperHeight = length(page.customSize.height());
-    edtPaperHeight->setMinimum(1);
-    add(tr("Paper height"), edtPaperHeight, "edtPaperHeight");
-    cbOrientation = new QComboBox;
-    cbOrientation->addItem(tr("Portrait"), int(PageOrientation::Portrait));
-    cbOrientation->addItem(tr("Landscape"), int(PageOrientation::Landscape));
-    cbOrientation->setCurrentIndex(cbOrientation->findData(int(page.orientation)));
-    add(tr("Orientation"), cbOrientation, "cbOrientation");
-    edtMarginLeft = length(page.margins.left());
-    add(tr("Left margin"), edtMarginLeft, "edtMarginLeft");
-    edtMarginTop = length(page.margins.top());
-    add(tr("Top margin"), edtMarginTop, "edtMarginTop");
-    edtMarginRight = length(page.margins.right());
-    add(tr("Right margin"), edtMarginRight, "edtMarginRight");
-    edtMarginBottom = length(page.margins.bottom());
-    add(tr("Bottom margin"), edtMarginBottom, "edtMarginBottom");
-    edtColumns = new QSpinBox;
-    edtColumns->setRange(1, frf::kMaxColumns);
-    edtColumns->setValue(page.columns);
-    add(tr("Columns"), edtColumns, "edtColumns");
-    edtColumnGap = length(page.columnGap);
-    add(tr("Gap between columns"), edtColumnGap, "edtColumnGap");
-    cbColumnOrder = new QComboBox;
-    cbColumnOrder->addItem(tr("Down, then across"), int(ColumnOrder::Down));
-    cbColumnOrder->addItem(tr("Across, then down"), int(ColumnOrder::Across));
-    cbColumnOrder->setCurrentIndex(cbColumnOrder->findData(int(page.columnOrder)));
-    add(tr("Order of columns"), cbColumnOrder, "cbColumnOrder");
-    lblFault = new QLabel;
-    lblFault->setObjectName(QStringLiteral("lblFault"));
-    lblFault->setWordWrap(true);
-    lblFault->setStyleSheet(QStringLiteral("color: #b00020"));
-    form->addRow(lblFault);
+    m_ui->cbPaper->addItem(QStringLiteral("A4"), int(PaperSize::A4));
+    m_ui->cbPaper->addItem(QStringLiteral("A5"), int(PaperSize::A5));
+    m_ui->cbPaper->addItem(QStringLiteral("A3"), int(PaperSize::A3));
+    m_ui->cbPaper->addItem(tr("Letter"), int(PaperSize::Letter));
+    m_ui->cbPaper->addItem(tr("Legal"), int(PaperSize::Legal));
+    m_ui->cbPaper->addItem(tr("Size of its own"), int(PaperSize::Custom));
+    choose(m_ui->cbPaper, int(page.paper));
+    setLength(m_ui->edtPaperWidth, page.customSize.width());
+    setLength(m_ui->edtPaperHeight, page.customSize.height());
+    m_ui->cbOrientation->addItem(tr("Portrait"), int(PageOrientation::Portrait));
+    m_ui->cbOrientation->addItem(tr("Landscape"), int(PageOrientation::Landscape));
+    choose(m_ui->cbOrientation, int(page.orientation));
+    setLength(m_ui->edtMarginLeft, page.margins.left());
+    setLength(m_ui->edtMarginTop, page.margins.top());
+    setLength(m_ui->edtMarginRight, page.margins.right());
+    setLength(m_ui->edtMarginBottom, page.margins.bottom());
+    m_ui->edtColumns->setMaximum(frf::kMaxColumns);
+    m_ui->edtColumns->setValue(page.columns);
+    setLength(m_ui->edtColumnGap, page.columnGap);
+    m_ui->cbColumnOrder->addItem(tr("Down, then across"), int(ColumnOrder::Down));
+    m_ui->cbColumnOrder->addItem(tr("Across, then down"), int(ColumnOrder::Across));
+    choose(m_ui->cbColumnOrder, int(page.columnOrder));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    m_buttons = buttons;
     for (auto [which, name] : {std::pair{QDialogButtonBox::Ok, "btnOK"}, std::pair{QDialogButtonBox::Cancel, "btnCancel"}}) {
-        buttons->button(which)->setObjectName(QLatin1String(name));
-        buttons->button(which)->setAccessibleName(buttons->button(which)->text());
+        QPushButton* button = m_ui->btnsDialog->button(which);
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(button->text());
     }
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    form->addRow(buttons);
-    connect(cbPaper, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::paperChanged);
-    for (QComboBox* choice : {cbPaper, cbOrientation})
+    connect(m_ui->btnsDialog, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->btnsDialog, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ui->cbPaper, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::paperChanged);
+    for (QComboBox* choice : {m_ui->cbPaper, m_ui->cbOrientation})
         connect(choice, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::check);
-    for (QDoubleSpinBox* length : {edtPaperWidth, edtPaperHeight, edtMarginLeft, edtMarginTop, edtMarginRight,
-                                   edtMarginBottom, edtColumnGap})
+    for (QDoubleSpinBox* length : {m_ui->edtPaperWidth, m_ui->edtPaperHeight, m_ui->edtMarginLeft, m_ui->edtMarginTop,
+                                   m_ui->edtMarginRight, m_ui->edtMarginBottom, m_ui->edtColumnGap})
         connect(length, &QDoubleSpinBox::valueChanged, this, &DesignerPageSetup::check);
-    connect(edtColumns, &QSpinBox::valueChanged, this, &DesignerPageSetup::check);
+    connect(m_ui->edtColumns, &QSpinBox::valueChanged, this, &DesignerPageSetup::check);
     paperChanged();
     check();
 }
 
+DesignerPageSetup::~DesignerPageSetup() = default;
+
 void DesignerPageSetup::check()
 {
     const QString fault = page().fault();
-    lblFault->setText(fault);
-    lblFault->setVisible(!fault.isEmpty());
-    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(fault.isEmpty());
+    m_ui->lblFault->setText(fault);
+    m_ui->lblFault->setVisible(!fault.isEmpty());
+    m_ui->btnsDialog->button(QDialogButtonBox::Ok)->setEnabled(fault.isEmpty());
 }
 
 void DesignerPageSetup::paperChanged()
 {
-    const bool custom = PaperSize(cbPaper->currentData().toInt()) == PaperSize::Custom;
-    edtPaperWidth->setEnabled(custom);
-    edtPaperHeight->setEnabled(custom);
+    const bool custom = PaperSize(m_ui->cbPaper->currentData().toInt()) == PaperSize::Custom;
+    m_ui->edtPaperWidth->setEnabled(custom);
+    m_ui->edtPaperHeight->setEnabled(custom);
 }
 
 PageSetup DesignerPageSetup::page() const
 {
     PageSetup page;
-    page.paper = PaperSize(cbPaper->currentData().toInt());
-    page.customSize = QSizeF(edtPaperWidth->value(), edtPaperHeight->value());
-    page.orientation = PageOrientation(cbOrientation->currentData().toInt());
-    page.margins = QMarginsF(edtMarginLeft->value(), edtMarginTop->value(), edtMarginRight->value(),
-                             edtMarginBottom->value());
-    page.columns = edtColumns->value();
-    page.columnGap = edtColumnGap->value();
-    page.columnOrder = ColumnOrder(cbColumnOrder->currentData().toInt());
+    page.paper = PaperSize(m_ui->cbPaper->currentData().toInt());
+    page.customSize = QSizeF(m_ui->edtPaperWidth->value(), m_ui->edtPaperHeight->value());
+    page.orientation = PageOrientation(m_ui->cbOrientation->currentData().toInt());
+    page.margins = QMarginsF(m_ui->edtMarginLeft->value(), m_ui->edtMarginTop->value(), m_ui->edtMarginRight->value(),
+                             m_ui->edtMarginBottom->value());
+    page.columns = m_ui->edtColumns->value();
+    page.columnGap = m_ui->edtColumnGap->value();
+    page.columnOrder = ColumnOrder(m_ui->cbColumnOrder->currentData().toInt());
     return page;
 }

@@ -9,11 +9,11 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QDialogButtonBox;
-class QDoubleSpinBox;
-class QLabel;
-class QSpinBox;
+#include <memory>
+
+namespace Ui {
+class DesignerPageSetup;
+}
 
 class DesignerPageSetup : public QDialog
 {
@@ -21,23 +21,12 @@ class DesignerPageSetup : public QDialog
 
 public:
     explicit DesignerPageSetup(const PageSetup& page, QWidget* parent = nullptr);
+    ~DesignerPageSetup() override;
     PageSetup page() const;
 
 private:
     void paperChanged();
     void check();
 
-    QComboBox* cbPaper = nullptr;
-    QDoubleSpinBox* edtPaperWidth = nullptr;
-    QDoubleSpinBox* edtPaperHeight = nullptr;
-    QComboBox* cbOrientation = nullptr;
-    QDoubleSpinBox* edtMarginLeft = nullptr;
-    QDoubleSpinBox* edtMarginTop = nullptr;
-    QDoubleSpinBox* edtMarginRight = nullptr;
-    QDoubleSpinBox* edtMarginBottom = nullptr;
-    QSpinBox* edtColumns = nullptr;
-    QDoubleSpinBox* edtColumnGap = nullptr;
-    QComboBox* cbColumnOrder = nullptr;
-    QLabel* lblFault = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
+    std::unique_ptr<Ui::DesignerPageSetup> m_ui;
 };
