@@ -20,6 +20,8 @@
 //   report_pictures_peak_mb  the most memory the program held up to then (resident, MB)
 // Each figure is wall time; the same with "_cpu" is the processor time this program
 // spent, which a machine busy with other work does not inflate.
+// With --prepare-only ROLLS [report] it prepares the report over an archive of that many
+// rolls and prints report_prepare_ms only: small enough to run under a profiler.
 
 #include "app/MainFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
@@ -190,6 +192,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    if (argc >= 3 && qstrcmp(argv[1], "--prepare-only") == 0) {
+        const QString reportFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(RK_SAMPLE_REPORT);
+        const Report report = LoadReport(reportFile);
+        const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
+        fillArchive(databaseFile, qMax(1, QByteArray(argv[2]).toInt()));
+        Stopwatch watch;
+        DatabaseReportSource source(databaseFile);
+        ReportData data(source);
+        const PreparedReport prepared = PrepareReport(report, data);
+        watch.print("report_prepare");
+        std::printf("report_pages=%lld\n", static_cast<long long>(prepared.pages.size()));
+        return prepared.pages.isEmpty() ? 1 : 0;
+    }
     {
         QTemporaryDir scans;
         if (!contactSheetOfScans(scans.path()))

@@ -42,6 +42,7 @@ public:
         , m_master(master)
         , m_row(m_fields.size())
         , m_read(m_fields.size(), false)
+        , m_lastDays(m_fields.size())
     {
         for (const QString& field : m_fields)
             m_day.push_back(isDayColumn(field));
@@ -70,14 +71,27 @@ public:
         if (!m_onRow || field < 0 || field >= m_fields.size())
             return {};
         if (!m_read[field]) {
-            const QVariant stored = m_statement.value(field);
-            m_row[field] = m_day[field] ? storedDay(stored) : stored;
+            QVariant stored = m_statement.value(field);
+            m_row[field] = m_day[field] ? day(field, stored) : std::move(stored);
             m_read[field] = true;
         }
         return m_row[field];
     }
 
 private:
+    // The frames of a roll mostly share its day: the text read last is not read again.
+    QVariant day(int field, const QVariant& stored) const
+    {
+        LastDay& last = m_lastDays[field];
+        if (!last.read || stored.typeId() != QMetaType::QString || last.stored.typeId() != QMetaType::QString ||
+            stored.toString() != last.stored.toString()) {
+            last.day = storedDay(stored);
+            last.stored = stored;
+            last.read = true;
+        }
+        return last.day;
+    }
+
     bool step()
     {
         std::fill(m_read.begin(), m_read.end(), false);
@@ -92,6 +106,13 @@ private:
     mutable QVariantList m_row;
     mutable std::vector<bool> m_read;
     std::vector<bool> m_day;  // the fields that hold days
+    struct LastDay
+    {
+        bool read = false;
+        QVariant stored;
+        QVariant day;
+    };
+    mutable std::vector<LastDay> m_lastDays;  // for each field, the day read last
 };
 
 namespace {

@@ -21,8 +21,11 @@ QList<const ReportFunctionLibrary*>& registry()
 
 const ReportFunction* ReportFunctionLibrary::find(const QString& name) const
 {
+    // Texts equal but for case are as long (case folds one character to one), and the
+    // length rules out nearly every other function cheaply: a call looks its function up
+    // on every row.
     for (const ReportFunction& function : m_functions) {
-        if (function.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (function.name.size() == name.size() && function.name.compare(name, Qt::CaseInsensitive) == 0)
             return &function;
     }
     return nullptr;

@@ -246,9 +246,9 @@ private:
         if ((m_out.pages.size() == 1 && !options.printOnFirstPage) || (last && !options.printOnLastPage))
             return;
         m_inPageFrame = true;
-        const BandInstance instance = LayoutBand(*footer, *this, m_sizeOnly);
+        BandInstance instance = LayoutBand(*footer, *this, m_sizeOnly);
         m_y = m_page.printableRect().bottom() - instance.height;
-        place(instance);
+        place(std::move(instance));
         m_inPageFrame = false;
     }
 
@@ -298,8 +298,8 @@ private:
     }
 
     // continues: a part of a band cut at a page end, which the next part continues as the
-    // same printed band.
-    void place(const BandInstance& instance, bool columnar = false, bool continues = false)
+    // same printed band. Its objects move onto the page.
+    void place(BandInstance&& instance, bool columnar = false, bool continues = false)
     {
         if (!columnar && m_column > 0) {
             m_y = m_columnBottom;
@@ -307,11 +307,12 @@ private:
         }
         const double left =
             m_page.printableRect().left() + (columnar ? m_column * (m_page.columnWidth() + m_page.columnGap) : 0);
-        for (PreparedObject object : instance.objects) {
+        QList<PreparedObject>& objects = page().objects;
+        for (PreparedObject& object : instance.objects) {
             object.rect.translate(left, m_y);
             object.band = m_bandSerial;
             object.repeated = m_repeatedPrint;
-            page().objects.append(std::move(object));
+            objects.append(std::move(object));
         }
         if (!continues)
             ++m_bandSerial;
@@ -357,10 +358,10 @@ private:
             BandInstance part = SplitBand(instance, m_bottom - m_y, true);
             if (part.objects.isEmpty())
                 break;  // nothing of it can be cut: placed whole
-            place(part, columnar, true);
+            place(std::move(part), columnar, true);
             nextArea(columnar);
         }
-        place(instance, columnar);
+        place(std::move(instance), columnar);
         // The next page begins as every page does, below its header and the headers that
         // repeat.
         if (m_newPageRequested && !m_inPageFrame) {

@@ -98,6 +98,22 @@ TEST(DatabaseReportSource, FramesFollowTheCurrentRollUnderBothNames)
     EXPECT_EQ(fieldOf(data, {QStringLiteral("DB"), QStringLiteral("Cameras"), QStringLiteral("Name")}), QStringLiteral("(none)"));
 }
 
+// A day read on one row is never shown on the next, whether the next holds the same day,
+// another, or none.
+TEST(DatabaseReportSource, EachRowShowsItsOwnDay)
+{
+    const QDate may(2024, 5, 17), june(2024, 6, 1);
+    const rktest::DbFixture db({roll(1, {}, may), roll(2, {}, may), roll(3, {}), roll(4, {}, june), roll(5, {}, may)});
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
+    ReportDataSet* rolls = data.dataSet(QStringLiteral("frDBRolls"));
+    const int date = rolls->fieldIndex(QStringLiteral("Date"));
+    QVariantList days;
+    for (bool has = rolls->first(); has; has = rolls->next())
+        days << rolls->value(date);
+    EXPECT_EQ(days, (QVariantList{QVariant(may), QVariant(may), QVariant(), QVariant(june), QVariant(may)}));
+}
+
 // The report reads one snapshot: a roll added while it runs neither waits for the
 // report nor shows in it.
 TEST(DatabaseReportSource, ReadsOneSnapshotWithoutBlockingAnAdd)
