@@ -25,6 +25,8 @@
 
 enum class AggregateKind { Sum, Count, Average, Minimum, Maximum };
 
+struct ReportFunction;
+
 struct ExpressionNode
 {
     enum class Kind { Literal, Name, Call, Aggregate, Unary, Binary, And, Or, Not, Comparison };
@@ -33,6 +35,10 @@ struct ExpressionNode
     QVariant literal;
     QStringList path;   // Name: the dotted parts (one part: a variable or a function)
     QString name;       // Call: the function, upper case
+    // Call, Name of one part: the standard function of that name, found once when parsed
+    // rather than by name on every row; null for the program's functions, which come and
+    // go with their libraries and are looked up when called.
+    const ReportFunction* standard = nullptr;
     int op = 0;         // Comparison or the unary sign
     AggregateKind aggregate = AggregateKind::Sum;
     QString band;       // Aggregate: the data band whose rows count, or empty

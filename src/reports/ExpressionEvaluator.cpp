@@ -85,7 +85,7 @@ private:
         if (node.path.size() == 1) {
             if (m_context.variable(node.path[0], value))
                 return value;
-            if (const ReportFunction* function = FindReportFunction(node.path[0]); function && function->minArguments == 0)
+            if (const ReportFunction* function = functionOf(node, node.path[0]); function && function->minArguments == 0)
                 return function->call({}, m_context);
         }
         if (m_context.field(node.path, value))
@@ -93,9 +93,16 @@ private:
         m_expression.fail(node.position, RKText(rktext::UnknownName).arg(node.path.join(QLatin1Char('.'))));
     }
 
+    // The standard library is searched first, so a function found there when parsed is
+    // the one a lookup now would find.
+    static const ReportFunction* functionOf(const Node& node, const QString& name)
+    {
+        return node.standard ? node.standard : FindReportFunction(name);
+    }
+
     QVariant call(const Node& node)
     {
-        const ReportFunction* function = FindReportFunction(node.name);
+        const ReportFunction* function = functionOf(node, node.name);
         if (!function)
             m_expression.fail(node.position, RKText(rktext::UnknownFunction).arg(node.name));
         const int count = static_cast<int>(node.children.size());

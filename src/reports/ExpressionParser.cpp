@@ -1,6 +1,7 @@
 #include "reports/Expression.h"
 
 #include "reports/ReportErrors.h"
+#include "reports/ReportFunctions.h"
 #include "reports/ReportTexts.h"
 #include "reports/ReportValue.h"
 
@@ -332,6 +333,8 @@ private:
             node->path << m_token.text;
             advance();
         }
+        if (node->path.size() == 1)
+            node->standard = StandardReportFunctions().find(first.text);
         return node;
     }
 
@@ -347,6 +350,7 @@ private:
         }
         NodePtr node = make(Node::Kind::Call, at);
         node->name = name.upper;
+        node->standard = StandardReportFunctions().find(name.upper);
         if (!isSymbol(")")) {
             node->children.push_back(parseOr());
             while (isSymbol(",")) {

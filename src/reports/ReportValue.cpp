@@ -214,8 +214,11 @@ QString ToText(const QVariant& value, const QLocale& locale)
 
 QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
 {
-    if (op == ValueOperator::Add && (isText(left) || isText(right)))
-        return ToText(left, QLocale::system()) + ToText(right, QLocale::system());
+    if (op == ValueOperator::Add && (isText(left) || isText(right))) {
+        // Taken once: making the system locale is dearer than joining two short texts.
+        const QLocale locale = QLocale::system();
+        return ToText(left, locale) + ToText(right, locale);
+    }
     if (isText(left) && isText(right))
         throw EExpressionError(RKText(rktext::TextsDoNotCompute));
     if (IsDateLike(left) && !IsDateLike(right) && (op == ValueOperator::Add || op == ValueOperator::Subtract))

@@ -84,6 +84,39 @@ TEST(TRKFunctionLibrary, AnswersFromTheSystemsRegionalSettingsWhileRegistered)
     EXPECT_THROW(call(QStringLiteral("NEWPAGENOW()"), context), EExpressionError);
 }
 
+// An expression finds the program's functions when it runs, not when it was read: one
+// read before the library is registered runs its functions while the library is, and
+// fails as a call of an unknown function once it is gone, as an unknown name always does.
+TEST(TRKFunctionLibrary, ExpressionsReadBeforehandFindTheFunctionsRegisteredWhenTheyRun)
+{
+    PageContext context;
+    const Expression call = Expression::parse(QStringLiteral("UPPERCASE('a') + CURRENCYSTRING()"), QStringLiteral("Memo1"));
+    const Expression name = Expression::parse(QStringLiteral("'a' + DATESEPARATOR"), QStringLiteral("Memo1"));
+    const Expression unknown = Expression::parse(QStringLiteral("UPPERCASE('a') + NOSUCHFUNCTION()"), QStringLiteral("Memo1"));
+    const auto failure = [&](const Expression& expression) {
+        try {
+            expression.evaluate(context);
+        } catch (const EExpressionError& error) {
+            return error.message();
+        }
+        return QStringLiteral("(no failure)");
+    };
+    const QString unknownCall = failure(unknown);
+    EXPECT_TRUE(unknownCall.contains(QStringLiteral("unknown function NOSUCHFUNCTION"))) << qPrintable(unknownCall);
+    EXPECT_TRUE(failure(call).contains(QStringLiteral("unknown function CURRENCYSTRING"))) << qPrintable(failure(call));
+    {
+        const TRKFunctionLibrary library;
+        const FunctionLibraryRegistration registration(library);
+        const QLocale system = QLocale::system();
+        EXPECT_EQ(call.evaluate(context).toString(), QStringLiteral("A") + system.currencySymbol());
+        EXPECT_EQ(name.evaluate(context).toString(), QStringLiteral("a") + regional::DateSeparator(system));
+        EXPECT_EQ(failure(unknown), unknownCall);
+    }
+    EXPECT_EQ(failure(call), failure(Expression::parse(QStringLiteral("UPPERCASE('a') + CURRENCYSTRING()"), QStringLiteral("Memo1"))));
+    EXPECT_TRUE(failure(call).contains(QStringLiteral("unknown function CURRENCYSTRING"))) << qPrintable(failure(call));
+    EXPECT_NE(failure(name), QStringLiteral("(no failure)"));
+}
+
 struct RegionalCase
 {
     const char* locale;
