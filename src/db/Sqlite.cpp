@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 QString sqliteMessage(sqlite3* db, int resultCode)
@@ -203,5 +205,28 @@ QVariant SqlStatement::value(int column) const
         return QVariant::fromValue<qint64>(integer(column));
     default:
         return text(column);
+    }
+}
+
+void SqlStatement::readValue(int column, QVariant& into, QByteArray& bytes) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        into = QVariant();
+        bytes = QByteArray();
+        return;
+    case SQLITE_INTEGER:
+        into = QVariant::fromValue<qint64>(integer(column));
+        bytes = QByteArray();
+        return;
+    default: {
+        const QByteArrayView text = utf8(column);
+        if (!text.isNull() && !bytes.isNull() && text == bytes && into.typeId() == QMetaType::QString)
+            return;
+        // Into the buffer the bytes already have when it is large enough.
+        bytes.resize(text.size());
+        std::copy(text.begin(), text.end(), bytes.begin());
+        into = text.isNull() ? QString() : QString::fromUtf8(text);
+    }
     }
 }

@@ -55,6 +55,10 @@ public:
     // The value's UTF-8 bytes, valid until the next step, reset or read of the column.
     QByteArrayView utf8(int column) const;
     QVariant value(int column) const;  // null, qint64 or QString
+    // value() into a value of the caller's, who keeps it from row to row with `bytes`, the
+    // UTF-8 of the text it holds: a text of the same bytes leaves it as it is rather than
+    // converting them again, since a column's texts mostly repeat from row to row.
+    void readValue(int column, QVariant& into, QByteArray& bytes) const;
 
 private:
     sqlite3* m_db;

@@ -43,6 +43,7 @@ public:
         , m_row(m_fields.size())
         , m_read(m_fields.size(), false)
         , m_lastDays(m_fields.size())
+        , m_lastTexts(m_fields.size())
     {
         for (const QString& field : m_fields)
             m_day.push_back(isDayColumn(field));
@@ -71,7 +72,7 @@ public:
         if (!m_onRow || field < 0 || field >= m_fields.size())
             return {};
         if (!m_read[field]) {
-            QVariant stored = m_statement.value(field);
+            QVariant stored = read(field);
             m_row[field] = m_day[field] ? day(field, stored) : std::move(stored);
             m_read[field] = true;
         }
@@ -79,6 +80,16 @@ public:
     }
 
 private:
+    // What the statement holds in a field, as SqlStatement::value gives it. Texts repeat
+    // from row to row (a roll's camera and film, its frames' lens): the text read last is
+    // kept with its bytes, and bytes equal to those are not converted again.
+    QVariant read(int field) const
+    {
+        LastText& last = m_lastTexts[field];
+        m_statement.readValue(field, last.value, last.bytes);
+        return last.value;
+    }
+
     // The frames of a roll mostly share its day: the text read last is not read again.
     QVariant day(int field, const QVariant& stored) const
     {
@@ -113,6 +124,12 @@ private:
         QVariant day;
     };
     mutable std::vector<LastDay> m_lastDays;  // for each field, the day read last
+    struct LastText
+    {
+        QVariant value;
+        QByteArray bytes;
+    };
+    mutable std::vector<LastText> m_lastTexts;  // for each field, the text read last
 };
 
 namespace {

@@ -8,6 +8,7 @@
 #include "reports/ReportValue.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -307,13 +308,15 @@ private:
         }
         const double left =
             m_page.printableRect().left() + (columnar ? m_column * (m_page.columnWidth() + m_page.columnGap) : 0);
-        QList<PreparedObject>& objects = page().objects;
         for (PreparedObject& object : instance.objects) {
             object.rect.translate(left, m_y);
             object.band = m_bandSerial;
             object.repeated = m_repeatedPrint;
-            objects.append(std::move(object));
         }
+        // All at once: the page grows once for the band, and the objects move without
+        // the checks of an insertion each (a long report places hundreds of thousands).
+        static_assert(std::is_nothrow_move_constructible_v<PreparedObject>, "a list copies what may throw in a move");
+        page().objects.append(std::move(instance.objects));
         if (!continues)
             ++m_bandSerial;
         m_y += instance.height;

@@ -355,4 +355,28 @@ TEST(OpenDatabase, ReturnsFalseWhenThereIsNothingToDoAndNamesTheFailingStage)
     EXPECT_TRUE(database.frames().isOpen());
 }
 
+// readValue gives what value() gives, row after row into the same value: a text of the
+// bytes read before, or texts that differ anyhow (in length, past ASCII, only in case, an
+// empty one), a number or NULL between them.
+TEST(SqlStatement, ReadValueGivesWhatValueGivesOnEveryRow)
+{
+    DbFixture db;
+    SqlStatement statement(db.connection.handle(),
+                           QStringLiteral("SELECT column1 FROM (VALUES ('Ann'), ('Ann'), ('Anna'), ('ann'), (''), (''),"
+                                          " (7), ('7'), ('7'), (NULL), ('\u00c4nn'), ('\u00c4nn'), ('\u00c5nn'),"
+                                          " (2.5), ('2.5'), (X'416E6E'), ('Ann'))"));
+    QVariant kept;
+    QByteArray bytes;
+    int rows = 0;
+    while (statement.step()) {
+        SCOPED_TRACE(rows++);
+        statement.readValue(0, kept, bytes);
+        const QVariant expected = statement.value(0);
+        EXPECT_EQ(kept.typeId(), expected.typeId());
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(kept.isNull(), expected.isNull());
+    }
+    EXPECT_EQ(rows, 17);
+}
+
 }  // namespace

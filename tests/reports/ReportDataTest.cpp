@@ -114,6 +114,39 @@ TEST(DatabaseReportSource, EachRowShowsItsOwnDay)
     EXPECT_EQ(days, (QVariantList{QVariant(may), QVariant(may), QVariant(), QVariant(june), QVariant(may)}));
 }
 
+// A text read on one row is never shown on the next: the same text again, another one
+// (also one that begins alike, is longer or shorter, or differs past ASCII), an empty one;
+// and a frame's text after its roll moves on.
+TEST(DatabaseReportSource, EachRowShowsItsOwnTexts)
+{
+    const QStringList photographers{QStringLiteral("Ann"),   QStringLiteral("Ann"),   QStringLiteral("Anna"),
+                                    QStringLiteral("Ann"),   QString(),               QStringLiteral("\u00c4nn"),
+                                    QStringLiteral("\u00c4nn"), QStringLiteral("\u00c5nn"), QStringLiteral("Ann")};
+    QList<RollRows> rows;
+    for (int i = 0; i < photographers.size(); ++i) {
+        rows << roll(i + 1, {1, 2});
+        rows.last().roll.Photographer = photographers[i];
+        rows.last().frames[1].Lens = i % 2 ? QStringLiteral("Lens 1") : QStringLiteral("Lens %1").arg(i);
+    }
+    const rktest::DbFixture db(rows);
+    DatabaseReportSource source(db.file());
+    ReportData data(source);
+    ReportDataSet* rolls = data.dataSet(QStringLiteral("frDBRolls"));
+    ReportDataSet* frames = data.dataSet(QStringLiteral("frDBFrames"));
+    const int photographer = rolls->fieldIndex(QStringLiteral("Photographer"));
+    const int lens = frames->fieldIndex(QStringLiteral("Lens"));
+    QStringList seen, lenses, expectedLenses;
+    for (bool has = rolls->first(); has; has = rolls->next()) {
+        seen << rolls->value(photographer).toString();
+        for (bool frame = frames->first(); frame; frame = frames->next())
+            lenses << frames->value(lens).toString();
+    }
+    for (int i = 0; i < photographers.size(); ++i)
+        expectedLenses << QStringLiteral("Lens 1") << (i % 2 ? QStringLiteral("Lens 1") : QStringLiteral("Lens %1").arg(i));
+    EXPECT_EQ(seen, photographers);
+    EXPECT_EQ(lenses, expectedLenses);
+}
+
 // The report reads one snapshot: a roll added while it runs neither waits for the
 // report nor shows in it.
 TEST(DatabaseReportSource, ReadsOneSnapshotWithoutBlockingAnAdd)
