@@ -13,10 +13,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DesignerDataTree;
-class QDialogButtonBox;
-class QLabel;
-class QPlainTextEdit;
+
+namespace Ui {
+class ExpressionEditor;
+}
 
 enum class ExpressionKind {
     Template,              // a text object's text
@@ -42,11 +45,12 @@ class ExpressionEditor : public QDialog
 public:
     ExpressionEditor(const QString& text, ExpressionKind kind, const QString& owner, const Report& report,
                      QWidget* parent = nullptr);
+    ~ExpressionEditor() override;
 
     QString text() const;
     void setText(const QString& text);
     const ExpressionCheck& check() const { return m_check; }
-    DesignerDataTree* dataTree() const { return m_data; }
+    DesignerDataTree* dataTree() const;
     void setQueryFields(std::function<QStringList(const ReportQuery&)> fields);
 
 private:
@@ -56,9 +60,6 @@ private:
     ExpressionKind m_kind;
     QString m_owner;
     Report m_report;
-    QPlainTextEdit* edtExpression = nullptr;
-    QLabel* lblCheck = nullptr;
-    DesignerDataTree* m_data = nullptr;
-    QDialogButtonBox* m_buttons = nullptr;
+    std::unique_ptr<Ui::ExpressionEditor> m_ui;
     ExpressionCheck m_check;
 };
