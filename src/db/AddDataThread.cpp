@@ -8,8 +8,7 @@
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
-#include <optional>
-#include <utility>
+#include <QMetaObject>
 
 namespace {
 
@@ -24,7 +23,7 @@ QString nothingStored()
     return QLatin1Char('\n') + RKText(rktext::NothingStored);
 }
 
-// A count as one value: done in the high half, total in the low half.
+// A count as one atomic value: done in the high half, total in the low half.
 uint64_t packCount(qsizetype done, qsizetype total)
 {
     return (static_cast<uint64_t>(done) << 32) | static_cast<uint32_t>(total);
@@ -61,7 +60,6 @@ TAddDataThread::TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& r
     , m_commit(commit)
     , RollSet(rollSet)
 {
-    connect(&m_shared.notifier(), &HandOverNotifier::arrived, this, &TAddDataThread::TakeHandOver);
     SetRollTable(rollTable);
     SetFrameTable(frameTable);
 }
@@ -109,18 +107,19 @@ void TAddDataThread::cancel()
 }
 
 // The adder may be waiting for its failure message to be shown on this thread. It is
-// answered here directly, unshown, and nothing shows a message while its owner goes
-// away. Reading the adder's end, handed over as its last step, orders all it did before
-// what the owner does next (Qt's own wait is invisible to ThreadSanitizer).
+// answered here directly, unshown, instead of by running the queued call: the events
+// the adder posted are then freed only once its end is seen below, and nothing shows a
+// message while its owner goes away.
 void TAddDataThread::stopAndWait()
 {
     if (!isRunning())
         return;
     m_stopping = true;
     cancel();
-    m_shared.take([](Shared& shared) { shared.StopRequested = true; });
+    m_failureState.fetch_or(kStopRequested);
+    m_failureState.notify_all();
     wait();
-    m_shared.read([](const Shared& shared) { return shared.Ended; });
+    m_ended.load(std::memory_order_acquire);
 }
 
 void TAddDataThread::run()
@@ -164,12 +163,10 @@ void TAddDataThread::run()
     m_fingerprint.reset();
     Discard();
     m_connection.close();
-    // Handed over by the body itself rather than taken from QThread::finished, which Qt
-    // sends after this point, beyond what the hand-over orders.
-    m_shared.publish([this](Shared& shared) {
-        shared.Ended = true;
-        shared.Result = m_result;
-    });
+    // Posted by the body itself rather than connected to QThread::finished, which Qt
+    // sends after this point, beyond what m_ended orders.
+    postToOwner("HandleEnd");
+    m_ended.store(true, std::memory_order_release);
 }
 
 // True when every row was added; false after a refused row or a stop.
@@ -396,12 +393,12 @@ void TAddDataThread::Fail(const QString& text, const ERKError& error)
     ShowFailure();
 }
 
-// A count goes to the owner's thread as the latest of its stage. It is handed over at
-// most every kProgressInterval: the adder never waits for the owner, and the owner is
-// not woken for counts it would skip anyway.
+// A count goes to the owner's thread as the latest of its stage. A delivery is posted at
+// most every kProgressInterval, and only when none is on its way: the adder never waits
+// for the owner, and the owner's queue never fills with counts it would skip anyway.
 void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype total)
 {
-    (stage == AddStage::Rolls ? m_rollCount : m_frameCount) = packCount(done, total);
+    (stage == AddStage::Rolls ? m_rollProgress : m_frameProgress).store(packCount(done, total));
     if (m_progressAge.isValid() && !m_progressAge.hasExpired(kProgressInterval.count())) {
         m_progressHeld = true;
         return;
@@ -409,14 +406,26 @@ void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype to
     PostProgress();
 }
 
+// Queues a call of one of this object's methods on the owner's thread. By name rather
+// than by member pointer: a member pointer's call object is made here, on the adder's
+// thread, and freed by the owner's thread with nothing the sanitizers can follow in
+// between (Qt's queue is locked on a futex they do not see); by name, Qt makes and frees
+// the whole call itself.
+void TAddDataThread::postToOwner(const char* method)
+{
+    const bool queued = QMetaObject::invokeMethod(this, method, Qt::QueuedConnection);
+    Q_ASSERT(queued);
+    Q_UNUSED(queued);
+}
+
 void TAddDataThread::PostProgress()
 {
     m_progressHeld = false;
     m_progressAge.start();
-    m_shared.publish([this](Shared& shared) {
-        shared.RollProgress = m_rollCount;
-        shared.FrameProgress = m_frameCount;
-    });
+    // Sequentially consistent with DeliverProgress: either the delivery on its way reads
+    // the count stored above, or this posts a new one.
+    if (!m_progressPosted.exchange(true))
+        postToOwner("DeliverProgress");
 }
 
 // The last count of a stage, held back by the interval, goes out before the stage ends.
@@ -426,25 +435,18 @@ void TAddDataThread::FlushProgress()
         PostProgress();
 }
 
-void TAddDataThread::TakeHandOver()
-{
-    DeliverProgress();
-    DeliverFailure();
-    HandleEnd();
-}
-
 void TAddDataThread::DeliverProgress()
 {
+    m_progressPosted.store(false);
     if (m_stopping)
         return;
-    const auto [rolls, frames] = m_shared.read([](const Shared& shared) {
-        return std::pair(shared.RollProgress, shared.FrameProgress);
-    });
     // Each stage's latest count, once: the rolls' last count comes before the frames'.
+    const uint64_t rolls = m_rollProgress.load();
     if (rolls != m_rollDelivered) {
         m_rollDelivered = rolls;
         Q_EMIT progress(AddStage::Rolls, countDone(rolls), countTotal(rolls));
     }
+    const uint64_t frames = m_frameProgress.load();
     if (frames != m_frameDelivered) {
         m_frameDelivered = frames;
         Q_EMIT progress(AddStage::Frames, countDone(frames), countTotal(frames));
@@ -455,43 +457,30 @@ void TAddDataThread::DeliverProgress()
 // until it has been seen, or until the owner stops the adder.
 void TAddDataThread::ShowFailure()
 {
-    m_shared.publish([this](Shared& shared) {
-        shared.FailurePending = true;
-        shared.SoFar = m_result;
-    });
-    m_shared.waitUntil([](const Shared& shared) { return !shared.FailurePending || shared.StopRequested; });
-    m_shared.take([](Shared& shared) { shared.FailurePending = false; });  // nothing more is shown
+    m_failureState.fetch_or(kFailurePending);  // publishes m_result to DeliverFailure
+    postToOwner("DeliverFailure");
+    for (unsigned state = m_failureState.load();
+         (state & kFailurePending) && !(state & kStopRequested); state = m_failureState.load())
+        m_failureState.wait(state);
+    m_failureState.fetch_and(~kFailurePending);  // a delivery still on its way shows nothing
 }
 
 void TAddDataThread::DeliverFailure()
 {
-    // A receiver showing the message runs an event loop, which takes later wake-ups
-    // while this one is still shown.
-    if (m_showingFailure)
+    if (!(m_failureState.load() & kFailurePending))
         return;
     // A copy: a receiver that stops the adder lets it go on meanwhile.
-    const std::optional<AddResult> soFar = m_shared.read([](const Shared& shared) {
-        return shared.FailurePending ? std::optional(shared.SoFar) : std::nullopt;
-    });
-    if (!soFar)
-        return;
-    m_showingFailure = true;
+    const AddResult soFar = m_result;
     if (!m_stopping)
-        Q_EMIT failed(soFar->Failure, *soFar);
-    m_showingFailure = false;
-    m_shared.take([](Shared& shared) { shared.FailurePending = false; });
+        Q_EMIT failed(soFar.Failure, soFar);
+    m_failureState.fetch_and(~kFailurePending);
+    m_failureState.notify_all();
 }
 
 void TAddDataThread::HandleEnd()
 {
-    if (m_endDelivered || m_showingFailure)
-        return;
-    const std::optional<AddResult> result = m_shared.read([](const Shared& shared) {
-        return shared.Ended ? std::optional(shared.Result) : std::nullopt;
-    });
-    if (!result)
-        return;
-    m_endDelivered = true;
     wait();
-    Q_EMIT finished(*result);
+    m_ended.load(std::memory_order_acquire);  // what the body wrote is visible from here
+    const AddResult result = m_result;
+    Q_EMIT finished(result);
 }

@@ -45,7 +45,6 @@
 #include "model/ColumnTexts.h"
 #include "model/DataStructures.h"
 #include "model/Errors.h"
-#include "model/HandOver.h"
 
 #include <QElapsedTimer>
 #include <QMetaType>
@@ -152,19 +151,18 @@ private:
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void ReportProgress(AddStage stage, qsizetype done, qsizetype total);
+    void postToOwner(const char* method);
     void PostProgress();
     void FlushProgress();
-    // Owner's thread: what the adder handed over, in the order it did it.
-    void TakeHandOver();
-    void DeliverProgress();
+    Q_INVOKABLE void DeliverProgress();
     // Ends the add with the text (which ends where the error goes) and the error.
     void Fail(const QString& text, const ERKError& error);
     void ShowFailure();
-    void DeliverFailure();
+    Q_INVOKABLE void DeliverFailure();
     void Commit();
     void CommitIfDue();
     void Discard();
-    void HandleEnd();
+    Q_INVOKABLE void HandleEnd();
     void configure(DbTable& own, const DbTable& given);
 
     const int32_t FMinR;
@@ -173,28 +171,24 @@ private:
     const TRKRollSet RollSet;
     std::atomic<bool> m_adding{false};
 
-    // What the adder hands to the owner's thread (a HandOver: changed under its mutex,
-    // a wake-up without data). The adder waits while FailurePending is set and
-    // StopRequested is not; Ended is handed over as the body's last step.
-    struct Shared
-    {
-        // The latest count of each stage (done in the high half, total in the low half).
-        uint64_t RollProgress = 0;
-        uint64_t FrameProgress = 0;
-        bool FailurePending = false;
-        bool StopRequested = false;
-        AddResult SoFar;  // the result at the failure, while FailurePending
-        bool Ended = false;
-        AddResult Result;  // once Ended
-    };
-    HandOver<Shared> m_shared;
+    // Hand-overs between the two threads, on atomics ThreadSanitizer follows (Qt's own
+    // queue and waits are built on primitives it cannot see). The adder waits on
+    // m_failureState while kFailurePending is set and kStopRequested is not; m_ended is
+    // set as the body's last step, after every event it posted.
+    static constexpr unsigned kFailurePending = 1;
+    static constexpr unsigned kStopRequested = 2;
+    std::atomic<unsigned> m_failureState{0};
+    std::atomic<bool> m_ended{false};
+    // The latest count of each stage (done in the high half, total in the low half) and
+    // whether a delivery is on its way to the owner's thread.
+    std::atomic<uint64_t> m_rollProgress{0};
+    std::atomic<uint64_t> m_frameProgress{0};
+    std::atomic<bool> m_progressPosted{false};
 
     // Owner's thread only.
     uint64_t m_rollDelivered = 0;
     uint64_t m_frameDelivered = 0;
     bool m_stopping = false;
-    bool m_showingFailure = false;
-    bool m_endDelivered = false;
 
     // Adder's thread only, until the end of the body.
     DbConnection m_connection{QStringLiteral("AddData")};
@@ -203,8 +197,6 @@ private:
     QElapsedTimer m_groupAge;
     QElapsedTimer m_progressAge;
     bool m_progressHeld = false;
-    uint64_t m_rollCount = 0;   // the latest count of each stage, packed as in Shared
-    uint64_t m_frameCount = 0;
     std::vector<DbField> m_frameFields;
     FrameTextCache m_frameTexts;
     std::unique_ptr<DeletedRows> m_deleted;  // with a start point only
