@@ -72,23 +72,22 @@ public:
         if (!m_onRow || field < 0 || field >= m_fields.size())
             return {};
         if (!m_read[field]) {
-            QVariant stored = read(field);
-            m_row[field] = m_day[field] ? day(field, stored) : std::move(stored);
+            // Texts repeat from row to row (a roll's camera and film, its frames' lens): a
+            // field keeps the text read last with its bytes, and bytes equal to those are
+            // not converted again. A day's text is kept beside the day made of it.
+            LastText& last = m_lastTexts[field];
+            if (m_day[field]) {
+                m_statement.readValue(field, last.value, last.bytes);
+                m_row[field] = day(field, last.value);
+            } else {
+                m_statement.readValue(field, m_row[field], last.bytes);
+            }
             m_read[field] = true;
         }
         return m_row[field];
     }
 
 private:
-    // What the statement holds in a field, as SqlStatement::value gives it. Texts repeat
-    // from row to row (a roll's camera and film, its frames' lens): the text read last is
-    // kept with its bytes, and bytes equal to those are not converted again.
-    QVariant read(int field) const
-    {
-        LastText& last = m_lastTexts[field];
-        m_statement.readValue(field, last.value, last.bytes);
-        return last.value;
-    }
 
     // The frames of a roll mostly share its day: the text read last is not read again.
     QVariant day(int field, const QVariant& stored) const
@@ -126,7 +125,7 @@ private:
     mutable std::vector<LastDay> m_lastDays;  // for each field, the day read last
     struct LastText
     {
-        QVariant value;
+        QVariant value;  // a day's text; the other fields' is in m_row
         QByteArray bytes;
     };
     mutable std::vector<LastText> m_lastTexts;  // for each field, the text read last
