@@ -2,8 +2,9 @@
 
 #include "ui_ScanDeviceDialog.h"
 
+#include "app/widgets/DialogButtons.h"
+
 #include <QCoreApplication>
-#include <QPushButton>
 
 namespace {
 
@@ -27,12 +28,7 @@ bool ChooseScanDevice(QWidget* parent, const QList<ScanDevice>& devices, ScanDev
         item->setToolTip(device.Type);
     }
     ui.lvDevices->setCurrentRow(0);
-    ui.btnsDialog->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    ui.btnsDialog->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    for (QAbstractButton* button : ui.btnsDialog->buttons())
-        button->setAccessibleName(button->text());
-    QObject::connect(ui.btnsDialog, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(ui.btnsDialog, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    SetUpOkCancel(ui.btnsDialog, &dialog);
     QObject::connect(ui.lvDevices, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted || ui.lvDevices->currentRow() < 0)
         return false;

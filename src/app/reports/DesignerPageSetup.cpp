@@ -2,6 +2,7 @@
 
 #include "ui_DesignerPageSetup.h"
 
+#include "app/widgets/DialogButtons.h"
 #include "reports/FrfNames.h"
 
 #include <QPushButton>
@@ -40,13 +41,7 @@ DesignerPageSetup::DesignerPageSetup(const PageSetup& page, QWidget* parent)
     m_ui->cbColumnOrder->addItem(tr("Across, then down"), int(ColumnOrder::Across));
     choose(m_ui->cbColumnOrder, int(page.columnOrder));
 
-    for (auto [which, name] : {std::pair{QDialogButtonBox::Ok, "btnOK"}, std::pair{QDialogButtonBox::Cancel, "btnCancel"}}) {
-        QPushButton* button = m_ui->btnsDialog->button(which);
-        button->setObjectName(QLatin1String(name));
-        button->setAccessibleName(button->text());
-    }
-    connect(m_ui->btnsDialog, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ui->btnsDialog, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    SetUpOkCancel(m_ui->btnsDialog, this);
     connect(m_ui->cbPaper, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::paperChanged);
     for (QComboBox* choice : {m_ui->cbPaper, m_ui->cbOrientation})
         connect(choice, &QComboBox::currentIndexChanged, this, &DesignerPageSetup::check);

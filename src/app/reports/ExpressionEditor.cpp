@@ -3,6 +3,7 @@
 #include "ui_ExpressionEditor.h"
 
 #include "app/reports/DesignerDataTree.h"
+#include "app/widgets/DialogButtons.h"
 #include "reports/Expression.h"
 #include "reports/ReportErrors.h"
 #include "reports/TextTemplate.h"
@@ -46,13 +47,7 @@ ExpressionEditor::ExpressionEditor(const QString& text, ExpressionKind kind, con
     m_ui->dataTree->showReport(report);
     connect(m_ui->dataTree, &DesignerDataTree::insertRequested, this, &ExpressionEditor::insert);
 
-    for (auto [which, name] : {std::pair{QDialogButtonBox::Ok, "btnOK"}, std::pair{QDialogButtonBox::Cancel, "btnCancel"}}) {
-        QPushButton* button = m_ui->btnsDialog->button(which);
-        button->setObjectName(QLatin1String(name));
-        button->setAccessibleName(button->text());
-    }
-    connect(m_ui->btnsDialog, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ui->btnsDialog, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    SetUpOkCancel(m_ui->btnsDialog, this);
 
     connect(m_ui->edtExpression, &QPlainTextEdit::textChanged, this, &ExpressionEditor::recheck);
     setText(text);
