@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <tuple>
 
 TWriteShootingDataDialog::TWriteShootingDataDialog(QWidget* parent, std::optional<int32_t> currentRoll)
@@ -35,6 +36,11 @@ TWriteShootingDataDialog::TWriteShootingDataDialog(QWidget* parent, std::optiona
     connect(m_ui->btnsDialog, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui->btnsDialog, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setMinimumWidth(fontMetrics().horizontalAdvance(m_ui->cbSidecar->text()) + 64);
+    // The explanation wraps, so the height the window needs follows from its width; a
+    // dialog sized by its size hint alone cut off the explanation's first and last lines.
+    const int width = std::max(minimumWidth(), sizeHint().width());
+    setMinimumHeight(heightForWidth(width));
+    resize(width, heightForWidth(width));
 }
 
 TWriteShootingDataDialog::~TWriteShootingDataDialog() = default;
