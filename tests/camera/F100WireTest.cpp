@@ -39,12 +39,14 @@ void ExpectCommandAt(const QList<TSimLogEntry>& log, qsizetype at, const QByteAr
 
 // The simulator stamps a byte when its thread gets to read it, which on a busy machine
 // (or right after a client opened the port) can be a few milliseconds late, shortening
-// the pause it sees. Every pause must be there, and the typical one at least 30 ms.
+// the pause it sees by as much as the machine is late (tens of milliseconds under the
+// thread sanitizer on a loaded machine). Every pause must be there (bytes sent without
+// one arrive in the same read, stamped alike), and the typical one at least 30 ms.
 void ExpectQuietLineAfterWake(std::vector<long long> pauses)
 {
     ASSERT_FALSE(pauses.empty());
     std::sort(pauses.begin(), pauses.end());
-    EXPECT_GE(pauses.front(), 20);
+    EXPECT_GE(pauses.front(), 1);
     EXPECT_GE(pauses[pauses.size() / 2], 30);
 }
 

@@ -195,6 +195,11 @@ TEST(F100Simulator, LogsEveryReceivedByteWithItsTime)
     auto simulator = startSimulator(options);
     RawClient client(simulator->ptyPath());
     client.send(bytes({0x00}));
+    // The next byte goes 40 ms after the simulator has logged the wake byte, so the gap
+    // the log shows is at least that however late a loaded machine lets it read.
+    for (int wait = 0; wait < 5000 && simulator->log().isEmpty(); ++wait)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(simulator->log().size(), 1);
     std::this_thread::sleep_for(40ms);
     client.send("MQ");
     client.send(bytes({0x00, 0x00}));
