@@ -29,11 +29,11 @@
 #include "db/Connection.h"
 #include "db/Schema.h"
 #include "db/Sqlite.h"
-#include "reports/DatabaseReportSource.h"
-#include "reports/FrfFile.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportPreparer.h"
-#include "reports/ReportRenderer.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/model/FrfFile.h"
+#include "reports/output/ReportExports.h"
+#include "reports/layout/ReportPreparer.h"
+#include "reports/output/ReportRenderer.h"
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>

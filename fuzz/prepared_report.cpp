@@ -2,9 +2,9 @@
 // bytes with EReportFileError); a report it loads is saved and loaded back as the same,
 // and every export of it runs.
 
-#include "reports/PreparedReport.h"
+#include "reports/model/PreparedReport.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportExports.h"
+#include "reports/output/ReportExports.h"
 
 #include <QGuiApplication>
 

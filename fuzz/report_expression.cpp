@@ -1,9 +1,9 @@
 // Arbitrary text as a text object's text with expressions in brackets: parsing and
 // evaluating it must not crash; a fault is an EExpressionError that names the object.
 
-#include "reports/FunctionLibrary.h"
+#include "reports/expressions/FunctionLibrary.h"
 #include "reports/ReportErrors.h"
-#include "reports/TextTemplate.h"
+#include "reports/expressions/TextTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // EReportFileError), and a report it reads must be written and read back as the same
 // report, in the same bytes the second time.
 
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 #include "reports/ReportErrors.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "app/RecentMenuItem.h"
 #include "app/SplashFrm.h"
 #include "app/WindowFrame.h"
-#include "reports/ReportFolders.h"
+#include "reports/model/ReportFolders.h"
 #include "settings/Settings.h"
 
 #include <QAction>

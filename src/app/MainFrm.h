@@ -22,7 +22,7 @@
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/widgets/FileDialogRunner.h"
 #include "camera/CameraRequest.h"
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QHash>
 #include <QPointer>

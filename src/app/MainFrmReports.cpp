@@ -9,7 +9,7 @@
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/reports/ReportSession.h"
 #include "app/views/DatabaseWindow.h"
-#include "reports/ReportFolders.h"
+#include "reports/model/ReportFolders.h"
 #include "settings/Settings.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "db/Schema.h"
 #include "model/Errors.h"
 #include "model/Texts.h"
-#include "reports/FunctionLibrary.h"
+#include "reports/expressions/FunctionLibrary.h"
 #include "settings/Settings.h"
 
 #include "pictures/SaneSession.h"

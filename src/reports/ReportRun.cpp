@@ -1,6 +1,6 @@
 #include "reports/ReportRun.h"
 
-#include "reports/DatabaseReportSource.h"
+#include "reports/data/DatabaseReportSource.h"
 
 QString ReportRunViewName()
 {

@@ -12,7 +12,7 @@
 //
 // The data belongs to the thread that runs the report, as its source does.
 
-#include "reports/ReportData.h"
+#include "reports/data/ReportData.h"
 
 // The window name by which a report reaches the database it runs on ("DB.Rolls", "DB.DB").
 QString ReportRunViewName();

@@ -25,7 +25,7 @@
 #include "model/ColumnTexts.h"
 #include "model/FrameTexts.h"
 #include "pictures/PictureTexts.h"
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 #include "settings/Settings.h"
 
 #include <QCalendarWidget>

@@ -13,7 +13,7 @@
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/views/BaseView.h"
 #include "app/WindowFrame.h"
-#include "reports/ReportFunctions.h"
+#include "reports/expressions/ReportFunctions.h"
 #include "db/Schema.h"
 #include "settings/IniFile.h"
 #include "settings/Settings.h"

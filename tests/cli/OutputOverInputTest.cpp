@@ -12,7 +12,7 @@
 #include "db/Schema.h"
 #include "exchange/TextFile.h"
 #include "pictures/PictureWriting.h"
-#include "reports/JsonWriter.h"
+#include "reports/model/JsonWriter.h"
 #include "settings/IniFile.h"
 
 #include <QDir>

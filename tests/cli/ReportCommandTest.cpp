@@ -5,7 +5,7 @@
 #include "cli/Command.h"
 
 #include "db/Sqlite.h"
-#include "reports/ReportFolders.h"
+#include "reports/model/ReportFolders.h"
 
 #include "../reports/RunReports.h"
 #include "CliRunner.h"

@@ -1,11 +1,11 @@
-#include "reports/DatabaseReportSource.h"
-#include "reports/FrfFile.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/model/FrfFile.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportFormats.h"
-#include "reports/ReportPreparer.h"
-#include "reports/ReportRenderer.h"
-#include "reports/TextMeasure.h"
+#include "reports/output/ReportExports.h"
+#include "reports/output/ReportFormats.h"
+#include "reports/layout/ReportPreparer.h"
+#include "reports/output/ReportRenderer.h"
+#include "reports/layout/TextMeasure.h"
 
 #include "ReportBuilder.h"
 

@@ -1,8 +1,8 @@
-#include "reports/Expression.h"
+#include "reports/expressions/Expression.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportFunctions.h"
-#include "reports/ReportValue.h"
-#include "reports/TextTemplate.h"
+#include "reports/expressions/ReportFunctions.h"
+#include "reports/expressions/ReportValue.h"
+#include "reports/expressions/TextTemplate.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,5 +1,5 @@
-#include "reports/FrfFile.h"
-#include "reports/PreparedReport.h"
+#include "reports/model/FrfFile.h"
+#include "reports/model/PreparedReport.h"
 #include "reports/ReportErrors.h"
 
 #include "TestSupport.h"

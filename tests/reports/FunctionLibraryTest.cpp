@@ -1,5 +1,5 @@
-#include "reports/Expression.h"
-#include "reports/FunctionLibrary.h"
+#include "reports/expressions/Expression.h"
+#include "reports/expressions/FunctionLibrary.h"
 #include "reports/ReportErrors.h"
 
 #include <QLocale>

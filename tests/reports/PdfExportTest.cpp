@@ -1,7 +1,7 @@
 // The PDF as a reader meets it: the words a reader searches for, as typed.
 
-#include "reports/ReportExports.h"
-#include "reports/TextMeasure.h"
+#include "reports/output/ReportExports.h"
+#include "reports/layout/TextMeasure.h"
 
 #include "TestSupport.h"
 

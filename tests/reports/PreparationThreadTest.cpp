@@ -2,9 +2,9 @@
 // preparation makes them, a failure ends the run with its message, and a run cancelled
 // or dropped midway ends without hanging.
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/ReportPreparationThread.h"
-#include "reports/ReportPreparer.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/layout/ReportPreparationThread.h"
+#include "reports/layout/ReportPreparer.h"
 
 #include "ReportBuilder.h"
 

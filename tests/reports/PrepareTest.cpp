@@ -1,8 +1,8 @@
-#include "reports/DatabaseReportSource.h"
-#include "reports/FunctionLibrary.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/expressions/FunctionLibrary.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportPreparer.h"
-#include "reports/TextMeasure.h"
+#include "reports/layout/ReportPreparer.h"
+#include "reports/layout/TextMeasure.h"
 
 #include "ReportBuilder.h"
 

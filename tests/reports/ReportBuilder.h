@@ -3,7 +3,7 @@
 // Small reports for the tests: a page of a given height without margins, bands of one
 // text object each, and an archive to run them on.
 
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include "DbFixture.h"
 

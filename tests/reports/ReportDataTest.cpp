@@ -1,8 +1,8 @@
-#include "reports/DatabaseReportSource.h"
-#include "reports/ReportData.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/data/ReportData.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportModel.h"
-#include "reports/TableReportSource.h"
+#include "reports/model/ReportModel.h"
+#include "reports/data/TableReportSource.h"
 
 #include "DbFixture.h"
 

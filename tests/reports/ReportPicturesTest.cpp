@@ -1,10 +1,10 @@
 // Pictures of a report read at the size they are drawn, remembered, and the files that
 // cannot be read: an empty frame and a warning of the run.
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/FrfFile.h"
-#include "reports/ReportPictures.h"
-#include "reports/ReportPreparer.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/model/FrfFile.h"
+#include "reports/output/ReportPictures.h"
+#include "reports/layout/ReportPreparer.h"
 
 #include "ReportBuilder.h"
 #include "TestSupport.h"

@@ -2,9 +2,9 @@
 // written under its name and reads back as it was; at its default it is left out; a value
 // of the wrong type is refused naming the property.
 
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportProperties.h"
+#include "reports/model/ReportProperties.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,12 +3,12 @@
 // the run's cancel flag; and what a run sees, the same for the program and the command
 // line (queries on "DB.DB" under their own names, other views' data sets hidden).
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/ReadOnlyQuery.h"
-#include "reports/ReportData.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/data/ReadOnlyQuery.h"
+#include "reports/data/ReportData.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportModel.h"
-#include "reports/ReportPreparationThread.h"
+#include "reports/model/ReportModel.h"
+#include "reports/layout/ReportPreparationThread.h"
 #include "reports/ReportRun.h"
 
 #include "DbFixture.h"

@@ -4,7 +4,7 @@
 // show the two run a report alike: one that calls every function of the program's own
 // library, one whose query is named "Best", and one whose query never ends.
 
-#include "reports/FunctionLibrary.h"
+#include "reports/expressions/FunctionLibrary.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -6,12 +6,12 @@
 // RK_RICH_ARCHIVE=<file> also writes the archive there, its pictures beside it, so that
 // the reports can be looked at: rollkeeper-cli report --db <file> ...
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/ExportRecords.h"
-#include "reports/FrfFile.h"
-#include "reports/PageGeometry.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportPreparer.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/output/ExportRecords.h"
+#include "reports/model/FrfFile.h"
+#include "reports/model/PageGeometry.h"
+#include "reports/output/ReportExports.h"
+#include "reports/layout/ReportPreparer.h"
 
 #include "ReportBuilder.h"
 #include "RichArchive.h"

@@ -2,11 +2,11 @@
 // exports are the golden files' bytes, and their PDFs have the pages and show the texts
 // a reader expects.
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/ExportRecords.h"
-#include "reports/FrfFile.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportPreparer.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/output/ExportRecords.h"
+#include "reports/model/FrfFile.h"
+#include "reports/output/ReportExports.h"
+#include "reports/layout/ReportPreparer.h"
 
 #include "ReportBuilder.h"
 #include "XlsxReading.h"

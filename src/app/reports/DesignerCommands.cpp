@@ -1,6 +1,6 @@
 #include "app/reports/DesignerCommands.h"
 
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 #include "reports/ReportErrors.h"
 
 #include <QSet>

@@ -5,7 +5,7 @@
 // None of them checks more than it needs: an index out of range changes nothing.
 
 #include "app/reports/DesignerDocument.h"
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QByteArray>
 #include <QUndoCommand>

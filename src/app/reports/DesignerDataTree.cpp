@@ -1,7 +1,7 @@
 #include "app/reports/DesignerDataTree.h"
 
 #include "db/Columns.h"
-#include "reports/ReportFunctions.h"
+#include "reports/expressions/ReportFunctions.h"
 #include "reports/ReportTexts.h"
 
 #include <QHeaderView>

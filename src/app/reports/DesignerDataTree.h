@@ -8,7 +8,7 @@
 // A double click (or Enter) on a field, variable or function asks for its text to be
 // inserted where the user edits an expression. User-interface thread only.
 
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QStringList>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #include "app/reports/DesignerDocument.h"
 
 #include "app/reports/DesignerCommands.h"
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

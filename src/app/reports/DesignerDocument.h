@@ -10,7 +10,7 @@
 //
 // User-interface thread only.
 
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QList>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "app/reports/DesignerCommands.h"
 #include "app/reports/DesignerProperties.h"
-#include "reports/BandLayout.h"
-#include "reports/ReportRenderer.h"
+#include "reports/layout/BandLayout.h"
+#include "reports/output/ReportRenderer.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "ui_DesignerPageSetup.h"
 
 #include "app/widgets/DialogButtons.h"
-#include "reports/FrfNames.h"
+#include "reports/model/FrfNames.h"
 
 #include <QPushButton>
 

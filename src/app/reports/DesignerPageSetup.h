@@ -5,7 +5,7 @@
 // leave no room, a sheet larger than a PDF page) is named below the fields and cannot be
 // accepted. Modal; user-interface thread only.
 
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QDialog>
 

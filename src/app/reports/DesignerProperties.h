@@ -12,7 +12,7 @@
 
 #include "app/reports/DesignerDocument.h"
 #include "app/reports/ExpressionEditor.h"
-#include "reports/ReportProperties.h"
+#include "reports/model/ReportProperties.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -4,9 +4,9 @@
 
 #include "app/reports/DesignerDataTree.h"
 #include "app/widgets/DialogButtons.h"
-#include "reports/Expression.h"
+#include "reports/expressions/Expression.h"
 #include "reports/ReportErrors.h"
-#include "reports/TextTemplate.h"
+#include "reports/expressions/TextTemplate.h"
 
 #include <QPushButton>
 #include <QTextBlock>

@@ -9,7 +9,7 @@
 //
 // Modal; user-interface thread only.
 
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QDialog>
 

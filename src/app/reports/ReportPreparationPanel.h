@@ -6,7 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "reports/ReportPreparationThread.h"
+#include "reports/layout/ReportPreparationThread.h"
 
 #include <QWidget>
 

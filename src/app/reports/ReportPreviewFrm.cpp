@@ -5,10 +5,10 @@
 #include "app/Help.h"
 #include "app/widgets/MessageBox.h"
 #include "model/Errors.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportFormats.h"
-#include "reports/ReportPreparationThread.h"
-#include "reports/ReportRenderer.h"
+#include "reports/output/ReportExports.h"
+#include "reports/output/ReportFormats.h"
+#include "reports/layout/ReportPreparationThread.h"
+#include "reports/output/ReportRenderer.h"
 
 #include <QAction>
 #include <QFileInfo>

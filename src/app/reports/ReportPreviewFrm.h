@@ -22,7 +22,7 @@
 #include "app/ChildHost.h"
 #include "app/widgets/FileDialogRunner.h"
 #include "model/OutputFile.h"
-#include "reports/PreparedReport.h"
+#include "reports/model/PreparedReport.h"
 #include "app/reports/ReportPreviewPages.h"
 #include "app/reports/ReportPrinting.h"
 

@@ -1,6 +1,6 @@
 #include "app/reports/ReportPreviewPages.h"
 
-#include "reports/ReportRenderer.h"
+#include "reports/output/ReportRenderer.h"
 
 #include <QPainter>
 #include <QPixmap>

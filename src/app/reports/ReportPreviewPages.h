@@ -8,7 +8,7 @@
 // Threads: the user-interface thread only. Both keep a reference to the prepared report,
 // which their owner (the preview window) holds for their lifetime.
 
-#include "reports/PreparedReport.h"
+#include "reports/model/PreparedReport.h"
 
 #include <QAbstractListModel>
 #include <QHash>

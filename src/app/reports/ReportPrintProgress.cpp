@@ -2,7 +2,7 @@
 
 #include "app/reports/ReportPreparationPanel.h"
 #include "app/widgets/MessageBox.h"
-#include "reports/ReportPreparationThread.h"
+#include "reports/layout/ReportPreparationThread.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "app/widgets/MessageBox.h"
 #include "model/OutputFile.h"
-#include "reports/ReportRenderer.h"
+#include "reports/output/ReportRenderer.h"
 
 #include <QCoreApplication>
 #include <QPainter>

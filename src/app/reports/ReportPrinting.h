@@ -6,7 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "reports/PreparedReport.h"
+#include "reports/model/PreparedReport.h"
 
 #include <QPageLayout>
 

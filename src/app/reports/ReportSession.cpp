@@ -8,12 +8,12 @@
 #include "app/widgets/MessageBox.h"
 #include "db/Table.h"
 #include "model/Errors.h"
-#include "reports/DatabaseReportSource.h"
-#include "reports/FrfFile.h"
-#include "reports/ReportFolders.h"
-#include "reports/ReportPreparationThread.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/model/FrfFile.h"
+#include "reports/model/ReportFolders.h"
+#include "reports/layout/ReportPreparationThread.h"
 #include "reports/ReportRun.h"
-#include "reports/TableReportSource.h"
+#include "reports/data/TableReportSource.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

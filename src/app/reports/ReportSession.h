@@ -19,7 +19,7 @@
 
 #include "app/ChildHost.h"
 #include "app/reports/ReportPrinting.h"
-#include "reports/ReportModel.h"
+#include "reports/model/ReportModel.h"
 
 #include <QObject>
 #include <QPointer>

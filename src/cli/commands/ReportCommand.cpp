@@ -17,14 +17,14 @@
 #include "cli/ProgressLine.h"
 #include "model/OutputFile.h"
 
-#include "reports/DatabaseReportSource.h"
-#include "reports/FrfFile.h"
-#include "reports/FunctionLibrary.h"
-#include "reports/ReportFolders.h"
+#include "reports/data/DatabaseReportSource.h"
+#include "reports/model/FrfFile.h"
+#include "reports/expressions/FunctionLibrary.h"
+#include "reports/model/ReportFolders.h"
 #include "reports/ReportErrors.h"
-#include "reports/ReportExports.h"
-#include "reports/ReportFormats.h"
-#include "reports/ReportPreparer.h"
+#include "reports/output/ReportExports.h"
+#include "reports/output/ReportFormats.h"
+#include "reports/layout/ReportPreparer.h"
 #include "reports/ReportRun.h"
 
 #include <QDir>

@@ -13,11 +13,11 @@
 #include "app/reports/ExpressionEditor.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "app/widgets/MessageBox.h"
-#include "reports/FrfFile.h"
-#include "reports/BandLayout.h"
-#include "reports/FunctionLibrary.h"
-#include "reports/ReportProperties.h"
-#include "reports/ReportRenderer.h"
+#include "reports/model/FrfFile.h"
+#include "reports/layout/BandLayout.h"
+#include "reports/expressions/FunctionLibrary.h"
+#include "reports/model/ReportProperties.h"
+#include "reports/output/ReportRenderer.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

@@ -20,7 +20,7 @@
 #include "app/views/BaseView.h"
 #include "app/WindowFrame.h"
 #include "db/Database.h"
-#include "reports/FrfFile.h"
+#include "reports/model/FrfFile.h"
 #include "settings/Settings.h"
 
 #include <QAction>

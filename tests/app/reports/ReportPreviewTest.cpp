@@ -8,7 +8,7 @@
 
 #include "app/reports/ReportPreviewFrm.h"
 #include "app/widgets/MessageBox.h"
-#include "reports/ReportFormats.h"
+#include "reports/output/ReportFormats.h"
 
 #include <QAction>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "app/reports/DesignerDocument.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
-#include "reports/PreparedReport.h"
+#include "reports/model/PreparedReport.h"
 
 #include <QAction>
 #include <QStringList>
