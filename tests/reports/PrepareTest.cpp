@@ -354,6 +354,69 @@ TEST(PrepareReport, RowsRunDownThePagesColumns)
                              "H@0,0 R7@0,10 S@0,20 P2/0@0,40"));
 }
 
+// However far the rows of a page got in its columns, its header stands at the top and its
+// footer at the foot: also on a last page whose row of columns is part filled (a contact
+// sheet's roll of five frames) and on a page whose rows leave the columns part empty.
+struct PageFrameCase
+{
+    const char* name;
+    int columns;
+    ColumnOrder order;
+    double rowHeight;  // the master rows'; the frames take 10 mm and a third of the width
+    int rolls;
+    int framesPerRoll;
+    bool footerOnFirstPage;
+};
+
+void PrintTo(const PageFrameCase& layout, std::ostream* os)
+{
+    *os << layout.name;
+}
+
+class PageFrame : public ::testing::TestWithParam<PageFrameCase>
+{
+};
+
+TEST_P(PageFrame, HeaderAtTheTopAndFooterAtTheFootOfEveryPage)
+{
+    const PageFrameCase& layout = GetParam();
+    Report report = listReport(100);
+    report.page.columns = layout.columns;
+    report.page.columnOrder = layout.order;
+    report.bands[1].options.printOnFirstPage = layout.footerOnFirstPage;
+    report.bands[2].height = layout.rowHeight;
+    report.bands[2].objects[0].rect.setHeight(layout.rowHeight);
+    ReportBand frames = textBand(BandKind::DetailData, QStringLiteral("Frame"), 10,
+                                 QStringLiteral("F[frDBFrames.FrameNumber]"), QStringLiteral("frDBFrames"));
+    frames.objects[0].rect.setWidth(30);
+    report.bands << frames;
+    const PreparedReport prepared =
+        prepare(report, rollsOf(QList<QPair<QString, int>>(layout.rolls, {QStringLiteral("A"), layout.framesPerRoll})));
+    ASSERT_GE(prepared.pages.size(), 2);
+    for (qsizetype page = 0; page < prepared.pages.size(); ++page) {
+        qsizetype footers = 0;
+        for (const PreparedObject& object : prepared.pages[page].objects) {
+            if (object.name() == QLatin1String("HeaderText"))
+                EXPECT_EQ(object.rect.y(), 0) << "page " << page + 1;
+            if (object.name() == QLatin1String("FooterText")) {
+                EXPECT_EQ(object.rect.y(), 90) << "page " << page + 1;
+                ++footers;
+            }
+        }
+        EXPECT_EQ(footers, page > 0 || layout.footerOnFirstPage ? 1 : 0) << "page " << page + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageFrame,
+    ::testing::Values(
+        // 21 frames fill the first page in rows of three; the last page has a row of two.
+        PageFrameCase{"AcrossLastRowPartFilled", 3, ColumnOrder::Across, 10, 1, 23, true},
+        // Five rows of 15 mm fill a column to 85 mm; the last page ends in its second column.
+        PageFrameCase{"DownColumnsPartFilled", 2, ColumnOrder::Down, 15, 17, 0, true},
+        PageFrameCase{"DownColumnsWithoutFirstFooter", 2, ColumnOrder::Down, 15, 11, 0, false}),
+    [](const ::testing::TestParamInfo<PageFrameCase>& info) { return std::string(info.param.name); });
+
 TEST(PrepareReport, ChildBandsFollowTheirBand)
 {
     Report report = reportOfHeight(500);

@@ -217,6 +217,8 @@ private:
         m_out.pages.append(fresh);
         const QRectF printable = m_page.printableRect();
         m_y = printable.top();
+        // The header spans the new page at its top, whichever column the last page ended in.
+        m_column = 0;
         m_bottom = printable.bottom() - (m_compiled.pageFooter ? m_compiled.pageFooter->band->height : 0);
         for (AggregateSlot& slot : m_compiled.aggregates) {
             if (slot.resetByPage)
@@ -248,6 +250,8 @@ private:
             return;
         m_inPageFrame = true;
         BandInstance instance = LayoutBand(*footer, *this, m_sizeOnly);
+        // At the foot of the page, not below the rows of a column the page ended in.
+        m_column = 0;
         m_y = m_page.printableRect().bottom() - instance.height;
         place(std::move(instance));
         m_inPageFrame = false;
