@@ -184,39 +184,83 @@ bool contactSheetOfScans(const QString& folder)
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+const char* const kUsage =
+    "Usage: report [REPORT.frf]\n"
+    "       report --prepare-only ROLLS [REPORT.frf]\n"
+    "       report --help\n"
+    "\n"
+    "Prepares and exports a report over an archive of 2,000 rolls of 36 frames (\"Roll sheet\"\n"
+    "when no report file is given), prepares it over 4,000 rolls, and first of all prepares the\n"
+    "\"Contact sheet\" of 72 large scans; prints one NAME=VALUE line per figure.\n"
+    "\n"
+    "  --prepare-only ROLLS  only prepare the report over an archive of ROLLS rolls (a whole\n"
+    "                        number from 1) and print report_prepare_ms: small enough to\n"
+    "                        run under a profiler\n"
+    "  --help                show this text\n";
+
+// What the command line asks for; `error` says what is wrong with it.
+struct Arguments
 {
-    if (argc == 3 && qstrcmp(argv[1], "--make-scan") == 0)
-        return makeScan(QString::fromLocal8Bit(argv[2]));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (argc >= 3 && qstrcmp(argv[1], "--prepare-only") == 0) {
-        const QString reportFile = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(RK_SAMPLE_REPORT);
-        const Report report = LoadReport(reportFile);
-        const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
-        fillArchive(databaseFile, qMax(1, QByteArray(argv[2]).toInt()));
-        Stopwatch watch;
-        DatabaseReportSource source(databaseFile);
-        ReportData data(source);
-        const PreparedReport prepared = PrepareReport(report, data);
-        watch.print("report_prepare");
-        std::printf("report_pages=%lld\n", static_cast<long long>(prepared.pages.size()));
-        return prepared.pages.isEmpty() ? 1 : 0;
+    bool help = false;
+    int prepareOnlyRolls = 0;  // 0: the whole bench
+    QString reportFile = QStringLiteral(RK_SAMPLE_REPORT);
+    QString error;
+};
+
+Arguments parseArguments(const QStringList& arguments)
+{
+    Arguments parsed;
+    QStringList rest = arguments.mid(1);
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        parsed.help = true;
+        return parsed;
     }
+    if (rest.value(0) == QLatin1String("--prepare-only")) {
+        bool number = false;
+        parsed.prepareOnlyRolls = rest.value(1).toInt(&number);
+        if (!number || parsed.prepareOnlyRolls < 1) {
+            parsed.error = QStringLiteral("--prepare-only needs a number of rolls from 1, not \"%1\"").arg(rest.value(1));
+            return parsed;
+        }
+        rest = rest.mid(2);
+    }
+    if (rest.size() > 1) {
+        parsed.error = QStringLiteral("one report file at most, not \"%1\"").arg(rest.join(QLatin1Char(' ')));
+    } else if (!rest.isEmpty() && rest[0].startsWith(QLatin1Char('-'))) {
+        parsed.error = QStringLiteral("unknown option \"%1\"").arg(rest[0]);
+    } else if (!rest.isEmpty()) {
+        parsed.reportFile = rest[0];
+    }
+    return parsed;
+}
+
+// Prepares the report over an archive of `rolls` rolls and prints report_prepare_ms.
+int prepareOnly(const Report& report, int rolls, const QString& folder)
+{
+    const QString databaseFile = QDir(folder).filePath(QStringLiteral("archive.rkdb"));
+    fillArchive(databaseFile, rolls);
+    Stopwatch watch;
+    DatabaseReportSource source(databaseFile);
+    ReportData data(source);
+    const PreparedReport prepared = PrepareReport(report, data);
+    watch.print("report_prepare");
+    std::printf("report_pages=%lld\n", static_cast<long long>(prepared.pages.size()));
+    return prepared.pages.isEmpty() ? 1 : 0;
+}
+
+int runBench(const Report& report, const QString& reportFile, const QString& folder)
+{
     {
         QTemporaryDir scans;
         if (!contactSheetOfScans(scans.path()))
             return 1;
     }
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString reportFile = arguments.size() > 1 ? arguments[1] : QStringLiteral(RK_SAMPLE_REPORT);
-    const Report report = LoadReport(reportFile);
-    const QString databaseFile = dir.filePath(QStringLiteral("archive.rkdb"));
+    const QString databaseFile = QDir(folder).filePath(QStringLiteral("archive.rkdb"));
     fillArchive(databaseFile, RollCount);
 
-    const double firstPage = previewFirstPage(databaseFile, reportFile, dir.path());
+    const double firstPage = previewFirstPage(databaseFile, reportFile, folder);
     std::printf("preview_first_page_ms=%.1f\n", firstPage);
     if (firstPage < 0)
         return 1;
@@ -243,7 +287,7 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    const QString largerFile = dir.filePath(QStringLiteral("larger.rkdb"));
+    const QString largerFile = QDir(folder).filePath(QStringLiteral("larger.rkdb"));
     fillArchive(largerFile, 2 * RollCount);
     watch.print("report_fill_larger");
     {
@@ -254,4 +298,35 @@ int main(int argc, char** argv)
         std::printf("report_scaling_ratio=%.2f\n", prepareCpu > 0 ? largerCpu / prepareCpu : 0.0);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--make-scan") == 0)
+        return makeScan(QString::fromLocal8Bit(argv[2]));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Arguments arguments = parseArguments(QCoreApplication::arguments());
+    if (arguments.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "report: %s\n\n%s", qPrintable(arguments.error), kUsage);
+        return 2;
+    }
+    try {
+        // Read first: a report file that cannot be read ends the bench before any figure.
+        const Report report = LoadReport(arguments.reportFile);
+        QTemporaryDir dir;
+        if (arguments.prepareOnlyRolls > 0)
+            return prepareOnly(report, arguments.prepareOnlyRolls, dir.path());
+        return runBench(report, arguments.reportFile, dir.path());
+    } catch (const ERKError& error) {
+        std::fprintf(stderr, "report: %s\n", qPrintable(error.describe()));
+        return 1;
+    }
 }
