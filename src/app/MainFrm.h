@@ -39,7 +39,6 @@ class QToolBar;
 class Settings;
 class TRecentMenuItem;
 class ReportSession;
-class TReportDesignerForm;
 class TSplashForm;
 
 class TMainForm : public QWidget, public ChildHost
@@ -143,12 +142,8 @@ public:
     void setReportFolders(const QStringList& folders);
     // The report entries of the Reports menu, in their order.
     QList<TRecentMenuItem*> reportEntries() const;
-    // Runs the print dialog of Print; tests answer it through this.
-    PrintDialogRunner runPrintDialog = RunPrintDialog;
     // The preview windows open now.
     QList<TReportPreviewForm*> reportPreviews() const;
-    // Runs the report designer (modal); tests drive it through this.
-    std::function<void(TReportDesignerForm& designer)> runReportDesigner;
     // The report in memory: its file ("Untitled" for one never saved) and whether it
     // holds changes its file does not.
     QString reportInMemoryFileName() const;

@@ -163,8 +163,6 @@ void TMainForm::RunReport(ReportRun kind)
     }
 
     ReportSession& session = reportSession();
-    session.runPrintDialog = runPrintDialog;
-    session.runDesigner = runReportDesigner;
     session.helpOpener = [this](QWidget* parent, int context) { return m_helpOpener(parent, context); };
     session.reloadUnlessModified(ReportFileName, this);
     switch (kind) {

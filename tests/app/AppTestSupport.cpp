@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTest>
@@ -111,6 +113,27 @@ CaughtMessages::~CaughtMessages()
 TestDialogAnswers::TestDialogAnswers()
     : DialogAnswers([](const QString& problem) { QTest::qFail(qPrintable(problem), __FILE__, __LINE__); })
 {
+}
+
+void TestDialogAnswers::setNextPrint(std::function<bool(QPrinter& printer)> setUp)
+{
+    setNextAnswerTo<QPrintDialog>([setUp = std::move(setUp)](QPrintDialog& dialog) {
+        if (dialog.objectName() != QLatin1String("dlgPrint")) {
+            QTest::qFail(qPrintable(QStringLiteral("The print dialog is named %1").arg(dialog.objectName())),
+                         __FILE__, __LINE__);
+            return int(QDialog::Rejected);
+        }
+        return setUp(*dialog.printer()) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+}
+
+void TestDialogAnswers::setNextPrintToPdf(const QString& file)
+{
+    setNextPrint([file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
 }
 
 TempSettings::TempSettings()

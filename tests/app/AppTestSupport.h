@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QTreeView;
 class QWidget;
 class Settings;
@@ -64,6 +65,12 @@ class TestDialogAnswers : public DialogAnswers
 {
 public:
     TestDialogAnswers();
+
+    // The next dialog is the print dialog (RunPrintDialog): `setUp` sets up its printer
+    // as a user would (a PDF file, a page range) and says whether the user printed.
+    void setNextPrint(std::function<bool(QPrinter& printer)> setUp);
+    // The next dialog is the print dialog, accepted with the print going to a PDF file.
+    void setNextPrintToPdf(const QString& file);
 };
 
 // Answers the next modal window that the code under test shows with exec(), while the

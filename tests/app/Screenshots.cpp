@@ -199,21 +199,24 @@ int main(int argc, char** argv)
 
     // The designer on the roll sheet, its data band selected with its properties.
     bool designed = false;
-    form->runReportDesigner = [&](TReportDesignerForm& designer) {
-        designer.setGeometry(form->frameGeometry().left() + 40, form->frameGeometry().bottom() + 40, 1180, 780);
-        designer.show();
-        if (!QTest::qWaitForWindowExposed(&designer))
-            return;
-        const QList<ReportBand>& bands = designer.report().bands;
-        for (int band = 0; band < bands.size(); ++band)
-            if (bands[band].kind == BandKind::MasterData)
-                designer.document().setSelection({band, {}});
-        QTest::qWait(300);
-        designed = save(designer.grab(), output.filePath(QStringLiteral("report-designer.png")));
-        designer.hide();
-    };
-    form->RunReport(TMainForm::ReportRun::Design);
-    form->runReportDesigner = nullptr;
+    {
+        DialogAnswers answers;
+        answers.setNextAnswerTo<TReportDesignerForm>([&](TReportDesignerForm& designer) {
+            designer.setGeometry(form->frameGeometry().left() + 40, form->frameGeometry().bottom() + 40, 1180, 780);
+            designer.show();
+            if (QTest::qWaitForWindowExposed(&designer)) {
+                const QList<ReportBand>& bands = designer.report().bands;
+                for (int band = 0; band < bands.size(); ++band)
+                    if (bands[band].kind == BandKind::MasterData)
+                        designer.document().setSelection({band, {}});
+                QTest::qWait(300);
+                designed = save(designer.grab(), output.filePath(QStringLiteral("report-designer.png")));
+            }
+            designer.hide();
+            return int(QDialog::Rejected);
+        });
+        form->RunReport(TMainForm::ReportRun::Design);
+    }
     ok = designed && ok;
 
     ok = TakeStatsScreenshots(form, output, QDir(dir.path()), qobject_cast<TBaseView*>(view)) && ok;

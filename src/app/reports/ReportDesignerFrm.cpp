@@ -87,13 +87,6 @@ TReportDesignerForm::TReportDesignerForm(Report report, QString fileName, bool m
     layout->addWidget(splitter, 1);
 
     buildMenus(palette, tools);
-    runPageSetup = [](PageSetup& page, QWidget* parent) {
-        DesignerPageSetup dialog(page, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        page = dialog.page();
-        return true;
-    };
 
     connect(&m_document, &DesignerDocument::stateChanged, this, &TReportDesignerForm::updateTitle);
     connect(&m_document, &DesignerDocument::selectionChanged, this, &TReportDesignerForm::updateStates);
@@ -447,11 +440,11 @@ void TReportDesignerForm::addBand(BandKind kind)
 
 void TReportDesignerForm::pageSetup()
 {
-    PageSetup page = m_document.report().page;
-    if (!runPageSetup || !runPageSetup(page, this))
+    DesignerPageSetup dialog(m_document.report().page, this);
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     Report report = m_document.report();
-    report.page = page;
+    report.page = dialog.page();
     m_document.change(report, tr("Page setup"));
 }
 

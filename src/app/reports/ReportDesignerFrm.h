@@ -50,9 +50,8 @@ public:
     // Shows a preview of the report as designed; null: the window offers none.
     using PreviewRunner = std::function<void(const Report& report, QWidget* parent)>;
     void setPreviewRunner(PreviewRunner runner);
-    // The page setup the window runs; tests answer it through this. (The file dialogs
-    // run through RunFileDialog, which tests answer with DialogAnswers.)
-    std::function<bool(PageSetup& page, QWidget* parent)> runPageSetup;
+    // The page setup (DesignerPageSetup) runs through RunDialog and the file dialogs
+    // through RunFileDialog, which tests answer with DialogAnswers.
 
     bool save();
     bool saveAs();

@@ -558,7 +558,7 @@ void TReportPreviewForm::LoadClick()
 
 void TReportPreviewForm::PrintClick()
 {
-    PrintPreparedReport(this, m_report, runPrintDialog, m_pageLayout);
+    PrintPreparedReport(this, m_report, m_pageLayout);
 }
 
 void TReportPreviewForm::PageSetupClick()
@@ -567,19 +567,12 @@ void TReportPreviewForm::PageSetupClick()
     if (!layout.isValid() && pageCount() > 0)
         layout = QPageLayout(QPageSize(m_report.pages.constFirst().size, QPageSize::Millimeter),
                              QPageLayout::Portrait, QMarginsF());
-    bool accepted = false;
-    if (runPageSetupDialog) {
-        accepted = runPageSetupDialog(layout, this);
-    } else {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageLayout(layout);
-        QPageSetupDialog dialog(&printer, this);
-        dialog.setObjectName(QStringLiteral("dlgPageSetup"));
-        accepted = dialog.exec() == QDialog::Accepted;
-        layout = printer.pageLayout();
-    }
-    if (accepted)
-        m_pageLayout = layout;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPageSetup"));
+    if (RunDialog(dialog) == QDialog::Accepted)
+        m_pageLayout = printer.pageLayout();
 }
 
 bool TReportPreviewForm::event(QEvent* event)

@@ -24,7 +24,6 @@
 #include "model/OutputFile.h"
 #include "reports/model/PreparedReport.h"
 #include "app/reports/ReportPreviewPages.h"
-#include "app/reports/ReportPrinting.h"
 
 #include <QPageLayout>
 #include <QWidget>
@@ -93,10 +92,8 @@ public:
 
     QAction* action(const QString& objectName) const;
 
-    // The print and page setup dialogs; tests answer them through these. (The file
-    // dialogs run through RunFileDialog, which tests answer with DialogAnswers.)
-    PrintDialogRunner runPrintDialog = RunPrintDialog;
-    std::function<bool(QPageLayout& layout, QWidget* parent)> runPageSetupDialog;
+    // The print and page setup dialogs run through RunDialog and the file dialogs through
+    // RunFileDialog, which tests answer with DialogAnswers.
     ChildHost::HelpOpener helpOpener;
     // Offers the designer of the report shown: the window closes, then the runner runs.
     // None by default.

@@ -12,11 +12,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-ReportPrintProgress::ReportPrintProgress(std::unique_ptr<ReportPreparationThread> preparation,
-                                         PrintDialogRunner runDialog, QWidget* owner)
+ReportPrintProgress::ReportPrintProgress(std::unique_ptr<ReportPreparationThread> preparation, QWidget* owner)
     : QWidget(owner, Qt::Dialog)
     , m_preparation(std::move(preparation))
-    , m_runDialog(std::move(runDialog))
 {
     setObjectName(QStringLiteral("ReportPrintProgress"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,7 +85,7 @@ void ReportPrintProgress::takeProgress()
         return;
     }
     m_job = std::make_unique<ReportPrintJob>(std::move(report));
-    if (!m_job->begin(owner, m_runDialog)) {
+    if (!m_job->begin(owner)) {
         finish(false);
         return;
     }

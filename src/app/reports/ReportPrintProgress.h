@@ -26,8 +26,7 @@ class ReportPrintProgress : public QWidget
 
 public:
     // Starts the preparation; owner: the window the print belongs to (it goes with it).
-    ReportPrintProgress(std::unique_ptr<ReportPreparationThread> preparation, PrintDialogRunner runDialog,
-                        QWidget* owner);
+    ReportPrintProgress(std::unique_ptr<ReportPreparationThread> preparation, QWidget* owner);
     ~ReportPrintProgress() override;
 
     bool isPreparing() const { return m_preparation != nullptr; }
@@ -48,7 +47,6 @@ private:
     void finish(bool printed);
 
     std::unique_ptr<ReportPreparationThread> m_preparation;
-    PrintDialogRunner m_runDialog;
     std::unique_ptr<ReportPrintJob> m_job;  // once the dialog is answered, until the print ends
     ReportPreparationPanel* m_panel = nullptr;
     bool m_finished = false;

@@ -17,7 +17,7 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent)
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies
                       | QAbstractPrintDialog::PrintToFile);
-    return dialog.exec() == QDialog::Accepted;
+    return RunDialog(dialog) == QDialog::Accepted;
 }
 
 bool IsEmptyReport(const PreparedReport& report)
@@ -49,7 +49,7 @@ void ReportPrintJob::setPaper(const PreparedPage& page)
                                              QMarginsF()));
 }
 
-bool ReportPrintJob::begin(QWidget* parent, const PrintDialogRunner& runDialog)
+bool ReportPrintJob::begin(QWidget* parent)
 {
     if (IsEmptyReport(m_report))
         return false;
@@ -60,7 +60,7 @@ bool ReportPrintJob::begin(QWidget* parent, const PrintDialogRunner& runDialog)
     if (m_layout.isValid())
         printer.setPageLayout(m_layout);
     printer.setFromTo(1, int(m_report.pages.count()));
-    if (!runDialog(printer, parent))
+    if (!RunPrintDialog(printer, parent))
         return false;
     // "Print to file" is a file written like any other.
     if (!printer.outputFileName().isEmpty()) {
@@ -122,11 +122,10 @@ bool ReportPrintJob::end()
     return m_painter->end();
 }
 
-bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
-                         const QPageLayout& layout)
+bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const QPageLayout& layout)
 {
     ReportPrintJob job(report, layout);
-    if (!job.begin(parent, runDialog))
+    if (!job.begin(parent))
         return false;
     while (job.printNext()) {
     }

@@ -10,16 +10,15 @@
 
 #include <QPageLayout>
 
-#include <functional>
 #include <memory>
 
 class QPainter;
 class QPrinter;
 class QWidget;
 
-// Runs a print dialog on the printer; false when the user cancelled. Tests put in one
-// that sets the printer up (a PDF file, a page range, copies) and answers at once.
-using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+// Runs the print dialog ("dlgPrint", a QPrintDialog: page range, copies, print to file)
+// on the printer through RunDialog; false when the user cancelled. A test answers it with
+// DialogAnswers, setting up the dialog's printer (a PDF file, a page range) as a user would.
 bool RunPrintDialog(QPrinter& printer, QWidget* parent);
 
 // True when no page of the report holds anything to print.
@@ -39,7 +38,7 @@ public:
     ReportPrintJob& operator=(const ReportPrintJob&) = delete;
 
     // False when nothing is to be printed (cancelled, empty, or failed: told over parent).
-    bool begin(QWidget* parent, const PrintDialogRunner& runDialog);
+    bool begin(QWidget* parent);
     bool printNext();
     bool end();
     int sheetsPrinted() const { return m_printed; }
@@ -61,5 +60,4 @@ private:
 // Prints a prepared report after the print dialog, all at once: the dialog's page range and copies,
 // each page on paper of its own size unless a page layout was chosen (the page is then
 // scaled to fit it). False when nothing was printed (cancelled, empty, or failed: told).
-bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const PrintDialogRunner& runDialog,
-                         const QPageLayout& layout = {});
+bool PrintPreparedReport(QWidget* parent, const PreparedReport& report, const QPageLayout& layout = {});

@@ -208,7 +208,7 @@ ReportPrintProgress* ReportSession::print(DatabaseWindow& view, QWidget* owner)
     if (!preparation)
         return nullptr;
     // Prepared beside the window, which goes on answering; then the print dialog.
-    auto* printing = new ReportPrintProgress(std::move(preparation), runPrintDialog, owner);
+    auto* printing = new ReportPrintProgress(std::move(preparation), owner);
     stopWithView(view, printing);
     printing->show();
     return printing;
@@ -249,10 +249,7 @@ void ReportSession::design(DatabaseWindow& view, QWidget* parent)
         preview->setWindowModality(Qt::ApplicationModal);
         preview->show();
     });
-    if (runDesigner)
-        runDesigner(designer);
-    else
-        designer.exec();
+    RunDialog(designer);
     m_report = designer.report();
     m_loadedFrom = designer.fileName();
     m_modified = designer.isModified();

@@ -18,7 +18,6 @@
 // window given, and leave the view as it was.
 
 #include "app/ChildHost.h"
-#include "app/reports/ReportPrinting.h"
 #include "reports/model/ReportModel.h"
 
 #include <QObject>
@@ -31,7 +30,6 @@ class DatabaseWindow;
 class QWidget;
 class ReportPreparationThread;
 class ReportPrintProgress;
-class TReportDesignerForm;
 class TReportPreviewForm;
 
 class ReportSession : public QObject
@@ -63,9 +61,8 @@ public:
     // The designer on the report in memory, modal; what it leaves is the report in memory.
     void design(DatabaseWindow& view, QWidget* parent);
 
-    // The dialogs and windows a run shows; tests answer them through these.
-    PrintDialogRunner runPrintDialog = RunPrintDialog;
-    std::function<void(TReportDesignerForm& designer)> runDesigner;
+    // The dialogs a run shows (the print dialog, the designer) run through RunDialog,
+    // which tests answer with DialogAnswers.
     ChildHost::HelpOpener helpOpener;
 
 Q_SIGNALS:

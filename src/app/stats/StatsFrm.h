@@ -14,7 +14,6 @@
 // would replace the database, a file that cannot be written) are told in a message box.
 
 #include "app/Template.h"
-#include "app/reports/ReportPrinting.h"
 #include "app/widgets/FileDialogRunner.h"
 #include "stats/ArchiveStats.h"
 
@@ -60,12 +59,9 @@ public:
     // after telling why. The PNG has twice the chart's pixels; the SVG its size.
     bool saveChart(const QString& fileName);  // by the extension: .svg, else PNG
     bool saveTable(const QString& fileName);
-    // Prints the chart and the table after the print dialog; false when cancelled.
+    // Prints the chart and the table after the print dialog (RunPrintDialog); false when
+    // cancelled.
     bool print();
-
-    // The print dialog; tests answer it through this. (The save dialogs run through
-    // RunFileDialog, which tests answer with DialogAnswers.)
-    PrintDialogRunner runPrintDialog = RunPrintDialog;
 
     // How long after a change of the file the window reads it again.
     static constexpr int kRereadDelayMs = 300;

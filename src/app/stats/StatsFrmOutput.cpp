@@ -5,6 +5,7 @@
 
 #include "app/stats/StatsFrm.h"
 
+#include "app/reports/ReportPrinting.h"
 #include "app/stats/StatsChartView.h"
 #include "app/stats/StatsTableModel.h"
 #include "app/widgets/FileDialogRunner.h"
@@ -152,7 +153,7 @@ bool StatsFrm::print()
         return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(StatisticTitle(m_statistic));
-    if (!runPrintDialog(printer, this))
+    if (!RunPrintDialog(printer, this))
         return false;
     if (!printer.outputFileName().isEmpty() && !mayWrite(printer.outputFileName()))
         return false;

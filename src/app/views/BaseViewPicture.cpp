@@ -60,14 +60,14 @@ private:
     std::function<bool()> m_writable;
 };
 
-QString askPictureDirectory(QWidget* parent, const FileDialogRunner& run)
+QString askPictureDirectory(QWidget* parent)
 {
     QFileDialog dialog(parent, TBaseView::tr("Please select the directory containing the pictures to add"));
     dialog.setObjectName(QStringLiteral("dlgSelectDirectory"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    return run(dialog).Files.value(0);
+    return RunFileDialog(dialog).Files.value(0);
 }
 
 }  // namespace
@@ -100,14 +100,14 @@ bool TBaseView::currentRollHasFrames() const
 
 void TBaseView::ChoosePictureFile()
 {
-    m_picturePanel->chooseFile(RunFileDialog);
+    m_picturePanel->chooseFile();
 }
 
 void TBaseView::AddPicturesInABatch()
 {
     if (m_readOnly || !m_database || m_database->frames().rowCount() < 2)
         return;
-    const QString directory = askPictureDirectory(this, RunFileDialog);
+    const QString directory = askPictureDirectory(this);
     if (directory.isEmpty())
         return;
     DbTable& frames = m_database->frames();

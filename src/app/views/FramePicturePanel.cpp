@@ -50,7 +50,7 @@ bool isDatabaseFile(const QString& fileName)
 
 // The picture open dialog, with a preview of the file under the cursor beside its list.
 // Qt's own dialog, since only it can show one.
-QString askPictureFile(QWidget* parent, const QString& current, const FileDialogRunner& run)
+QString askPictureFile(QWidget* parent, const QString& current)
 {
     QFileDialog dialog(parent, Texts::tr("Open"));
     dialog.setObjectName(QStringLiteral("dlgOpenPicture"));
@@ -75,7 +75,7 @@ QString askPictureFile(QWidget* parent, const QString& current, const FileDialog
                                                  : QPixmap::fromImage(loaded.Image.scaled(
                                                        preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
-    return run(dialog).Files.value(0);
+    return RunFileDialog(dialog).Files.value(0);
 }
 
 }  // namespace
@@ -215,11 +215,11 @@ bool FramePicturePanel::canLink() const
     return m_link->writable() && m_link->hasFrame();
 }
 
-void FramePicturePanel::chooseFile(const FileDialogRunner& run)
+void FramePicturePanel::chooseFile()
 {
     if (!canLink())
         return;
-    const QString fileName = askPictureFile(m_window, m_link->link(), run);
+    const QString fileName = askPictureFile(m_window, m_link->link());
     if (!fileName.isEmpty())
         attachFile(QDir::toNativeSeparators(fileName));
 }

@@ -113,8 +113,9 @@ public:
 
     // A link can be set now: the file takes edits and a frame is current.
     bool canLink() const;
-    // Asks for a picture file in the picture open dialog, run by `run`, and links it.
-    void chooseFile(const FileDialogRunner& run);
+    // Asks for a picture file in the picture open dialog ("dlgOpenPicture", run through
+    // RunFileDialog) and links it.
+    void chooseFile();
     // Links a file to the current frame; the name it has already is no edit.
     void attachFile(const QString& fileName);
     // Links `path` (a scan just saved, or an empty text to remove the link) and shows it.

@@ -9,14 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 struct FileDialogChoice
 {
     QStringList Files;   // empty: the user cancelled
     QString NameFilter;  // the filter chosen when the dialog closed
 };
-
-using FileDialogRunner = std::function<FileDialogChoice(QFileDialog& dialog)>;
 
 FileDialogChoice RunFileDialog(QFileDialog& dialog);

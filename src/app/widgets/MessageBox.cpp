@@ -175,6 +175,12 @@ std::optional<DialogAnswers::Answer> DialogAnswers::takeNext(QDialog& dialog, bo
     return next;
 }
 
+void DialogAnswers::otherClass(const QDialog& dialog, const char* answered)
+{
+    m_failure(QStringLiteral("The dialog %1 was run where a %2 was answered")
+                  .arg(dialogName(dialog), QLatin1String(answered)));
+}
+
 int DialogAnswers::answer(QDialog& dialog)
 {
     const std::optional<Answer> next = g_answers->takeNext(dialog, false);

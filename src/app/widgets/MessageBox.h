@@ -11,6 +11,7 @@
 // The program's other modal dialogs run through RunDialog (and file dialogs through
 // RunFileDialog, FileDialogRunner.h); a test answers them with DialogAnswers below.
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,6 @@
 #include <functional>
 #include <optional>
 
-class QDialog;
 class QFileDialog;
 class QWidget;
 struct FileDialogChoice;
@@ -75,6 +75,20 @@ public:
     // The next dialog run through RunDialog gets `answer` in place of exec(): it may look
     // at and fill in the dialog, and returns the dialog's result (QDialog::Accepted, ...).
     void setNextAnswer(std::function<int(QDialog& dialog)> answer);
+    // The same for a dialog of the class Dialog (the print dialog, the report designer, a
+    // page setup), which `answer` gets as such, to set up what the dialog hands back (the
+    // printer, the page) as a user would. A dialog of another class run there is cancelled
+    // and reported.
+    template <class Dialog>
+    void setNextAnswerTo(std::function<int(Dialog& dialog)> answer)
+    {
+        setNextAnswer([this, answer = std::move(answer)](QDialog& dialog) {
+            if (auto* wanted = qobject_cast<Dialog*>(&dialog))
+                return answer(*wanted);
+            otherClass(dialog, Dialog::staticMetaObject.className());
+            return int(QDialog::Rejected);
+        });
+    }
     // The next file dialog gets `answer`, which may check the dialog the window built
     // (filters, mode, object name) and says what was chosen.
     void setNextFileAnswer(std::function<FileDialogChoice(QFileDialog& dialog)> answer);
@@ -96,6 +110,7 @@ private:
         std::function<FileDialogChoice(QFileDialog&)> file;
     };
     std::optional<Answer> takeNext(QDialog& dialog, bool fileDialog);
+    void otherClass(const QDialog& dialog, const char* answered);
 
     Failure m_failure;
     std::deque<Answer> m_answers;

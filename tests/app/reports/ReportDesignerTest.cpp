@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -496,11 +497,26 @@ private Q_SLOTS:
     void pageSetupIsOneStep()
     {
         openDesigner();
-        m_designer->runPageSetup = [](PageSetup& page, QWidget*) {
-            page.orientation = PageOrientation::Landscape;
-            page.margins = QMarginsF(5, 5, 5, 5);
-            return true;
+        // The user turns the page and narrows its margins to 5 mm, and leaves by the button.
+        const auto setUp = [](const char* button) {
+            return [button](DesignerPageSetup& dialog) {
+                auto* orientation = dialog.findChild<QComboBox*>(QStringLiteral("cbOrientation"));
+                auto* leave = dialog.findChild<QPushButton*>(QLatin1String(button));
+                const QList<QDoubleSpinBox*> margins = dialog.findChildren<QDoubleSpinBox*>(
+                    QRegularExpression(QStringLiteral("^edtMargin(Left|Top|Right|Bottom)$")));
+                if (orientation == nullptr || leave == nullptr || margins.size() != 4) {
+                    QTest::qFail("the page setup's fields are missing", __FILE__, __LINE__);
+                    return int(QDialog::Rejected);
+                }
+                orientation->setCurrentIndex(orientation->findData(int(PageOrientation::Landscape)));
+                for (QDoubleSpinBox* margin : margins)
+                    margin->setValue(5);
+                leave->click();
+                return dialog.result();
+            };
         };
+        TestDialogAnswers answers;
+        answers.setNextAnswerTo<DesignerPageSetup>(setUp("btnOK"));
         const int width = page()->bandRect(0).width();
         m_designer->action(QStringLiteral("actPageSetup"))->trigger();
         QCOMPARE(m_designer->report().page.orientation, PageOrientation::Landscape);
@@ -509,9 +525,10 @@ private Q_SLOTS:
         QVERIFY(page()->bandRect(0).width() > width);
         m_designer->action(QStringLiteral("actUndo"))->trigger();
         QCOMPARE(SerializeReport(m_designer->report()), m_saved);
-        m_designer->runPageSetup = [](PageSetup&, QWidget*) { return false; };
+        answers.setNextAnswerTo<DesignerPageSetup>(setUp("btnCancel"));
         m_designer->action(QStringLiteral("actPageSetup"))->trigger();
         QVERIFY(!m_designer->isModified());
+        QCOMPARE(answers.pending(), 0);
     }
 
     // A page that could not be printed is named in the dialog and cannot be accepted.

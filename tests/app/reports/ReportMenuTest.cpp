@@ -386,15 +386,10 @@ private Q_SLOTS:
         newForm();
         QVERIFY(open(QStringLiteral("one.rkdb"), 1));
         const QString pdf = m_store->path(QStringLiteral("printed.pdf"));
-        int dialogs = 0;
-        m_form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
-            ++dialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        };
+        TestDialogAnswers answers;
+        answers.setNextPrintToPdf(pdf);
         m_form->RunReport(TMainForm::ReportRun::Print);
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(answers.pending(), 0);
         QTRY_VERIFY(m_form->findChildren<ReportPrintProgress*>().isEmpty());
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(m_form->reportPreviews().isEmpty());
@@ -411,8 +406,8 @@ private Q_SLOTS:
         TBaseView* view = openWithEndlessReport();
         QVERIFY(view);
         CaughtMessages messages;
-        int dialogs = 0;
-        m_form->runPrintDialog = [&](QPrinter&, QWidget*) { return ++dialogs > 0; };
+        // No print dialog is answered: one that ran would fail the test.
+        TestDialogAnswers answers;
         m_form->RunReport(TMainForm::ReportRun::Print);
         const QList<ReportPrintProgress*> prints = m_form->findChildren<ReportPrintProgress*>();
         QCOMPARE(prints.count(), 1);
@@ -432,7 +427,6 @@ private Q_SLOTS:
 
         stopPreparing(printing, how);
         QTRY_VERIFY(printing.isNull());
-        QCOMPARE(dialogs, 0);
         QCOMPARE(messages.texts, QStringList());
         select(view, "lvRolls", 2);
         QCOMPARE(current(view).first, 3);
@@ -458,20 +452,18 @@ private Q_SLOTS:
         QVERIFY(view != nullptr);
         select(view, "lvRolls", 1);
         const QString designed = QDir(m_other).filePath(QStringLiteral("Designed.frf"));
-        int designs = 0;
-        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
-            ++designs;
+        TestDialogAnswers answers;
+        rktest::answerDesigner(answers, [&](TReportDesignerForm& designer) {
             // The view is held for the run, under the name reports reach it by.
             QCOMPARE(view->objectName(), QStringLiteral("DB"));
             QCOMPARE(designer.fileName(), rolls);
             QCOMPARE(designer.report().bands.count(), withReport ? 3 : 0);
             designer.addBand(BandKind::ReportTitle);
-            DialogAnswers answers;
-            answers.setNextFileNames({designed});
             QVERIFY(designer.saveAs());
-        };
+        });
+        answers.setNextFileNames({designed});
         m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
-        QCOMPARE(designs, 1);
+        QCOMPARE(answers.pending(), 0);
         QCOMPARE(captions(), entries);
         QCOMPARE(m_form->reportFileName(), rolls);
         QVERIFY(m_store->settings().readLastActiveReport().isEmpty());
@@ -499,13 +491,14 @@ private Q_SLOTS:
         newForm();
         QVERIFY(open(QStringLiteral("rolls.rkdb"), 1));
         const QString saved = QDir(m_other).filePath(QStringLiteral("Saved.frf"));
-        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
+        TestDialogAnswers answers;
+        rktest::answerDesigner(answers, [&](TReportDesignerForm& designer) {
             QCOMPARE(designer.report().title, QStringLiteral("Roll sheet"));
-            DialogAnswers answers;
-            answers.setNextFileNames({saved});
             QVERIFY(designer.saveAs());
-        };
+        });
+        answers.setNextFileNames({saved});
         m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
+        QCOMPARE(answers.pending(), 0);
         QCOMPARE(LoadReport(saved).title, QStringLiteral("Roll sheet"));
         m_form->RunReport(TMainForm::ReportRun::Preview);
         TReportPreviewForm* preview = preparedPreview();
@@ -519,12 +512,14 @@ private Q_SLOTS:
         const QString rolls = report(m_folder, QStringLiteral("Rolls"));
         newForm();
         QVERIFY(open(QStringLiteral("one.rkdb"), 1));
-        m_form->runReportDesigner = [](TReportDesignerForm& designer) {
+        TestDialogAnswers answers;
+        rktest::answerDesigner(answers, [](TReportDesignerForm& designer) {
             Report changed = designer.report();
             changed.bands[0].objects[0].text = QStringLiteral("Designed report");
             designer.document().change(changed, QStringLiteral("text"));
-        };
+        });
         m_form->action(QStringLiteral("mmiDesignReport"))->trigger();
+        QCOMPARE(answers.pending(), 0);
         QVERIFY(m_form->reportInMemoryModified());
         QCOMPARE(captions(), QStringList{"1 Rolls *"});
         m_form->RunReport(TMainForm::ReportRun::Preview);
@@ -541,18 +536,17 @@ private Q_SLOTS:
         report(m_folder, QStringLiteral("Rolls"));
         newForm();
         QVERIFY(open(QStringLiteral("one.rkdb"), 1));
-        int designs = 0;
+        TestDialogAnswers answers;
         QStringList designedTexts;
-        m_form->runReportDesigner = [&](TReportDesignerForm& designer) {
-            ++designs;
+        rktest::answerDesigner(answers, [&](TReportDesignerForm& designer) {
             designedTexts = rktest::designedAndPreviewed(designer, QStringLiteral("Designed report"));
-        };
+        });
         m_form->RunReport(TMainForm::ReportRun::Preview);
         QCOMPARE(m_form->reportPreviews().count(), 1);
         QAction* design = m_form->reportPreviews().constFirst()->action(QStringLiteral("tbDesign"));
         QVERIFY(design != nullptr && design->isVisible());
         design->trigger();
-        QTRY_COMPARE(designs, 1);
+        QTRY_COMPARE(answers.pending(), 0);
         QVERIFY(designedTexts.contains(QStringLiteral("Designed report")));
         QTRY_COMPARE(m_form->reportPreviews().count(), 1);
         TReportPreviewForm* again = preparedPreview();
@@ -614,11 +608,10 @@ private Q_SLOTS:
             m_form->SetActiveChild(m_form->childWindows().windows().last());
             QVERIFY(!m_form->action(QStringLiteral("mmiPrintPreview"))->isEnabled());
         }
-        int dialogs = 0;
-        m_form->runPrintDialog = [&](QPrinter&, QWidget*) { return ++dialogs > 0; };
+        // No print dialog is answered: one that ran would fail the test.
+        TestDialogAnswers answers;
         m_form->RunReport(TMainForm::ReportRun::Print);
         m_form->RunReport(TMainForm::ReportRun::Preview);
-        QCOMPARE(dialogs, 0);
         QVERIFY(m_form->reportPreviews().isEmpty());
     }
 };

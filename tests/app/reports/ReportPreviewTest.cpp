@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -327,10 +328,11 @@ private Q_SLOTS:
             QCOMPARE(rktest::readFile(victim), before);
         }
         // Nor does the print dialog's "Print to file".
-        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+        TestDialogAnswers answers;
+        answers.setNextPrint([&](QPrinter& printer) {
             printer.setOutputFileName(archive);
             return true;
-        };
+        });
         CaughtMessages messages;
         form->PrintClick();
         QCOMPARE(messages.texts.count(), 1);
@@ -341,17 +343,20 @@ private Q_SLOTS:
     {
         TReportPreviewForm* form = preview(sampleReport(3));
         const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
-        int dialogs = 0;
-        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
-            ++dialogs;
+        TestDialogAnswers answers;
+        std::pair<int, int> offered;
+        answers.setNextPrint([&](QPrinter& printer) {
+            offered = {printer.fromPage(), printer.toPage()};
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(2, 3);
             return true;
-        };
+        });
         QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(dialogs, 1);
+        QCOMPARE(answers.pending(), 0);
+        // The dialog offered every page of the report.
+        QCOMPARE(offered, std::make_pair(1, 3));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Pages 2 and 3 of three.
@@ -361,38 +366,39 @@ private Q_SLOTS:
         PreparedReport empty;
         empty.pages << PreparedPage();
         TReportPreviewForm* blank = preview(empty);
-        blank->runPrintDialog = form->runPrintDialog;
         QVERIFY(!blank->action(QStringLiteral("tbPrint"))->isEnabled());
+        // No dialog runs: none is answered.
         blank->PrintClick();
-        QCOMPARE(dialogs, 1);
     }
 
     // The paper chosen in Page setup is the one printed on, and a cancelled setup keeps it.
     void pageSetupChoosesThePaperPrintedOn()
     {
         TReportPreviewForm* form = preview(sampleReport(2));
-        int setups = 0;
-        bool accept = true;
+        TestDialogAnswers answers;
         QPageLayout offered;
-        form->runPageSetupDialog = [&](QPageLayout& layout, QWidget*) {
-            ++setups;
-            if (setups == 1)
-                offered = layout;
-            layout = QPageLayout(QPageSize(accept ? QPageSize::A5 : QPageSize::Letter), QPageLayout::Landscape,
-                                 QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-            return accept;
+        const auto setUp = [&](QPageSize::PageSizeId paper, int result) {
+            return [&offered, paper, result](QPageSetupDialog& dialog) {
+                if (!offered.isValid())
+                    offered = dialog.printer()->pageLayout();
+                // As the user leaves the dialog: the paper, landscape, 5 mm margins.
+                dialog.printer()->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape,
+                                                            QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+                return result;
+            };
         };
+        answers.setNextAnswerTo<QPageSetupDialog>(setUp(QPageSize::A5, QDialog::Accepted));
+        answers.setNextAnswerTo<QPageSetupDialog>(setUp(QPageSize::Letter, QDialog::Rejected));
         QPageLayout printedOn;
-        form->runPrintDialog = [&](QPrinter& printer, QWidget*) {
+        answers.setNextPrint([&](QPrinter& printer) {
             printedOn = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(m_dir.filePath(QStringLiteral("setup.pdf")));
             return true;
-        };
+        });
         form->action(QStringLiteral("tbPageSetup"))->trigger();
-        accept = false;
         form->action(QStringLiteral("tbPageSetup"))->trigger();
-        QCOMPARE(setups, 2);
+        QCOMPARE(answers.pending(), 1);
         // What the dialog started with was the report's own page.
         QCOMPARE(offered.pageSize().size(QPageSize::Millimeter), form->report().pages.constFirst().size);
         form->PrintClick();

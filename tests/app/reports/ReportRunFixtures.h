@@ -8,11 +8,14 @@
 #include "app/reports/DesignerDocument.h"
 #include "app/reports/ReportDesignerFrm.h"
 #include "app/reports/ReportPreviewFrm.h"
+#include "app/widgets/MessageBox.h"
 #include "reports/model/PreparedReport.h"
 
 #include <QAction>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 namespace rktest {
 
@@ -45,6 +48,16 @@ inline QStringList pageTexts(const PreparedReport& report)
         for (const PreparedObject& object : page.objects)
             texts << object.lines.join(QLatin1Char(' '));
     return texts;
+}
+
+// The designer's next run (modal, through RunDialog) is answered by `work`, which does in
+// it what the user would, a test's checks included; then the designer closes.
+inline void answerDesigner(DialogAnswers& answers, std::function<void(TReportDesignerForm& designer)> work)
+{
+    answers.setNextAnswerTo<TReportDesignerForm>([work = std::move(work)](TReportDesignerForm& designer) {
+        work(designer);
+        return int(QDialog::Accepted);
+    });
 }
 
 // Sets the first text of the report being designed, runs the designer's preview and

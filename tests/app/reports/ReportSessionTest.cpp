@@ -173,18 +173,13 @@ private Q_SLOTS:
         ReportSession session;
         QVERIFY(session.load(m_report, m_host.get()));
         const QString pdf = m_store->path(QStringLiteral("printed.pdf"));
-        int dialogs = 0;
-        session.runPrintDialog = [&](QPrinter& printer, QWidget*) {
-            ++dialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        };
+        TestDialogAnswers answers;
+        answers.setNextPrintToPdf(pdf);
         QPointer<ReportPrintProgress> printing = session.print(*m_view, m_host.get());
         QVERIFY(printing != nullptr);
-        QCOMPARE(dialogs, 0);
+        QCOMPARE(answers.pending(), 1);
         QSignalSpy finished(printing.data(), &ReportPrintProgress::finished);
-        QTRY_COMPARE(dialogs, 1);
+        QTRY_COMPARE(answers.pending(), 0);
         QTRY_VERIFY(printing.isNull());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.constFirst().constFirst().toBool(), true);
@@ -203,7 +198,8 @@ private Q_SLOTS:
         ReportSession session;
         QVERIFY(session.load(m_report, m_host.get()));
         QPointer<ReportPrintProgress> printing;
-        session.runPrintDialog = [&](QPrinter& printer, QWidget*) {
+        TestDialogAnswers answers;
+        answers.setNextPrint([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(m_store->path(QStringLiteral("dropped.pdf")));
             // Comes before the first pages are drawn.
@@ -212,7 +208,7 @@ private Q_SLOTS:
                 QTest::mouseClick(printing->findChild<QPushButton*>(QStringLiteral("btnCancelPrepare")), Qt::LeftButton);
             });
             return true;
-        };
+        });
         CaughtMessages messages;
         printing = session.print(*m_view, m_host.get());
         QVERIFY(printing != nullptr);
@@ -230,17 +226,16 @@ private Q_SLOTS:
     {
         ReportSession session;
         QVERIFY(session.load(m_report, m_host.get()));
-        int designs = 0;
-        session.runDesigner = [&](TReportDesignerForm& designer) {
-            ++designs;
+        TestDialogAnswers answers;
+        rktest::answerDesigner(answers, [&](TReportDesignerForm& designer) {
             QCOMPARE(m_view->objectName(), QStringLiteral("DB"));
             QCOMPARE(m_view->suspended, 1);
             QVERIFY(rktest::designedAndPreviewed(designer, QStringLiteral("Designed report"))
                         .contains(QStringLiteral("Designed report")));
             QCOMPARE(m_view->suspended, 1);
-        };
+        });
         session.design(*m_view, m_host.get());
-        QCOMPARE(designs, 1);
+        QCOMPARE(answers.pending(), 0);
         QVERIFY(session.isModified());
         QCOMPARE(session.report().bands[0].objects[0].text, QStringLiteral("Designed report"));
         QCOMPARE(session.loadedFrom(), m_report);

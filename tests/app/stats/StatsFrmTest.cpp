@@ -364,21 +364,17 @@ private Q_SLOTS:
     void printsThroughThePrintDialog()
     {
         const QString pdf = m_store->path(QStringLiteral("printed.pdf"));
-        int asked = 0;
-        m_window->runPrintDialog = [&](QPrinter& printer, QWidget*) {
-            ++asked;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        };
+        TestDialogAnswers answers;
+        answers.setNextPrintToPdf(pdf);
         child<QPushButton>(m_window, "btnPrint")->click();
-        QCOMPARE(asked, 1);
+        QCOMPARE(answers.pending(), 0);
         QFile printed(pdf);
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
         // A cancelled dialog prints nothing.
-        m_window->runPrintDialog = [](QPrinter&, QWidget*) { return false; };
+        answers.setNextPrint([](QPrinter&) { return false; });
         QVERIFY(!m_window->print());
+        QCOMPARE(answers.pending(), 0);
     }
 
     void windowGoesWithItsView()

@@ -304,16 +304,20 @@ void FramePicturePanelTest::chosenFileIsLinked()
             return file.isEmpty() ? FileDialogChoice{} : FileDialogChoice{{file}, dialog.nameFilters().constFirst()};
         };
     };
-    m_panel->chooseFile(answer(QString()));  // cancelled
+    TestDialogAnswers answers;
+    answers.setNextFileAnswer(answer(QString()));  // cancelled
+    m_panel->chooseFile();
     QCOMPARE(m_frame.written, QStringList());
-    m_panel->chooseFile(answer(path));
+    answers.setNextFileAnswer(answer(path));
+    m_panel->chooseFile();
     QCOMPARE(m_frame.written, QStringList{QDir::toNativeSeparators(path)});
     QVERIFY(!image()->isHidden());
     QCOMPARE(asked, (QStringList{QStringLiteral("dlgOpenPicture"), QStringLiteral("dlgOpenPicture")}));
-    // Nothing to link to: no dialog.
+    // Nothing to link to: no dialog (one that ran would fail the test).
     m_frame.hasFrame = false;
-    m_panel->chooseFile(answer(path));
+    m_panel->chooseFile();
     QCOMPARE(asked.size(), 2);
+    QCOMPARE(answers.pending(), 0);
 }
 
 void FramePicturePanelTest::droppedFiles_data()

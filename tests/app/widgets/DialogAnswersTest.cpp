@@ -28,6 +28,11 @@ private Q_SLOTS:
             return int(QDialog::Accepted);
         });
         answers.setNextFileNames({});
+        // An answer to a class gets the dialog as such.
+        answers.setNextAnswerTo<QFileDialog>([](QFileDialog& dialog) {
+            dialog.setDefaultSuffix(QStringLiteral("sdf"));
+            return int(QDialog::Accepted);
+        });
 
         QFileDialog file;
         file.setObjectName(QStringLiteral("dlgOpen"));
@@ -40,6 +45,8 @@ private Q_SLOTS:
         QCOMPARE(RunDialog(edit), int(QDialog::Accepted));
         QCOMPARE(edit.windowTitle(), QStringLiteral("answered"));
         QVERIFY(RunFileDialog(file).Files.isEmpty());
+        QCOMPARE(RunDialog(file), int(QDialog::Accepted));
+        QCOMPARE(file.defaultSuffix(), QStringLiteral("sdf"));
         QCOMPARE(answers.pending(), 0);
         QVERIFY(!file.isVisible() && !edit.isVisible());
         QCOMPARE(problems, QStringList());
@@ -47,7 +54,7 @@ private Q_SLOTS:
 
     void whatIsNotAnsweredFails_data()
     {
-        QTest::addColumn<int>("answered");  // 0: nothing, 1: a dialog, 2: a file dialog
+        QTest::addColumn<int>("answered");  // 0: nothing, 1: a dialog, 2: a file dialog, 3: a QFileDialog run as a dialog
         QTest::addColumn<int>("asked");     // the same
         QTest::addColumn<QString>("problem");
         QTest::newRow("answer left over") << 1 << 0 << "1 dialog answer(s) set but no dialog asked for them";
@@ -58,6 +65,8 @@ private Q_SLOTS:
             << 1 << 2 << "The dialog \"Open\" (dlgOpen) was run where another dialog was answered";
         QTest::newRow("dialog where a file dialog was answered")
             << 2 << 1 << "The dialog \"Edit\" (dlgEdit) was run where a file dialog was answered";
+        QTest::newRow("dialog of another class")
+            << 3 << 1 << "The dialog \"Edit\" (dlgEdit) was run where a QFileDialog was answered";
     }
     void whatIsNotAnsweredFails()
     {
@@ -77,6 +86,11 @@ private Q_SLOTS:
                 answers.setNextFileAnswer([&](QFileDialog&) {
                     answerRan = true;
                     return FileDialogChoice{{QStringLiteral("/tmp/a")}, {}};
+                });
+            if (answered == 3)
+                answers.setNextAnswerTo<QFileDialog>([&](QFileDialog&) {
+                    answerRan = true;
+                    return int(QDialog::Accepted);
                 });
             QDialog edit;
             edit.setObjectName(QStringLiteral("dlgEdit"));
