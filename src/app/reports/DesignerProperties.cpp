@@ -82,18 +82,20 @@ DesignerProperties::DesignerProperties(DesignerDocument& document, QWidget* pare
     layout->addWidget(host);
     layout->addStretch(1);
 
-    editExpression = [this](QString& text, ExpressionKind kind, const QString& owner) {
-        ExpressionEditor editor(text, kind, owner, m_document.report(), this);
-        if (queryFields)
-            editor.setQueryFields(queryFields);
-        if (editor.exec() != QDialog::Accepted)
-            return false;
-        text = editor.text();
-        return true;
-    };
     connect(&m_document, &DesignerDocument::selectionChanged, this, &DesignerProperties::rebuild);
     connect(&m_document, &DesignerDocument::reportChanged, this, &DesignerProperties::refresh);
     rebuild();
+}
+
+bool DesignerProperties::editExpression(QString& text, ExpressionKind kind, const QString& owner)
+{
+    ExpressionEditor editor(text, kind, owner, m_document.report(), this);
+    if (queryFields)
+        editor.setQueryFields(queryFields);
+    if (RunDialog(editor) != QDialog::Accepted)
+        return false;
+    text = editor.text();
+    return true;
 }
 
 QWidget* DesignerProperties::editor(const QString& objectName) const
@@ -220,7 +222,7 @@ void DesignerProperties::addLine(const char* objectName, const QString& caption,
         row->addWidget(more);
         connect(more, &QToolButton::clicked, this, [this, edit, access, caption, expression, owner] {
             QString text = edit->text();
-            if (editExpression && editExpression(text, *expression, owner))
+            if (editExpression(text, *expression, owner))
                 commit(access, text, caption);
         });
         // Checked as typed: a fault turns the text red and tells itself in the tool tip.

@@ -34,9 +34,9 @@ class DesignerProperties : public QWidget
 public:
     explicit DesignerProperties(DesignerDocument& document, QWidget* parent = nullptr);
 
-    // Opens the expression editor on a text; false when it is cancelled. Tests answer
-    // it through this.
-    std::function<bool(QString& text, ExpressionKind kind, const QString& owner)> editExpression;
+    // Opens the expression editor (ExpressionEditor, run through RunDialog, which tests
+    // answer with DialogAnswers) on a text; false when it is cancelled.
+    bool editExpression(QString& text, ExpressionKind kind, const QString& owner);
 
     // The fields of a report's query, for the expression editor's data tree.
     std::function<QStringList(const ReportQuery& query)> queryFields;

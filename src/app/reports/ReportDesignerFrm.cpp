@@ -457,7 +457,7 @@ void TReportDesignerForm::preview()
 void TReportDesignerForm::editSelectedText()
 {
     const QList<const ReportObject*> objects = m_document.selectedObjects();
-    if (objects.size() != 1 || !m_properties->editExpression)
+    if (objects.size() != 1)
         return;
     const ReportObject& object = *objects[0];
     const bool picture = object.kind == ObjectKind::Picture;

@@ -614,17 +614,21 @@ private Q_SLOTS:
     {
         openDesigner();
         QString edited;
-        m_designer->properties()->editExpression = [&](QString& text, ExpressionKind kind, const QString& owner) {
-            edited = owner + QLatin1Char('|') + text;
-            text = QStringLiteral("Roll [PAGE#]");
-            return kind == ExpressionKind::Template;
-        };
+        TestDialogAnswers answers;
+        answers.setNextAnswerTo<ExpressionEditor>([&](ExpressionEditor& editor) {
+            edited = editor.windowTitle() + QLatin1Char('|') + editor.text();
+            editor.setText(QStringLiteral("Roll [PAGE#]"));
+            if (auto* ok = editor.findChild<QPushButton*>(QStringLiteral("btnOK")))
+                ok->click();
+            return editor.result();
+        });
         const QPoint on = at(1, {50, 3});
         mouse(page(), QEvent::MouseButtonPress, on, Qt::LeftButton);
         mouse(page(), QEvent::MouseButtonRelease, on, Qt::NoButton);
         mouse(page(), QEvent::MouseButtonDblClick, on, Qt::LeftButton);
         mouse(page(), QEvent::MouseButtonRelease, on, Qt::NoButton);
-        QCOMPARE(edited, QStringLiteral("Roll|Roll [frDBRolls.\"RollNumber\"] [DB.Rolls.\"Photographer\"]"));
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(edited, QStringLiteral("Text of Roll|Roll [frDBRolls.\"RollNumber\"] [DB.Rolls.\"Photographer\"]"));
         QCOMPARE(object(QStringLiteral("Roll"))->text, QStringLiteral("Roll [PAGE#]"));
         QCOMPARE(m_designer->document().undoStack()->count(), 1);
     }
