@@ -38,9 +38,9 @@ void TMainForm::NewDatabase()
     dialog.setDefaultSuffix(QStringLiteral("rkdb"));
     // We ask before replacing a file ourselves, in our own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    CreateDatabase(dialog.selectedFiles().constFirst());
+    const FileDialogChoice choice = RunFileDialog(dialog);
+    if (!choice.Files.isEmpty())
+        CreateDatabase(choice.Files.constFirst());
 }
 
 void TMainForm::OpenFile()
@@ -53,9 +53,9 @@ void TMainForm::OpenFile()
     dialog.setDefaultSuffix(QStringLiteral("rkdb"));
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    OpenDatabaseFile(dialog.selectedFiles().constFirst());
+    const FileDialogChoice choice = RunFileDialog(dialog);
+    if (!choice.Files.isEmpty())
+        OpenDatabaseFile(choice.Files.constFirst());
 }
 
 void TMainForm::CloseChild()
@@ -106,7 +106,7 @@ void TMainForm::ShowStatistics()
 void TMainForm::About()
 {
     TAboutForm about(this);
-    about.exec();
+    RunDialog(about);
 }
 
 void TMainForm::mmiWindowClick()

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void openingAnOpenFileBringsItsViewForward();
     void missingAndBrokenFilesAreReported();
     void newDatabaseAsksBeforeReplacing();
+    void newAndOpenAskForTheFile_data();
+    void newAndOpenAskForTheFile();
     void oneFileOneView_data();
     void oneFileOneView();
     void relativeNamesOfEarlierVersionsAreNotGuessed();
@@ -434,6 +437,50 @@ void MainFrmTest::newDatabaseAsksBeforeReplacing()
     QVERIFY(!form().CreateDatabase(m_store->path(QStringLiteral("no/such/folder/x.rkdb"))));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY2(messages.texts.at(0).startsWith(QStringLiteral("Couldn't create \"")), qPrintable(messages.texts.at(0)));
+}
+
+// New and Open ask for the file in their own dialogs; the file chosen is created or
+// opened in a view, and a cancelled dialog does nothing.
+void MainFrmTest::newAndOpenAskForTheFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("acceptMode");
+    QTest::addColumn<QString>("file");  // in the test's folder; empty: cancelled
+    QTest::newRow("new") << "mmiNew" << "SaveDialog" << int(QFileDialog::AcceptSave) << "new.rkdb";
+    QTest::newRow("new, cancelled") << "mmiNew" << "SaveDialog" << int(QFileDialog::AcceptSave) << "";
+    QTest::newRow("open") << "mmiOpen" << "OpenDialog" << int(QFileDialog::AcceptOpen) << "old.rkdb";
+    QTest::newRow("open, cancelled") << "mmiOpen" << "OpenDialog" << int(QFileDialog::AcceptOpen) << "";
+}
+
+void MainFrmTest::newAndOpenAskForTheFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QFETCH(int, acceptMode);
+    QFETCH(QString, file);
+    m_store->newDatabase(QStringLiteral("old.rkdb"));
+    const QString chosen = file.isEmpty() ? QString() : m_store->path(file);
+    TestDialogAnswers answers;
+    QString asked;
+    int mode = -1;
+    QString filter;
+    answers.setNextFileAnswer([&](QFileDialog& shown) {
+        asked = shown.objectName();
+        mode = shown.acceptMode();
+        filter = shown.nameFilters().value(0);
+        return chosen.isEmpty() ? FileDialogChoice{} : FileDialogChoice{{chosen}, filter};
+    });
+    CaughtMessages messages;
+    form().action(command)->trigger();
+    QCOMPARE(answers.pending(), 0);
+    QCOMPARE(asked, dialog);
+    QCOMPARE(mode, acceptMode);
+    QVERIFY2(filter.contains(QLatin1String("(*.rkdb)")), qPrintable(filter));
+    QCOMPARE(messages.texts, QStringList());
+    QCOMPARE(form().childWindows().count(), chosen.isEmpty() ? 0 : 1);
+    if (!chosen.isEmpty())
+        QCOMPARE(form().recentFiles().value(0), chosen);
 }
 
 namespace {
