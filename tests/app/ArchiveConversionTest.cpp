@@ -156,18 +156,18 @@ private Q_SLOTS:
         }
         QStringList listed;
         QString summaryText;
-        ModalAnswer answer([&](QWidget* window) {
-            auto* summary = qobject_cast<ConvertSummaryFrm*>(window);
-            if (!summary)
-                return;
-            for (int i = 0; i < summary->problemList()->count(); ++i)
-                listed.append(summary->problemList()->item(i)->text());
-            summaryText = summary->findChild<QLabel*>(QStringLiteral("lblSummary"))->text();
-            summary->findChild<QPushButton*>(button)->click();
-        });
         expectSaveDialog();
+        m_dialogs->setNextAnswerTo<ConvertSummaryFrm>([&](ConvertSummaryFrm& summary) {
+            for (int i = 0; i < summary.problemList()->count(); ++i)
+                listed.append(summary.problemList()->item(i)->text());
+            if (auto* label = summary.findChild<QLabel*>(QStringLiteral("lblSummary")))
+                summaryText = label->text();
+            if (auto* chosen = summary.findChild<QPushButton*>(button))
+                chosen->click();
+            return summary.result();
+        });
         form().OpenDatabaseFile(archive);
-        QVERIFY(answer.answered());
+        QCOMPARE(m_dialogs->pending(), 0);
         if (damaged) {
             QCOMPARE(listed.mid(0, 2),
                      (QStringList{QStringLiteral("Frames: 20 rows could not be read"),

@@ -134,7 +134,7 @@ QString ConvertArchive(QWidget* parent, const QString& archive, const ArchiveCon
         if (!check.Problems.isEmpty()) {
             progress.hide();
             ConvertSummaryFrm summary(archive, rows, check, parent);
-            if (summary.exec() != QDialog::Accepted)
+            if (RunDialog(summary) != QDialog::Accepted)
                 return {};
         }
         runWithProgress(progress, [&](const std::atomic<bool>& stop, HandOver<Step>& step) {
