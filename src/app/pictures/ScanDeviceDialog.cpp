@@ -3,6 +3,7 @@
 #include "ui_ScanDeviceDialog.h"
 
 #include "app/widgets/DialogButtons.h"
+#include "app/widgets/MessageBox.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +31,7 @@ bool ChooseScanDevice(QWidget* parent, const QList<ScanDevice>& devices, ScanDev
     ui.lvDevices->setCurrentRow(0);
     SetUpOkCancel(ui.btnsDialog, &dialog);
     QObject::connect(ui.lvDevices, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted || ui.lvDevices->currentRow() < 0)
+    if (RunDialog(dialog) != QDialog::Accepted || ui.lvDevices->currentRow() < 0)
         return false;
     chosen = devices.at(ui.lvDevices->currentRow());
     return true;

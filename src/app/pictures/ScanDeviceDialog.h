@@ -1,7 +1,8 @@
 #pragma once
 
-// The choice of a scanner among those SANE lists: a small modal dialog with the devices
-// by vendor, model and name, the first one selected.
+// The choice of a scanner among those SANE lists: a small modal dialog
+// ("dlgSelectDevice", run through RunDialog) with the devices by vendor, model and name,
+// the first one selected.
 //
 // Threads: the user-interface thread only.
 

@@ -243,18 +243,21 @@ void ScanPicturesTest::selectDeviceListsEveryDevice()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QStringList listed;
-    {
-        ModalAnswer answer([&listed](QWidget* window) {
-            QCOMPARE(window->objectName(), QStringLiteral("dlgSelectDevice"));
-            auto* list = window->findChild<QListWidget*>(QStringLiteral("lvDevices"));
+    QString asked;
+    TestDialogAnswers answers;
+    answers.setNextAnswer([&](QDialog& dialog) {
+        asked = dialog.objectName();
+        if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lvDevices"))) {
             for (int row = 0; row < list->count(); ++row)
                 listed << list->item(row)->text();
             list->setCurrentRow(1);
-            qobject_cast<QDialog*>(window)->accept();
-        });
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnSelectDevice")), Qt::LeftButton);
-        QVERIFY(waitIdle(form));
-    }
+        }
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnSelectDevice")), Qt::LeftButton);
+    QVERIFY(waitIdle(form));
+    QCOMPARE(answers.pending(), 0);
+    QCOMPARE(asked, QStringLiteral("dlgSelectDevice"));
     QCOMPARE(listed, (QStringList{QStringLiteral("Noname frontend-tester (test:0)"),
                                   QStringLiteral("Noname frontend-tester (test:1)")}));
     QCOMPARE(form.device().Name, QStringLiteral("test:1"));
@@ -431,12 +434,13 @@ void ScanPicturesTest::acquireAsksForTheDeviceOnlyAmongSeveral()
     QString asked;
     {
         DialogAnswers answers;
-        answers.setNextFileNames({target});
-        ModalAnswer answer([&asked](QWidget* window) {
-            asked = window->objectName();
-            window->findChild<QListWidget*>(QStringLiteral("lvDevices"))->setCurrentRow(1);
-            qobject_cast<QDialog*>(window)->accept();
+        answers.setNextAnswer([&asked](QDialog& dialog) {
+            asked = dialog.objectName();
+            if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lvDevices")))
+                list->setCurrentRow(1);
+            return int(QDialog::Accepted);
         });
+        answers.setNextFileNames({target});
         m_view->ExecuteCommand(ChildCommand::AddImageWIA);
     }
     QCOMPARE(asked, QStringLiteral("dlgSelectDevice"));
@@ -445,8 +449,8 @@ void ScanPicturesTest::acquireAsksForTheDeviceOnlyAmongSeveral()
     // A cancelled choice saves nothing and asks for no file.
     QFile::remove(target);
     {
-        const DialogAnswers noFileDialog;
-        ModalAnswer answer([](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); });
+        DialogAnswers noFileDialog;
+        noFileDialog.setNextAnswer([](QDialog&) { return int(QDialog::Rejected); });
         m_view->ExecuteCommand(ChildCommand::AddImageWIA);
     }
     QVERIFY(!QFile::exists(target));
