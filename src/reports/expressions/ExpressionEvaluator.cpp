@@ -36,8 +36,7 @@ public:
             for (std::size_t i = 1; i < node.children.size(); ++i) {
                 const QVariant right = evaluate(*node.children[i]);
                 const Node::Link& link = node.links[i - 1];
-                value = located(link.position,
-                                [&] { return Compute(static_cast<ValueOperator>(link.op), value, right); });
+                located(link.position, [&] { ComputeInto(static_cast<ValueOperator>(link.op), value, right); });
             }
             return value;
         }
@@ -68,7 +67,7 @@ public:
 private:
     // A value's own failure (a division by zero) told at the operator.
     template <class F>
-    QVariant located(int position, F compute)
+    auto located(int position, F compute) -> decltype(compute())
     {
         try {
             return compute();

@@ -190,6 +190,8 @@ QString ToText(const QVariant& value, const QLocale& locale)
     switch (typeOf(value)) {
     case QMetaType::UnknownType:
         return {};
+    case QMetaType::QString:
+        return *static_cast<const QString*>(value.constData());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
@@ -212,13 +214,18 @@ QString ToText(const QVariant& value, const QLocale& locale)
     }
 }
 
+QString ToSystemText(const QVariant& value)
+{
+    // Making the system locale is dearer than joining two short texts.
+    if (isText(value))
+        return *static_cast<const QString*>(value.constData());
+    return typeOf(value) == QMetaType::UnknownType ? QString() : ToText(value, QLocale::system());
+}
+
 QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
 {
-    if (op == ValueOperator::Add && (isText(left) || isText(right))) {
-        // Taken once: making the system locale is dearer than joining two short texts.
-        const QLocale locale = QLocale::system();
-        return ToText(left, locale) + ToText(right, locale);
-    }
+    if (op == ValueOperator::Add && (isText(left) || isText(right)))
+        return ToSystemText(left) + ToSystemText(right);
     if (isText(left) && isText(right))
         throw EExpressionError(RKText(rktext::TextsDoNotCompute));
     if (IsDateLike(left) && !IsDateLike(right) && (op == ValueOperator::Add || op == ValueOperator::Subtract))
@@ -265,6 +272,17 @@ QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right)
     }
     }
     return {};
+}
+
+void ComputeInto(ValueOperator op, QVariant& left, const QVariant& right)
+{
+    if (op == ValueOperator::Add && isText(left)) {
+        // The text stands in the value itself: appending parts it from the field it came
+        // from once, with room to spare for the parts that follow.
+        static_cast<QString*>(left.data())->append(ToSystemText(right));
+        return;
+    }
+    left = Compute(op, left, right);
 }
 
 bool Compare(Comparison comparison, const QVariant& left, const QVariant& right)

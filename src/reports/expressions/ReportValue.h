@@ -31,8 +31,14 @@ bool ToBoolean(const QVariant& value);   // true, a number other than 0, a text 
 // to 15 significant digits with the locale's decimal separator, dates in the locale's
 // short format, null as "".
 QString ToText(const QVariant& value, const QLocale& locale);
+// The same in the system's regional settings, which are asked for only when the value
+// needs them: a text shows as it is.
+QString ToSystemText(const QVariant& value);
 
 QVariant Compute(ValueOperator op, const QVariant& left, const QVariant& right);
+// left = Compute(op, left, right), a text joined onto a text growing where it stands: a
+// chain such as "a + ' ' + b + ' ' + c" makes one text rather than a new one at each step.
+void ComputeInto(ValueOperator op, QVariant& left, const QVariant& right);
 bool Compare(Comparison comparison, const QVariant& left, const QVariant& right);
 QVariant Negate(const QVariant& value);
 

@@ -17,7 +17,7 @@ using Arguments = const QVariantList&;
 
 QString text(const QVariant& value)
 {
-    return ToText(value, QLocale::system());
+    return ToSystemText(value);
 }
 
 QVariant whole(qint64 number)
