@@ -124,7 +124,7 @@ void TCustomSettings::SavePresetNewClick()
     dialog.setLabelText(tr("Please name the preset:"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return;
     // Stored under the name exactly as entered; an existing preset of that name is
     // replaced.

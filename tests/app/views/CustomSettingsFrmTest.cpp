@@ -90,20 +90,20 @@ struct NameDialogAnswer
 
     void answerNext(const QString& name, bool accept)
     {
-        m_answer.reset();  // the one before must have been answered
-        m_answer = std::make_unique<ModalAnswer>([this, name, accept](QWidget* window) {
-            auto* dialog = qobject_cast<QInputDialog*>(window);
-            QVERIFY(dialog != nullptr);
-            title = dialog->windowTitle();
-            prompt = dialog->labelText();
-            field = dialog->textValue();
-            dialog->setTextValue(name);
-            accept ? dialog->accept() : dialog->reject();
+        // The one before must have been answered.
+        if (m_answers.pending() != 0)
+            QTest::qFail("the preset name dialog before was not asked", __FILE__, __LINE__);
+        m_answers.setNextAnswerTo<QInputDialog>([this, name, accept](QInputDialog& dialog) {
+            title = dialog.windowTitle();
+            prompt = dialog.labelText();
+            field = dialog.textValue();
+            dialog.setTextValue(name);
+            return int(accept ? QDialog::Accepted : QDialog::Rejected);
         });
     }
 
 private:
-    std::unique_ptr<ModalAnswer> m_answer;
+    TestDialogAnswers m_answers;
 };
 
 }  // namespace
