@@ -6,6 +6,7 @@
 #include "app/MainFrm.h"
 #include "app/ProgramSettingsFrm.h"
 #include "app/SplashFrm.h"
+#include "app/widgets/MessageBox.h"
 #include "settings/Settings.h"
 
 #include <QMenu>
@@ -23,7 +24,7 @@ void TMainForm::ProgramSettings()
     const bool splashShown = SplashForm && SplashForm->isVisible();
     if (splashShown)
         SplashForm->hide();
-    form.exec();
+    RunDialog(form);
     // Back for the rest of its time, unless it was just switched off.
     if (splashShown && SplashForm && m_settings.readShowSplashScreen())
         SplashForm->show();

@@ -1118,15 +1118,15 @@ void MainFrmTest::splashGivesWayToTheProgramSettings()
     m_form = std::make_unique<TMainForm>(m_store->settings(), splash);
     bool splashShownMeanwhile = true;
     {
-        ModalAnswer answer([&](QWidget* window) {
-            QVERIFY(qobject_cast<TProgramSettingsForm*>(window) != nullptr);
+        TestDialogAnswers answers;
+        answers.setNextAnswerTo<TProgramSettingsForm>([&](TProgramSettingsForm&) {
             splashShownMeanwhile = splash && splash->isVisible();
             m_store->settings().writeShowSplashScreen(keepSplash);
-            static_cast<QDialog*>(window)->reject();
+            return int(QDialog::Rejected);
         });
         form().show();
         form().activateWindow();
-        QTRY_VERIFY(answer.answered());
+        QTRY_COMPARE(answers.pending(), 0);
     }
     QVERIFY(!splashShownMeanwhile);
     if (keepSplash)
