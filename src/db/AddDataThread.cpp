@@ -8,7 +8,8 @@
 #include "model/ColumnTexts.h"
 #include "model/Texts.h"
 
-#include <QMetaObject>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,7 @@ QString nothingStored()
     return QLatin1Char('\n') + RKText(rktext::NothingStored);
 }
 
-// A count as one atomic value: done in the high half, total in the low half.
+// A count as one value: done in the high half, total in the low half.
 uint64_t packCount(qsizetype done, qsizetype total)
 {
     return (static_cast<uint64_t>(done) << 32) | static_cast<uint32_t>(total);
@@ -54,12 +55,13 @@ QString AddCountText(int done, int total)
 TAddDataThread::TAddDataThread(int32_t FMinR, int32_t FMinF, const TRKRollSet& rollSet,
                                const DbTable& frameTable, const DbTable& rollTable,
                                AddCommit commit, QObject* parent)
-    : QThread(parent)
+    : QObject(parent)
     , FMinR(FMinR)
     , FMinF(FMinF)
     , m_commit(commit)
     , RollSet(rollSet)
 {
+    connect(&m_shared.notifier(), &HandOverNotifier::arrived, this, &TAddDataThread::TakeHandOver);
     SetRollTable(rollTable);
     SetFrameTable(frameTable);
 }
@@ -101,30 +103,40 @@ void TAddDataThread::configure(DbTable& own, const DbTable& given)
     own.open();
 }
 
+void TAddDataThread::start()
+{
+    if (m_adding)
+        return;
+    m_adding = true;
+    m_thread = std::thread([this] { run(); });
+}
+
+void TAddDataThread::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 void TAddDataThread::cancel()
 {
-    requestInterruption();
+    m_cancelled = true;
 }
 
 // The adder may be waiting for its failure message to be shown on this thread. It is
-// answered here directly, unshown, instead of by running the queued call: the events
-// the adder posted are then freed only once its end is seen below, and nothing shows a
-// message while its owner goes away.
+// answered here directly, unshown, and nothing shows a message while its owner goes
+// away.
 void TAddDataThread::stopAndWait()
 {
-    if (!isRunning())
+    if (!m_thread.joinable())
         return;
     m_stopping = true;
     cancel();
-    m_failureState.fetch_or(kStopRequested);
-    m_failureState.notify_all();
-    wait();
-    m_ended.load(std::memory_order_acquire);
+    m_shared.take([](Shared& shared) { shared.StopRequested = true; });
+    m_thread.join();
 }
 
 void TAddDataThread::run()
 {
-    m_adding = true;
     try {
         // BEGIN IMMEDIATE also takes the write lock before the first row: once the set has
         // begun, no other program can claim one of its roll numbers.
@@ -163,17 +175,17 @@ void TAddDataThread::run()
     m_fingerprint.reset();
     Discard();
     m_connection.close();
-    // Posted by the body itself rather than connected to QThread::finished, which Qt
-    // sends after this point, beyond what m_ended orders.
-    postToOwner("HandleEnd");
-    m_ended.store(true, std::memory_order_release);
+    m_shared.publish([this](Shared& shared) {
+        shared.Ended = true;
+        shared.Result = m_result;
+    });
 }
 
 // True when every row was added; false after a refused row or a stop.
 bool TAddDataThread::Execute()
 {
     const auto stopped = [this] {
-        m_result.Cancelled = isInterruptionRequested();
+        m_result.Cancelled = m_cancelled.load();
         return m_result.Cancelled;
     };
     const auto rollCount = RollSet.Rolls.size();
@@ -393,12 +405,12 @@ void TAddDataThread::Fail(const QString& text, const ERKError& error)
     ShowFailure();
 }
 
-// A count goes to the owner's thread as the latest of its stage. A delivery is posted at
-// most every kProgressInterval, and only when none is on its way: the adder never waits
-// for the owner, and the owner's queue never fills with counts it would skip anyway.
+// A count goes to the owner's thread as the latest of its stage. It is handed over at
+// most every kProgressInterval: the adder never waits for the owner, and the owner is
+// not woken for counts it would skip anyway.
 void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype total)
 {
-    (stage == AddStage::Rolls ? m_rollProgress : m_frameProgress).store(packCount(done, total));
+    (stage == AddStage::Rolls ? m_rollCount : m_frameCount) = packCount(done, total);
     if (m_progressAge.isValid() && !m_progressAge.hasExpired(kProgressInterval.count())) {
         m_progressHeld = true;
         return;
@@ -406,26 +418,14 @@ void TAddDataThread::ReportProgress(AddStage stage, qsizetype done, qsizetype to
     PostProgress();
 }
 
-// Queues a call of one of this object's methods on the owner's thread. By name rather
-// than by member pointer: a member pointer's call object is made here, on the adder's
-// thread, and freed by the owner's thread with nothing the sanitizers can follow in
-// between (Qt's queue is locked on a futex they do not see); by name, Qt makes and frees
-// the whole call itself.
-void TAddDataThread::postToOwner(const char* method)
-{
-    const bool queued = QMetaObject::invokeMethod(this, method, Qt::QueuedConnection);
-    Q_ASSERT(queued);
-    Q_UNUSED(queued);
-}
-
 void TAddDataThread::PostProgress()
 {
     m_progressHeld = false;
     m_progressAge.start();
-    // Sequentially consistent with DeliverProgress: either the delivery on its way reads
-    // the count stored above, or this posts a new one.
-    if (!m_progressPosted.exchange(true))
-        postToOwner("DeliverProgress");
+    m_shared.publish([this](Shared& shared) {
+        shared.RollProgress = m_rollCount;
+        shared.FrameProgress = m_frameCount;
+    });
 }
 
 // The last count of a stage, held back by the interval, goes out before the stage ends.
@@ -435,18 +435,25 @@ void TAddDataThread::FlushProgress()
         PostProgress();
 }
 
+void TAddDataThread::TakeHandOver()
+{
+    DeliverProgress();
+    DeliverFailure();
+    HandleEnd();
+}
+
 void TAddDataThread::DeliverProgress()
 {
-    m_progressPosted.store(false);
     if (m_stopping)
         return;
+    const auto [rolls, frames] = m_shared.read([](const Shared& shared) {
+        return std::pair(shared.RollProgress, shared.FrameProgress);
+    });
     // Each stage's latest count, once: the rolls' last count comes before the frames'.
-    const uint64_t rolls = m_rollProgress.load();
     if (rolls != m_rollDelivered) {
         m_rollDelivered = rolls;
         Q_EMIT progress(AddStage::Rolls, countDone(rolls), countTotal(rolls));
     }
-    const uint64_t frames = m_frameProgress.load();
     if (frames != m_frameDelivered) {
         m_frameDelivered = frames;
         Q_EMIT progress(AddStage::Frames, countDone(frames), countTotal(frames));
@@ -457,30 +464,43 @@ void TAddDataThread::DeliverProgress()
 // until it has been seen, or until the owner stops the adder.
 void TAddDataThread::ShowFailure()
 {
-    m_failureState.fetch_or(kFailurePending);  // publishes m_result to DeliverFailure
-    postToOwner("DeliverFailure");
-    for (unsigned state = m_failureState.load();
-         (state & kFailurePending) && !(state & kStopRequested); state = m_failureState.load())
-        m_failureState.wait(state);
-    m_failureState.fetch_and(~kFailurePending);  // a delivery still on its way shows nothing
+    m_shared.publish([this](Shared& shared) {
+        shared.FailurePending = true;
+        shared.SoFar = m_result;
+    });
+    m_shared.waitUntil([](const Shared& shared) { return !shared.FailurePending || shared.StopRequested; });
+    m_shared.take([](Shared& shared) { shared.FailurePending = false; });  // nothing more is shown
 }
 
 void TAddDataThread::DeliverFailure()
 {
-    if (!(m_failureState.load() & kFailurePending))
+    // A receiver showing the message runs an event loop, which takes later wake-ups
+    // while this one is still shown.
+    if (m_showingFailure)
         return;
     // A copy: a receiver that stops the adder lets it go on meanwhile.
-    const AddResult soFar = m_result;
+    const std::optional<AddResult> soFar = m_shared.read([](const Shared& shared) {
+        return shared.FailurePending ? std::optional(shared.SoFar) : std::nullopt;
+    });
+    if (!soFar)
+        return;
+    m_showingFailure = true;
     if (!m_stopping)
-        Q_EMIT failed(soFar.Failure, soFar);
-    m_failureState.fetch_and(~kFailurePending);
-    m_failureState.notify_all();
+        Q_EMIT failed(soFar->Failure, *soFar);
+    m_showingFailure = false;
+    m_shared.take([](Shared& shared) { shared.FailurePending = false; });
 }
 
+// The end, once the body has handed it over: the join that follows orders all the body
+// did before the owner reads the result.
 void TAddDataThread::HandleEnd()
 {
+    if (m_endDelivered || m_showingFailure)
+        return;
+    if (!m_shared.read([](const Shared& shared) { return shared.Ended; }))
+        return;
+    m_endDelivered = true;
     wait();
-    m_ended.load(std::memory_order_acquire);  // what the body wrote is visible from here
-    const AddResult result = m_result;
+    const AddResult result = m_shared.take([](Shared& shared) { return std::exchange(shared.Result, {}); });
     Q_EMIT finished(result);
 }

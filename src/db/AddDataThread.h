@@ -7,9 +7,14 @@
 //
 // Threads. Create it on the user-interface thread (the owner: the thread whose event
 // loop runs while it works), connect to its signals, then start() it. The constructor
-// opens the thread's own connection to the tables' file, so the adder never shares a
-// connection with the view; after start() only the adder's thread uses it. Every
-// signal is emitted on the owner's thread, so receivers there are called directly:
+// opens the adder's own connection to the tables' file, so the adder never shares a
+// connection with the view; after start() only the adder's thread uses it. The body
+// runs on a std::thread that the owner joins before it reads the end, so everything the
+// body did is ordered before what the owner does next by a join that ThreadSanitizer
+// follows (Qt's own end-of-thread wait is invisible to it). The body hands its counts,
+// its failure and its end over through a HandOver: stored under a mutex, a wake-up
+// without data. Every signal is emitted on the owner's thread, so receivers there are
+// called directly:
 //   progress   often, never waiting: the adder goes on while the receiver runs, and
 //              counts that arrive faster than the owner takes them are merged into the
 //              latest one. The last count of each stage always arrives.
@@ -18,8 +23,8 @@
 //              (the database stays as the message describes it meanwhile). It also
 //              carries the result so far: the rows committed (what the file keeps), the
 //              plain failure and its kind, so a window can say all of it at once.
-//   finished   once, after the thread body has ended, with what the add did. Nothing
-//              is read from the thread afterwards.
+//   finished   once, after the body has ended and been joined, with what the add did.
+//              Nothing is read from the thread afterwards.
 // The owner's event loop must keep running until finished, or call stopAndWait().
 //
 // Stopping. cancel() asks the add to stop after the row being written. stopAndWait()
@@ -45,16 +50,18 @@
 #include "model/ColumnTexts.h"
 #include "model/DataStructures.h"
 #include "model/Errors.h"
+#include "model/HandOver.h"
 
 #include <QElapsedTimer>
 #include <QMetaType>
+#include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class SqlStatement;
@@ -96,7 +103,7 @@ struct AddResult
 
 Q_DECLARE_METATYPE(AddResult)
 
-class TAddDataThread : public QThread
+class TAddDataThread : public QObject
 {
     Q_OBJECT
 
@@ -114,16 +121,27 @@ public:
                    AddCommit commit = AddCommit::AsItGoes, QObject* parent = nullptr);
     // Stops a running add and waits for its end (stopAndWait).
     ~TAddDataThread() override;
+    TAddDataThread(const TAddDataThread&) = delete;
+    TAddDataThread& operator=(const TAddDataThread&) = delete;
 
     // Before the start only: "Can't change dataset while adding records" once adding.
     void SetRollTable(const DbTable& table);
     void SetFrameTable(const DbTable& table);
 
-    bool Adding() const { return m_adding.load(); }
+    // Owner's thread: starts the body once; a second call does nothing.
+    void start();
+    // Owner's thread: true from start() on.
+    bool Adding() const { return m_adding; }
+    // Owner's thread: true from start() until the body has been joined.
+    bool isRunning() const { return m_thread.joinable(); }
+    // Owner's thread: blocks until the body has ended and joins it, without running the
+    // event loop; finished still follows from the event loop.
+    void wait();
 
     // Any thread. The add stops after the row being written, keeping what its commit mode
     // keeps; finished reports Cancelled.
     void cancel();
+    bool isInterruptionRequested() const { return m_cancelled.load(); }
     // Owner's thread (also from a receiver of `failed`). Cancels and returns once the
     // body has ended; a failure hand-over the adder waits on is answered without
     // emitting `failed`. finished still follows from the owner's event loop, unless the
@@ -137,13 +155,11 @@ public:
 Q_SIGNALS:
     void progress(AddStage stage, int done, int total);
     void failed(const QString& message, const AddResult& soFar);
-    // Hides QThread::finished(); connect to this one.
     void finished(const AddResult& result);
 
-protected:
-    void run() override;
-
 private:
+    // The adder's thread.
+    void run();
     bool Execute();
     bool RollIsStored(const TRKRoll& roll);
     bool RollStaysDeleted(const TRKRoll& roll);
@@ -151,44 +167,51 @@ private:
     void AddRoll(const TRKRoll& roll);
     void AddFrame(const TRKFrame& frame);
     void ReportProgress(AddStage stage, qsizetype done, qsizetype total);
-    void postToOwner(const char* method);
     void PostProgress();
     void FlushProgress();
-    Q_INVOKABLE void DeliverProgress();
     // Ends the add with the text (which ends where the error goes) and the error.
     void Fail(const QString& text, const ERKError& error);
     void ShowFailure();
-    Q_INVOKABLE void DeliverFailure();
     void Commit();
     void CommitIfDue();
     void Discard();
-    Q_INVOKABLE void HandleEnd();
     void configure(DbTable& own, const DbTable& given);
+    // Owner's thread: what the adder handed over, in the order it did it.
+    void TakeHandOver();
+    void DeliverProgress();
+    void DeliverFailure();
+    void HandleEnd();
 
     const int32_t FMinR;
     const int32_t FMinF;
     const AddCommit m_commit;
     const TRKRollSet RollSet;
-    std::atomic<bool> m_adding{false};
+    // The one value both threads read without the hand-over's lock: a request, never data.
+    std::atomic<bool> m_cancelled{false};
 
-    // Hand-overs between the two threads, on atomics ThreadSanitizer follows (Qt's own
-    // queue and waits are built on primitives it cannot see). The adder waits on
-    // m_failureState while kFailurePending is set and kStopRequested is not; m_ended is
-    // set as the body's last step, after every event it posted.
-    static constexpr unsigned kFailurePending = 1;
-    static constexpr unsigned kStopRequested = 2;
-    std::atomic<unsigned> m_failureState{0};
-    std::atomic<bool> m_ended{false};
-    // The latest count of each stage (done in the high half, total in the low half) and
-    // whether a delivery is on its way to the owner's thread.
-    std::atomic<uint64_t> m_rollProgress{0};
-    std::atomic<uint64_t> m_frameProgress{0};
-    std::atomic<bool> m_progressPosted{false};
+    // What the adder hands to the owner's thread (changed under the hand-over's mutex, a
+    // wake-up without data). The adder waits while FailurePending is set and
+    // StopRequested is not; Ended is handed over as the body's last step.
+    struct Shared
+    {
+        // The latest count of each stage (done in the high half, total in the low half).
+        uint64_t RollProgress = 0;
+        uint64_t FrameProgress = 0;
+        bool FailurePending = false;
+        bool StopRequested = false;
+        AddResult SoFar;  // the result at the failure, while FailurePending
+        bool Ended = false;
+        AddResult Result;  // once Ended
+    };
+    HandOver<Shared> m_shared;
 
     // Owner's thread only.
+    bool m_adding = false;
     uint64_t m_rollDelivered = 0;
     uint64_t m_frameDelivered = 0;
     bool m_stopping = false;
+    bool m_showingFailure = false;
+    bool m_endDelivered = false;
 
     // Adder's thread only, until the end of the body.
     DbConnection m_connection{QStringLiteral("AddData")};
@@ -197,10 +220,15 @@ private:
     QElapsedTimer m_groupAge;
     QElapsedTimer m_progressAge;
     bool m_progressHeld = false;
+    uint64_t m_rollCount = 0;   // the latest count of each stage, packed as in Shared
+    uint64_t m_frameCount = 0;
     std::vector<DbField> m_frameFields;
     FrameTextCache m_frameTexts;
     std::unique_ptr<DeletedRows> m_deleted;  // with a start point only
     std::unique_ptr<SqlStatement> m_fingerprint;  // a download's add only
     AddedRows m_pending;  // posted in the open transaction, not yet committed
     AddResult m_result;
+
+    // Joined before anything above goes, so that all the body did is seen as done.
+    std::thread m_thread;
 };
