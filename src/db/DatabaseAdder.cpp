@@ -116,19 +116,26 @@ AddResult RunAdd(Database& database, const TRKRollSet& rollSet, int32_t FMinR, i
     return result;
 }
 
+DownloadDecision DecideDownloadInto(Database& database, const TRKRollSet& rollSet)
+{
+    const DownloadComparison comparison = DecideDownload(rollSet, database.connection());
+    DownloadDecision decision{comparison.Outcome, comparison.FMinR, comparison.FMinF, QString()};
+    switch (comparison.Outcome) {
+    case ComparisonOutcome::NothingNew: decision.Message = NothingNewMessage(); break;
+    case ComparisonOutcome::DifferentCamera: decision.Message = DifferentCameraMessage(); break;
+    case ComparisonOutcome::NewData: break;
+    }
+    return decision;
+}
+
 DownloadIntoDatabaseResult AddDownload(Database& database, const TRKRollSet& rollSet,
                                         const TAddProgress& onProgress)
 {
     DownloadIntoDatabaseResult result;
-    const DownloadComparison decision =
-        DecideDownload(rollSet, database.connection());
+    const DownloadDecision decision = DecideDownloadInto(database, rollSet);
     result.Outcome = decision.Outcome;
-    if (decision.Outcome == ComparisonOutcome::NothingNew) {
-        result.Message = result.PlainMessage = NothingNewMessage();
-        return result;
-    }
-    if (decision.Outcome == ComparisonOutcome::DifferentCamera) {
-        result.Message = result.PlainMessage = DifferentCameraMessage();
+    if (decision.Outcome != ComparisonOutcome::NewData) {
+        result.Message = result.PlainMessage = decision.Message;
         return result;
     }
 

@@ -92,8 +92,23 @@ using TAddProgress = std::function<void(AddStage stage, int done, int total)>;
 AddResult RunAdd(Database& database, const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF,
                   AddCommit commit, const TAddProgress& onProgress = {});
 
+// What a download's roll set leads to in an open database, taken the same way by the
+// database view and by the command-line tool: DecideDownload on the database's
+// connection, and the message of an outcome that adds nothing. For NewData, the add
+// starts at FMinR, FMinF and commits as it goes. Throws EDatabaseError when the
+// comparison fails; nothing was added then.
+struct DownloadDecision
+{
+    ComparisonOutcome Outcome = ComparisonOutcome::NothingNew;
+    int32_t FMinR = -1;
+    int32_t FMinF = -1;
+    QString Message;  // NothingNewMessage or DifferentCameraMessage; empty for NewData
+};
+
+DownloadDecision DecideDownloadInto(Database& database, const TRKRollSet& rollSet);
+
 // A whole download into an open database, synchronously (the caller's event loop runs
-// until the adder is done): the decision of DecideDownload, then the add.
+// until the adder is done): the decision of DecideDownloadInto, then the add.
 struct DownloadIntoDatabaseResult
 {
     ComparisonOutcome Outcome = ComparisonOutcome::NothingNew;

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 
 #include "db/Columns.h"
+#include "db/DatabaseAdder.h"
 #include "db/Sqlite.h"
 
 #include <QEventLoop>
@@ -122,6 +123,17 @@ AdderRun runAdder(Database& database, const TRKRollSet& set, int FMinR, int FMin
     database.rolls().open();
     database.frames().open();
     return run;
+}
+
+void addRollSet(const QString& fileName, const TRKRollSet& set)
+{
+    Database database;
+    database.FileName = fileName;
+    if (!database.OpenDatabase())
+        qFatal("%s does not exist", qPrintable(fileName));
+    const AddResult added = RunAdd(database, set, -1, -1, AddCommit::AsItGoes);
+    if (!added.complete())
+        qFatal("%s could not be filled: %s", qPrintable(fileName), qPrintable(added.Failure));
 }
 
 namespace {

@@ -77,6 +77,10 @@ AdderRun runAdder(Database& database, const TRKRollSet& set, int FMinR, int FMin
                   AddCommit commit = AddCommit::AsItGoes,
                   const std::function<void(TAddDataThread&)>& beforeStart = {});
 
+// Adds the set to a database file as a download's add does (RunAdd, from the start); a
+// set the file does not take whole ends the test program.
+void addRollSet(const QString& fileName, const TRKRollSet& set);
+
 // A roll and its frames as the database stores them.
 struct RollRows
 {

@@ -37,3 +37,12 @@ F100SimOptions WithRolls(std::initializer_list<int> frameCounts, bool detailed)
     options.Detailed = detailed;
     return options;
 }
+
+F100SimOptions HoldingRolls(const std::vector<std::pair<int, int>>& rollsAndFrameCounts, int baud)
+{
+    F100SimOptions options;
+    for (const auto& [roll, frames] : rollsAndFrameCounts)
+        options.Rolls.append(TSimRoll{static_cast<uint16_t>(roll), frames, 100});
+    options.Baud = baud;
+    return options;
+}

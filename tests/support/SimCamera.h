@@ -13,6 +13,8 @@
 #include <chrono>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class SimCamera
 {
@@ -43,6 +45,9 @@ inline constexpr char Photographer[] = "Tess Tester";
 
 // Rolls of the given frame counts, numbered from 1.
 F100SimOptions WithRolls(std::initializer_list<int> frameCounts, bool detailed = true);
+// Rolls of the given numbers and frame counts (ISO 100), the bytes paced at the given
+// baud rate (0: as fast as the pty takes them).
+F100SimOptions HoldingRolls(const std::vector<std::pair<int, int>>& rollsAndFrameCounts, int baud = 0);
 
 using Millis = std::chrono::milliseconds;
 template <typename Duration>

@@ -14,7 +14,7 @@
 #include "app/Help.h"
 #include "app/ChildHost.h"
 #include "app/WindowFrame.h"
-#include "db/DatabaseAdder.h"
+#include "app/views/Download.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
 #include "db/FramesModel.h"
@@ -45,7 +45,7 @@ constexpr int kFrameListDesignWidth = 320;
 TBaseView::TBaseView(ChildHost* host)
     : DatabaseWindow(host)
     , m_database(std::make_unique<Database>())
-    , m_adder(std::make_unique<DatabaseAdder>(*m_database))
+    , m_download(std::make_unique<Download>(*m_database))
 {
     setObjectName(QStringLiteral("BaseView"));
     setProperty("helpContext", helpcontext::DatabaseView);
@@ -82,7 +82,7 @@ TBaseView::TBaseView(ChildHost* host)
     m_picturePanel->layOut();
     // 9. The tables' events and the data sources.
     connectTables();
-    connectAdder();
+    connectDownload();
     // The scanners, as far as they are known yet.
     setSaneSession(SaneSession::program());
     // 10. Which fields may be edited.
@@ -280,7 +280,7 @@ void TBaseView::ResumeDataSets()
 ChildCommandState TBaseView::CommandState(ChildCommand command) const
 {
     using S = ChildCommandState;
-    const bool busy = Adding() || m_downloading;
+    const bool busy = Adding() || Downloading();
     const bool noRolls = !m_opened || m_database->rolls().isEmpty();
     const int frames = m_opened ? m_database->frames().rowCount() : 0;
     const auto enabledUnless = [](bool disabled) { return disabled ? S::Disabled : S::Enabled; };
@@ -343,7 +343,7 @@ bool TBaseView::FormCloseQuery()
     // Busy: refused without a message. Otherwise the edits are settled now, while the
     // window can still stay open for one the file refuses; the program's end asks every
     // view here before any closes.
-    return m_canClose && settleEdits(SettleFor::Closing);
+    return CanClose() && settleEdits(SettleFor::Closing);
 }
 
 void TBaseView::FormClose()
@@ -382,7 +382,7 @@ void TBaseView::FormClose()
         m_framePane->writeColumnLayout(settings);
     }
 
-    m_adder->stopAndWait();
+    m_download->stop();
     m_database->CloseDatabase();
 }
 

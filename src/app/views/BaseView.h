@@ -19,8 +19,9 @@
 // progress). While busy, the commands that would interfere are disabled and a close is
 // refused without a message.
 //
-// Threads: the user-interface thread only. The camera thread and the adder reach the
-// view through their signals, which arrive on this thread.
+// Threads: the user-interface thread only. The download (Download.h: the camera thread,
+// the decision, the adder, the reopening of the tables) reaches the view through its
+// signals, which arrive on this thread.
 //
 // The roll half and the frame half of the view (a list, its detail panel, the splitter
 // between them, the column store, selection and editing state) are two RecordPanes
@@ -51,7 +52,7 @@
 #include <memory>
 
 class Database;
-class DatabaseAdder;
+class Download;
 class DownloadAnimation;
 class FramesModel;
 class ListFilter;
@@ -68,7 +69,6 @@ class QToolButton;
 class QTreeView;
 class RollsModel;
 class SaneSession;
-class TCamera;
 class DbComboBox;
 class DbDateEdit;
 class DbLineEdit;
@@ -76,8 +76,7 @@ class DbPlainTextEdit;
 class DataSource;
 class FramePicturePanel;
 struct AddResult;
-struct AddedRows;
-struct CameraOutput;
+struct DownloadRead;
 enum class AddCommit;
 enum class AddStage;
 namespace Ui {
@@ -118,9 +117,9 @@ public:
 
     bool Opened() const { return m_opened; }
     bool readOnly() const { return m_readOnly; }
-    bool CanClose() const { return m_canClose; }
+    bool CanClose() const;
     bool Adding() const;
-    bool Downloading() const { return m_downloading; }
+    bool Downloading() const;
     Database& database() const { return *m_database; }
 
     // The statistics window of this view's database (BaseViewStatistics.cpp), opened, or
@@ -214,12 +213,16 @@ private:
     // edit is pending.
     void reopenWhenSettled();
 
-    // Download, add, reopening the tables, delete (BaseViewDownload.cpp).
+    // Download, add, reopening the tables, delete (BaseViewDownload.cpp): the questions
+    // and the states of the window around the view's Download.
+    void connectDownload();
     void StartDownload();
+    void enterDownloadState();
     void DownloadProgress(uint8_t percent);
     void CancelDownload();
-    void DownloadDone(uint8_t result, const CameraOutput& output);
-    void connectAdder();
+    // Tells how the camera's part ended; an add of new data follows on its own.
+    void DownloadDone(const DownloadRead& read);
+    void AddStarted();
     void AdderMessage(const QString& message, const QString& kind);
     void AddProgress(AddStage stage, int done, int total);
     void AddFailed(const QString& message, const AddResult& soFar);
@@ -241,7 +244,6 @@ private:
     // is going.
     void stopBackgroundWork();
     void leaveDownloadState();
-    QString addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const;
 
     // The frame's picture panel joined to the frame, clipboard, the batch of pictures,
     // text dropped on the comments (BaseViewPicture.cpp).
@@ -348,15 +350,7 @@ private:
     // State of the view.
     bool m_opened = false;
     bool m_readOnly = false;
-    bool m_canClose = true;
-    bool m_downloading = false;
-    QPointer<TCamera> DownloadThread;
-    std::unique_ptr<DatabaseAdder> m_adder;
-    // What the running add was given, to say what it kept when it fails.
-    TRKRollSet m_addSet;
-    int32_t m_addMinR = -1;
-    int32_t m_addMinF = -1;
-    bool m_addAllOrNothing = false;
+    std::unique_ptr<Download> m_download;
     bool m_reopenPending = false;
     bool EditAllFields = false;
 };

@@ -3,17 +3,13 @@
 
 #include "app/views/BaseView.h"
 
+#include "app/views/Download.h"
 #include "app/views/DownloadAnimation.h"
 #include "app/ChildHost.h"
 #include "app/widgets/MessageBox.h"
-#include "camera/CameraTexts.h"
-#include "camera/F100.h"
-#include "db/DatabaseAdder.h"
 #include "db/Columns.h"
 #include "db/Database.h"
 #include "db/DatabaseErrors.h"
-#include "db/DbTexts.h"
-#include "db/DownloadComparison.h"
 #include "db/FrameEdits.h"
 #include "model/Errors.h"
 #include "model/Texts.h"
@@ -41,13 +37,27 @@ QString databaseFailure(const ERKError& error, const QString& fileName)
 
 // --- download -----------------------------------------------------------------------
 
+void TBaseView::connectDownload()
+{
+    connect(m_download.get(), &Download::downloadStarted, this, &TBaseView::enterDownloadState);
+    connect(m_download.get(), &Download::readProgress, this, &TBaseView::DownloadProgress);
+    connect(m_download.get(), &Download::readEnded, this, &TBaseView::DownloadDone);
+    connect(m_download.get(), &Download::downloadEnded, this, &TBaseView::leaveDownloadState);
+    connect(m_download.get(), &Download::addStarted, this, &TBaseView::AddStarted);
+    connect(m_download.get(), &Download::addProgress, this, &TBaseView::AddProgress);
+    connect(m_download.get(), &Download::addFailed, this, &TBaseView::AddFailed);
+    connect(m_download.get(), &Download::message, this, &TBaseView::AdderMessage);
+    connect(m_download.get(), &Download::addDone, this, &TBaseView::AddDone);
+    m_download->setBeforeReopen([this] { return AddEnded(); });
+}
+
 void TBaseView::StartDownload()
 {
     if (Adding()) {
         ShowErrorMessage(this, tr("Can't read shooting data while adding rolls to database"));
         return;
     }
-    if (m_downloading || !m_opened)
+    if (Downloading() || !m_opened)
         return;
     if (m_readOnly) {
         ShowErrorMessage(this, DatabaseFailureCause(QStringLiteral("EDatabaseReadOnly"), FileName));
@@ -62,10 +72,11 @@ void TBaseView::StartDownload()
         ShowErrorMessage(this, error.message());
         return;
     }
-    request.operation = OpDownloadShootingData;
+    m_download->start(request);
+}
 
-    m_downloading = true;
-    m_canClose = false;
+void TBaseView::enterDownloadState()
+{
     Q_EMIT cameraBusyChanged(true);
     setStatusTexts(tr("Reading shooting data..."), QString());
     setStatusProgress(0, 100);
@@ -74,20 +85,6 @@ void TBaseView::StartDownload()
     btnCancelShootingDataDownload->setFocus();
     setWindowTitle(windowTitle() + tr(" - Downloading shooting data, please wait..."));
     taDownloadAnimation->start();
-
-    // The camera thread frees itself once its end is handled; everything the view needs
-    // of it comes in its signals.
-    auto* camera = new TF100(request);
-    camera->FreeOnTerminate = true;
-    connect(camera, &TCamera::progress, this, &TBaseView::DownloadProgress);
-    connect(camera, &TCamera::finished, this, &TBaseView::DownloadDone);
-    DownloadThread = camera;
-    camera->start();
-    if (!camera->isRunning() && !camera->isFinished()) {
-        DownloadThread = nullptr;
-        delete camera;
-        DownloadDone(ResultUnknownError, CameraOutput());
-    }
 }
 
 void TBaseView::DownloadProgress(uint8_t percent)
@@ -98,49 +95,25 @@ void TBaseView::DownloadProgress(uint8_t percent)
 
 void TBaseView::CancelDownload()
 {
-    if (DownloadThread)
-        DownloadThread->Terminate();
+    m_download->cancel();
 }
 
-void TBaseView::DownloadDone(uint8_t result, const CameraOutput& output)
+void TBaseView::DownloadDone(const DownloadRead& read)
 {
-    // The thread frees itself after this handler; nothing of it is used again.
-    DownloadThread = nullptr;
-    m_canClose = true;
-    m_downloading = false;
     setStatusTexts(QString(), QString());
     setStatusProgress(0, -1);
-
-    if (result != ResultOk) {
-        // The fixed message names several causes at once; the line under it says which
-        // one the line showed.
-        QString text = CameraResultMessage(result);
-        const QString seen = CameraDetailText(output.detail);
-        if (!seen.isEmpty())
-            text += QLatin1Char('\n') + seen;
-        ShowErrorMessage(this, WindowText(text));
-    } else {
-        try {
-            // Read by query: the tables, the lists and the detail panels stay where the
-            // user left them.
-            const DownloadComparison decision = DecideDownload(output.rollSet, m_database->connection());
-            switch (decision.Outcome) {
-            case ComparisonOutcome::NothingNew:
-                ShowInformation(this, WindowText(NothingNewMessage()));
-                break;
-            case ComparisonOutcome::NewData:
-                AddRollSet(output.rollSet, decision.FMinR, decision.FMinF);
-                break;
-            case ComparisonOutcome::DifferentCamera:
-                ShowWarning(this, WindowText(DifferentCameraMessage()));
-                break;
-            }
-        } catch (const ERKError& error) {
-            ShowErrorMessage(this, tr("The download was not compared with the database; nothing was added.")
-                                       + QStringLiteral("\r\n") + databaseFailure(error, FileName));
-        }
+    if (read.Result != ResultOk) {
+        ShowErrorMessage(this, WindowText(read.CameraFailure));
+    } else if (!read.decided()) {
+        ShowErrorMessage(this, tr("The download was not compared with the database; nothing was added.")
+                                   + QStringLiteral("\r\n")
+                                   + WindowText(withCause(read.CompareFailure, read.CompareFailureKind, FileName)));
+    } else if (read.Decision.Outcome == ComparisonOutcome::NothingNew) {
+        ShowInformation(this, WindowText(read.Decision.Message));
+    } else if (read.Decision.Outcome == ComparisonOutcome::DifferentCamera) {
+        ShowWarning(this, WindowText(read.Decision.Message));
     }
-    leaveDownloadState();
+    // New data: the download goes on with the add.
 }
 
 void TBaseView::leaveDownloadState()
@@ -161,24 +134,13 @@ void TBaseView::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMi
 
 void TBaseView::AddRollSet(const TRKRollSet& rollSet, int32_t FMinR, int32_t FMinF, AddCommit commit)
 {
-    if (!m_adder->AddRollSet(rollSet, FMinR, FMinF, commit))
-        return;
-    m_canClose = false;
-    m_addSet = rollSet;
-    m_addMinR = FMinR;
-    m_addMinF = FMinF;
-    m_addAllOrNothing = commit == AddCommit::AllOrNothing;
-    setStatusProgress(0, 0);
-    Q_EMIT commandsChanged();
+    m_download->add(rollSet, FMinR, FMinF, commit);
 }
 
-void TBaseView::connectAdder()
+void TBaseView::AddStarted()
 {
-    connect(m_adder.get(), &DatabaseAdder::progress, this, &TBaseView::AddProgress);
-    connect(m_adder.get(), &DatabaseAdder::rowRefused, this, &TBaseView::AddFailed);
-    connect(m_adder.get(), &DatabaseAdder::message, this, &TBaseView::AdderMessage);
-    connect(m_adder.get(), &DatabaseAdder::done, this, &TBaseView::AddDone);
-    m_adder->setBeforeReopen([this] { return AddEnded(); });
+    setStatusProgress(0, 0);
+    Q_EMIT commandsChanged();
 }
 
 void TBaseView::AdderMessage(const QString& message, const QString& kind)
@@ -199,27 +161,31 @@ void TBaseView::AddProgress(AddStage stage, int done, int total)
 // A refused row, or the file failing: the adder waits until the message is closed.
 void TBaseView::AddFailed(const QString& message, const AddResult& soFar)
 {
-    ShowAbortError(this, addFailureText(message, soFar.FailureKind, m_addAllOrNothing ? nullptr : &soFar.Added));
-}
-
-QString TBaseView::addFailureText(const QString& message, const QString& kind, const AddedRows* kept) const
-{
-    QString text = withCause(message, kind, FileName);
+    QString text = withCause(message, soFar.FailureKind, FileName);
     // An all-or-nothing add says in its message that nothing was stored.
-    if (kept)
-        text += QLatin1Char('\n') + KeptRowsText(m_addSet, m_addMinR, m_addMinF, *kept) + QLatin1Char('.');
-    return WindowText(text);
+    const QString kept = m_download->keptRowsText(soFar.Added);
+    if (!kept.isEmpty())
+        text += QLatin1Char('\n') + kept + QLatin1Char('.');
+    ShowAbortError(this, WindowText(text));
 }
 
 bool TBaseView::Adding() const
 {
-    return m_adder->Adding();
+    return m_download->adding();
+}
+
+bool TBaseView::Downloading() const
+{
+    return m_download->downloading();
+}
+
+bool TBaseView::CanClose() const
+{
+    return !m_download->busy();
 }
 
 bool TBaseView::AddEnded()
 {
-    m_canClose = true;
-    m_addSet = TRKRollSet();
     setStatusTexts(QString(), QString());
     setStatusProgress(0, -1);
     // The first roll becomes current when the adder reopens the tables: an edit made
@@ -239,7 +205,7 @@ void TBaseView::AddDone(const AddResult&)
 
 void TBaseView::reopenTables(bool keepPosition)
 {
-    m_adder->ReopenTables(keepPosition);
+    m_download->reopenTables(keepPosition);
     UpdateFrameListView();
 }
 
@@ -267,10 +233,7 @@ void TBaseView::setStatusProgress(int done, int total)
 
 void TBaseView::stopBackgroundWork()
 {
-    // Destroying a camera stops it and waits for its end; neither it nor a stopped adder
-    // calls the view again.
-    delete DownloadThread.data();
-    m_adder->stopAndWait();
+    m_download->stop();
 }
 
 // --- delete -------------------------------------------------------------------------
@@ -279,7 +242,7 @@ ChildCommandState TBaseView::deleteCommandState(ChildCommand command) const
 {
     const DbTable& rolls = m_database->rolls();
     const DbTable& frames = m_database->frames();
-    const bool possible = !Adding() && !m_downloading && !m_readOnly && rolls.isOpen()
+    const bool possible = !Adding() && !Downloading() && !m_readOnly && rolls.isOpen()
                           && !rolls.isEmpty()
                           && (command != ChildCommand::DeleteFrame || !frames.isEmpty());
     return possible ? ChildCommandState::Enabled : ChildCommandState::Disabled;

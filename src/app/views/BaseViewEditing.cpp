@@ -66,7 +66,7 @@ void TBaseView::reopenWhenSettled()
     QTimer::singleShot(0, this, [this] {
         const DbTable& rolls = m_database->rolls();
         const DbTable& frames = m_database->frames();
-        if (!m_reopenPending || Adding() || m_downloading || RollChanged() || FrameChanged()
+        if (!m_reopenPending || Adding() || Downloading() || RollChanged() || FrameChanged()
             || rolls.isQuiet() || rolls.controlsDisabled() || frames.isQuiet() || frames.controlsDisabled())
             return;
         m_reopenPending = false;

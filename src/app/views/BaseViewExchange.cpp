@@ -15,7 +15,7 @@
 
 void TBaseView::ImportFiles()
 {
-    if (Adding() || m_downloading) {
+    if (Adding() || Downloading()) {
         ShowInformation(this, tr("Please wait until current operation is complete"));
         return;
     }

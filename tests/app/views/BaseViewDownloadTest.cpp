@@ -58,15 +58,6 @@ private:
     MessageHandler m_previous;
 };
 
-F100SimOptions cameraHolding(const RollList& rolls, int baud = 0)
-{
-    F100SimOptions options;
-    for (const auto& [roll, frames] : rolls)
-        options.Rolls.append(TSimRoll{static_cast<uint16_t>(roll), frames, 100});
-    options.Baud = baud;
-    return options;
-}
-
 const QString kNothingNew = QStringLiteral("There doesn't appear to be any new rolls/frames to add.");
 const QString kDifferentCamera = QStringLiteral(
     "This appears to be shooting data from a different camera.\r\nPlease create a new database to store "
@@ -100,14 +91,8 @@ private:
     TBaseView* openView(const RollList& stored, const QString& port = QString())
     {
         m_file = m_store->newDatabase(QStringLiteral("archive.rkdb"));
-        if (!stored.empty()) {
-            Database database;
-            database.FileName = m_file;
-            database.OpenDatabase();
-            const AddResult added = RunAdd(database, rktest::makeRollSet(stored), -1, -1, AddCommit::AsItGoes);
-            if (!added.complete())
-                qFatal("the database could not be filled: %s", qPrintable(added.Failure));
-        }
+        if (!stored.empty())
+            rktest::addRollSet(m_file, rktest::makeRollSet(stored));
         m_form->setDemoPort(port.isEmpty() ? QStringLiteral("/dev/null") : port);
         if (!m_form->OpenDatabaseFile(m_file))
             return nullptr;
@@ -222,7 +207,7 @@ void BaseViewDownloadTest::downloadOutcomes()
     QFETCH(int, icon);
     QFETCH(int, rollsAfter);
     QFETCH(int, framesAfter);
-    SimCamera sim(cameraHolding(camera));
+    SimCamera sim(HoldingRolls(camera));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Messages messages;
     TBaseView* view = openView(stored, sim.port());
@@ -270,7 +255,7 @@ void BaseViewDownloadTest::downloadOutcomes()
 void BaseViewDownloadTest::cancelShowsOperationCancelledAndAddsNothing()
 {
     // At 9600 baud the memory takes seconds to arrive: time to press Cancel in between.
-    SimCamera sim(cameraHolding({{10, 36}, {11, 36}, {12, 36}}, 9600));
+    SimCamera sim(HoldingRolls({{10, 36}, {11, 36}, {12, 36}}, 9600));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Messages messages;
     TBaseView* view = openView({}, sim.port());
@@ -291,7 +276,7 @@ void BaseViewDownloadTest::cancelShowsOperationCancelledAndAddsNothing()
 
 void BaseViewDownloadTest::cameraFailureShowsItsMessageAndWhatTheLineShowed()
 {
-    F100SimOptions options = cameraHolding({{10, 3}});
+    F100SimOptions options = HoldingRolls({{10, 3}});
     options.Fault = TSimFault{ESimFault::Silent, QByteArray(), 0, 0};
     SimCamera sim(options);
     QVERIFY2(sim.started(), qPrintable(sim.error()));
@@ -310,7 +295,7 @@ void BaseViewDownloadTest::cameraFailureShowsItsMessageAndWhatTheLineShowed()
 
 void BaseViewDownloadTest::busyViewRefusesToCloseAndCommands()
 {
-    SimCamera sim(cameraHolding({{10, 36}, {11, 36}}, 9600));
+    SimCamera sim(HoldingRolls({{10, 36}, {11, 36}}, 9600));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Messages messages;
     TBaseView* view = openView({}, sim.port());
@@ -375,7 +360,7 @@ void BaseViewDownloadTest::browsingAndEditingGoOnWhileAdding()
 
 void BaseViewDownloadTest::secondAddAndDownloadAreRefusedWhileAdding()
 {
-    SimCamera sim(cameraHolding({{20, 3}}));
+    SimCamera sim(HoldingRolls({{20, 3}}));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Messages messages;
     TBaseView* view = openView({{1, 3}}, sim.port());
@@ -550,7 +535,7 @@ void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads()
     QFETCH(RollList, shotLater);
     QFETCH(bool, erased);
     QFETCH(QString, after);
-    SimCamera sim(cameraHolding({{40, 36}, {41, 36}, {42, 12}}));
+    SimCamera sim(HoldingRolls({{40, 36}, {41, 36}, {42, 12}}));
     QVERIFY2(sim.started(), qPrintable(sim.error()));
     Messages messages;
     TBaseView* view = openView({}, sim.port());
@@ -572,7 +557,7 @@ void BaseViewDownloadTest::deletedRowsStayOutOfLaterDownloads()
     QCOMPARE(messages.shown.mid(1), (QList<Message>{{MessageIcon::Information, kNothingNew}}));
 
     QString error;
-    QList<TSimRoll> later = cameraHolding(shotLater).Rolls;
+    QList<TSimRoll> later = HoldingRolls(shotLater).Rolls;
     for (TSimRoll& roll : later)
         roll.Iso = erased ? 400 : roll.Iso;
     const QByteArray memory = f100sim::buildMemoryImage(later, true, &error);
