@@ -82,6 +82,9 @@ bool TextTemplate::hasExpressions() const
 
 QString TextTemplate::expand(ExpressionContext& context, const DisplayFormat& format, const QLocale& locale) const
 {
+    // Most texts in a long report are one field: its value is the text, not a part of one.
+    if (m_parts.size() == 1 && !m_parts[0].expression.isEmpty())
+        return FormatValue(m_parts[0].expression.evaluate(context), format, locale);
     QString text;
     for (const Part& part : m_parts) {
         if (part.expression.isEmpty())
