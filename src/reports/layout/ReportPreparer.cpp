@@ -2,7 +2,6 @@
 
 #include "reports/layout/BandLayout.h"
 #include "reports/layout/CompiledReport.h"
-#include "reports/model/FrfFile.h"
 #include "reports/ReportErrors.h"
 #include "reports/ReportTexts.h"
 #include "reports/expressions/ReportValue.h"
@@ -319,8 +318,10 @@ private:
         }
         // All at once: the page grows once for the band, and the objects move without
         // the checks of an insertion each (a long report places hundreds of thousands).
+        // Counting pages needs where the bands end, not what they show.
         static_assert(std::is_nothrow_move_constructible_v<PreparedObject>, "a list copies what may throw in a move");
-        page().objects.append(std::move(instance.objects));
+        if (!m_counting)
+            page().objects.append(std::move(instance.objects));
         if (!continues)
             ++m_bandSerial;
         m_y += instance.height;
@@ -662,6 +663,31 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Whether any expression of the report (in a text, a picture's file name, a group's
+// condition or a variable) names NEWPAGENOW.
+bool mayStartNewPageNow(const Report& report)
+{
+    const QLatin1StringView call("NEWPAGENOW");
+    for (const ReportBand& band : report.bands) {
+        if (band.groupExpression.contains(call, Qt::CaseInsensitive))
+            return true;
+        for (const ReportObject& object : band.objects) {
+            if (object.text.contains(call, Qt::CaseInsensitive) ||
+                object.pictureExpression.contains(call, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    for (const ReportVariable& variable : report.variables) {
+        if (variable.expression.contains(call, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 struct ReportPreparation::State
 {
     State(const Report& report, ReportData& data, const QString& fileName) : compiled(report, fileName), data(data) {}
@@ -680,7 +706,7 @@ ReportPreparation::ReportPreparation(const Report& report, ReportData& data, con
 {
     data.openQueries(report);
     // An expression that may end a page must run in the counting pass too.
-    m_state->sizeOnly = !SerializeReport(report).toUpper().contains("NEWPAGENOW");
+    m_state->sizeOnly = !mayStartNewPageNow(report);
     if (report.doublePass)
         m_state->counting = std::make_unique<Preparer>(m_state->compiled, data, 0, true, nullptr, m_state->sizeOnly);
     else
