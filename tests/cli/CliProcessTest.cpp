@@ -103,17 +103,25 @@ TEST(CliProcesses, TwoCreatorsOfOneFileNeverLoseASet)
 #ifdef Q_OS_UNIX
 
 // Root may write anything whatever the permission bits say; as root the program runs
-// as user nobody, so that the bits decide as they do for a photographer.
-ProgramRun runAsUser(const QStringList& arguments)
+// as user nobody, so that the bits decide as they do for a photographer. That user may
+// not reach the build tree (a clone under /root), so it runs a copy in a folder of the
+// test's own.
+ProgramRun runAsUser(const rktest::TempDir& dir, const QStringList& arguments)
 {
     QProcess process;
+    QString program = cliProgram();
     if (::geteuid() == 0) {
+        const QString copy = dir.path(QStringLiteral("rollkeeper-cli"));
+        if (!QFile::exists(copy) && !QFile::copy(program, copy))
+            return {};
+        ::chmod(QFile::encodeName(copy).constData(), 0755);
+        program = copy;
         process.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(99);
         });
     }
-    process.start(cliProgram(), arguments);
+    process.start(program, arguments);
     return finish(process);
 }
 
@@ -153,16 +161,16 @@ TEST(CliProcesses, ReadingWorksWhereNothingCanBeWrittenAndWritingSaysWhy)
         ::chmod(QFile::encodeName(place).constData(), c.folderMode);
         const QByteArray before = rktest::readFile(file);
 
-        const ProgramRun rolls = runAsUser({QStringLiteral("db"), QStringLiteral("rolls"), file});
+        const ProgramRun rolls = runAsUser(dir, {QStringLiteral("db"), QStringLiteral("rolls"), file});
         if (rolls.exitCode == 99)
             GTEST_SKIP() << "cannot run as user nobody";
         EXPECT_EQ(rolls.exitCode, 0) << qPrintable(rolls.err);
         EXPECT_TRUE(rolls.out.contains(QStringLiteral("\n7\t"))) << qPrintable(rolls.out);
-        const ProgramRun frames = runAsUser({QStringLiteral("db"), QStringLiteral("frames"), file,
+        const ProgramRun frames = runAsUser(dir, {QStringLiteral("db"), QStringLiteral("frames"), file,
                                              QStringLiteral("--roll"), QStringLiteral("7")});
         EXPECT_EQ(frames.exitCode, 0) << qPrintable(frames.err);
 
-        const ProgramRun download = runAsUser({QStringLiteral("--settings"), settings, QStringLiteral("download"),
+        const ProgramRun download = runAsUser(dir, {QStringLiteral("--settings"), settings, QStringLiteral("download"),
                                                QStringLiteral("--from-image"), image, QStringLiteral("--db"), file});
         EXPECT_EQ(download.exitCode, 1);
         EXPECT_EQ(download.err, QStringLiteral("Can't open %1: %2\n").arg(file, QLatin1String(c.refusal)));
@@ -201,8 +209,9 @@ TEST(CliProcesses, AFullDiskSaysSoAndWhatWasKept)
                                               settings, QStringLiteral("download"), QStringLiteral("--from-image"),
                                               image, QStringLiteral("--db"), file});
     const ProgramRun run = finish(process);
-    if (run.exitCode == 98)
-        GTEST_SKIP() << "cannot mount a small file system here";
+    // A chroot or a container may give no mount namespace of its own.
+    if (run.exitCode == 98 || run.err.startsWith(QLatin1String("unshare: ")))
+        GTEST_SKIP() << "cannot mount a small file system here: " << qPrintable(run.err);
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
     const QStringList lines = run.err.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 4) << qPrintable(run.err);
