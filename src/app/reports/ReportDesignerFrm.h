@@ -50,9 +50,10 @@ public:
     // Shows a preview of the report as designed; null: the window offers none.
     using PreviewRunner = std::function<void(const Report& report, QWidget* parent)>;
     void setPreviewRunner(PreviewRunner runner);
-    // The page setup (DesignerPageSetup) runs through RunDialog and the file dialogs
-    // through RunFileDialog, which tests answer with DialogAnswers.
 
+    // Save and Save as ask through RunFileDialog, the page setup (DesignerPageSetup)
+    // through RunDialog; tests answer both with DialogAnswers. An accepted page setup is
+    // one step of undo.
     bool save();
     bool saveAs();
     void cut();
