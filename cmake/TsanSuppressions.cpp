@@ -38,11 +38,6 @@
 //   either side, such as the hand-overs of our workers, stays fully checked.
 
 //
-// called_from_lib:libpng16.so, libtiff.so, libjpeg.so
-//   A scanned picture is made on SANE's thread and handed to the window through Qt's
-//   event queue (invisible, as above); the image libraries then copy its pixels when it
-//   is saved, which looks like a race with the thread that filled them.
-//
 // race:libsane, race:libmdb.so, called_from_lib:libglib-2.0.so
 //   SANE's backends (their reader threads), libmdb and GLib (the event loops of Qt's
 //   threads, and the memory libmdb takes from it) are not built for ThreadSanitizer
@@ -57,9 +52,6 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libQt6Widgets.so\n"
            "called_from_lib:libglib-2.0.so\n"
-           "called_from_lib:libpng16.so\n"
-           "called_from_lib:libtiff.so\n"
-           "called_from_lib:libjpeg.so\n"
            "race:libsane\n"
            "race:libmdb.so\n";
 }
