@@ -56,6 +56,8 @@ QString ReportData::connectionOf(const ReportQuery& query) const
 void ReportData::openQueries(const Report& report)
 {
     m_foundFields.clear();
+    m_foundIndex.clear();
+    m_nextField = 0;
     m_queries.clear();
     for (const ReportQuery& query : report.queries) {
         try {
@@ -115,16 +117,27 @@ bool ReportData::field(const QStringList& path, QVariant& value)
 {
     if (path.size() < 2)
         return false;
-    auto found = m_foundFields.constFind(&path);
-    if (found == m_foundFields.cend() || found->path != path) {
-        FoundField field;
-        field.path = path;
-        field.set = dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.')));
-        field.index = field.set ? field.set->fieldIndex(path.last()) : -1;
-        found = m_foundFields.insert(&path, field);
+    auto isPath = [&path](const FoundField& field) { return field.address == &path && field.path == path; };
+    std::size_t at = m_nextField;
+    if (at >= m_foundFields.size() || !isPath(m_foundFields[at])) {
+        const auto indexed = m_foundIndex.constFind(&path);
+        if (indexed != m_foundIndex.cend() && isPath(m_foundFields[*indexed])) {
+            at = *indexed;
+        } else {
+            FoundField field;
+            field.address = &path;
+            field.path = path;
+            field.set = dataSet(path.mid(0, path.size() - 1).join(QLatin1Char('.')));
+            field.index = field.set ? field.set->fieldIndex(path.last()) : -1;
+            at = m_foundFields.size();
+            m_foundFields.push_back(std::move(field));
+            m_foundIndex.insert(&path, at);
+        }
     }
-    if (!found->set || found->index < 0)
+    m_nextField = at + 1;
+    const FoundField& found = m_foundFields[at];
+    if (!found.set || found.index < 0)
         return false;
-    value = found->set->value(found->index);
+    value = found.set->value(found.index);
     return true;
 }

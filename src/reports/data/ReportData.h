@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 struct Report;
 struct ReportQuery;
@@ -148,11 +149,16 @@ private:
     // Found by the address of the path an expression holds (hashing the names was as
     // slow again), and the names compared, so that another path at the same place is
     // never taken for it. The sets and their fields stay until the queries are opened again.
+    // Each row reads its fields in the order the row before did: the one after the field
+    // read last is looked at first, and the index is asked only when it is another.
     struct FoundField
     {
+        const QStringList* address = nullptr;
         QStringList path;
         ReportDataSet* set = nullptr;
         int index = -1;
     };
-    QHash<const QStringList*, FoundField> m_foundFields;
+    std::vector<FoundField> m_foundFields;
+    QHash<const QStringList*, std::size_t> m_foundIndex;
+    std::size_t m_nextField = 0;
 };
