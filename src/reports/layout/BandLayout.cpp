@@ -50,6 +50,9 @@ QSharedDataPointer<PreparedStyle> styleOf(const ReportObject& object, BandKind b
     return style;
 }
 
+// The most texts an object remembers with their lines.
+constexpr qsizetype kFittedTextsPerObject = 256;
+
 // The smallest a text that shrinks to fit may become, as a part of its own size.
 constexpr double kSmallestShrink = 0.5;
 constexpr double kShrinkStep = 0.5;  // points
@@ -117,7 +120,17 @@ PreparedObject layoutObject(const CompiledObject& compiled, const ReportBand& ba
         const QString text = compiled.text.expand(context, object.format, locale);
         const bool grows = object.stretch && stretchBand;
         if (text != compiled.lastText || !compiled.laidOut) {
-            fitText(compiled, text, grows);
+            if (const auto known = compiled.fitted.constFind(text); known != compiled.fitted.cend()) {
+                compiled.lastLines = known->lines;
+                compiled.lastStyle = known->style;
+            } else {
+                fitText(compiled, text, grows);
+                // An object whose texts hardly repeat (a comment on every frame) starts
+                // afresh now and then rather than holding all of them.
+                if (compiled.fitted.size() >= kFittedTextsPerObject)
+                    compiled.fitted.clear();
+                compiled.fitted.insert(text, {compiled.lastLines, compiled.lastStyle});
+            }
             compiled.lastText = text;
             compiled.laidOut = true;
         }

@@ -32,6 +32,14 @@ struct CompiledObject
     mutable bool laidOut = false;
     mutable TextLines lastLines;
     mutable QSharedDataPointer<PreparedStyle> lastStyle;
+    // The texts it showed before, each with its lines and style: the frames of every roll
+    // show the same few numbers, speeds and apertures in turn, in both passes.
+    struct Fitted
+    {
+        TextLines lines;
+        QSharedDataPointer<PreparedStyle> style;
+    };
+    mutable QHash<QString, Fitted> fitted;
 };
 
 struct CompiledBand
