@@ -52,6 +52,11 @@ add_compile_definitions(QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_NO_KEYWORDS)
 function(rk_add_sanitizer_suppressions dir)
   if(ROLLKEEPER_SANITIZE STREQUAL "thread")
     set(suppressions ${PROJECT_SOURCE_DIR}/cmake/TsanSuppressions.cpp)
+    # Not a suppression: how a child process that shares the memory is started
+    # (TsanSharedClone.cpp says why).
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+      list(APPEND suppressions ${PROJECT_SOURCE_DIR}/cmake/TsanSharedClone.cpp)
+    endif()
   elseif(ROLLKEEPER_SANITIZE STREQUAL "address")
     set(suppressions ${PROJECT_SOURCE_DIR}/cmake/LsanSuppressions.cpp)
   else()

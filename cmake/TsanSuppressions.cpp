@@ -9,7 +9,7 @@
 // race:QWaitCondition::~QWaitCondition
 //   A QThread ends by waking its waiters: under its own QMutex it sets "finished" and
 //   broadcasts its QWaitCondition. QThread::wait() reads "finished" under the same QMutex
-//   and returns; the QThread (ours: TAddDataThread, TCamera) may then be destroyed, and
+//   and returns; the QThread (ours: TCamera) may then be destroyed, and
 //   with it the wait condition. The broadcast and the destruction are ordered by that
 //   QMutex, which is invisible here, so the destruction looks like a race with the
 //   broadcast. Our code cannot mend it: both accesses are inside Qt, and no lock of ours

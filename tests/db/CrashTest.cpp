@@ -1,9 +1,9 @@
-#include "ChildProcess.h"
 #include "DbFixture.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 namespace {
@@ -30,12 +30,14 @@ Stored inspect(const QString& file)
 // runs to its end when killAfter is 0. Returns the child's last line.
 QString runChild(const QString& file, int killAfter)
 {
-    rktest::ChildProcess child(rktest::binaryPath(QStringLiteral("tests/db/db_crash_child")), {file});
-    EXPECT_TRUE(child.started());
+    QProcess child;
+    child.start(rktest::binaryPath(QStringLiteral("tests/db/db_crash_child")), {file});
+    EXPECT_TRUE(child.waitForStarted(5000));
     QByteArray output;
     int lines = 0;
-    while (!child.atEnd()) {
-        const QByteArray chunk = child.read(std::chrono::seconds(5));
+    while (child.state() == QProcess::Running) {
+        child.waitForReadyRead(5000);
+        const QByteArray chunk = child.readAllStandardOutput();
         lines += static_cast<int>(chunk.count('\n'));
         output += chunk;
         if (killAfter > 0 && lines >= killAfter) {
@@ -43,10 +45,8 @@ QString runChild(const QString& file, int killAfter)
             break;
         }
     }
-    child.waitForFinished(std::chrono::seconds(5));
-    // What the pipe still holds.
-    for (QByteArray rest; !(rest = child.read(std::chrono::milliseconds(0))).isEmpty();)
-        output += rest;
+    child.waitForFinished(5000);
+    output += child.readAllStandardOutput();
     const QList<QByteArray> all = output.trimmed().split('\n');
     return QString::fromLocal8Bit(all.isEmpty() ? QByteArray() : all.last());
 }

@@ -5,17 +5,17 @@
 #include "exchange/ExchangeErrors.h"
 #include "exchange/ImportFiles.h"
 
-#include "ChildProcess.h"
 #include "DbFixture.h"
 
 #include "db/Sqlite.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 
 namespace {
@@ -122,18 +122,15 @@ void killImportAt(const TImportArchive& archive, int row)
     QStringList arguments{archive.database, QString::number(row)};
     for (const ImportRow& row : archive.rows)
         arguments << row.FileName + QLatin1Char('=') + QString::number(*row.RollNumber);
-    rktest::ChildProcess child(rktest::binaryPath(QStringLiteral("tests/exchange/exchange_import_child")), arguments);
-    ASSERT_TRUE(child.started());
+    QProcess child;
+    child.start(rktest::binaryPath(QStringLiteral("tests/exchange/exchange_import_child")), arguments);
+    ASSERT_TRUE(child.waitForStarted(5000));
     QByteArray output;
-    while (!output.contains('\n')) {
-        const QByteArray chunk = child.read(std::chrono::seconds(30));
-        if (chunk.isEmpty())
-            break;  // the child ended, or said nothing for that long
-        output += chunk;
-    }
+    while (!output.contains('\n') && child.waitForReadyRead(30000))
+        output += child.readAllStandardOutput();
     ASSERT_EQ(output, QByteArray("stopped\n"));
     child.kill();
-    ASSERT_TRUE(child.waitForFinished(std::chrono::seconds(5)));
+    ASSERT_TRUE(child.waitForFinished(5000));
 }
 
 }  // namespace
