@@ -173,24 +173,24 @@ BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bo
         instance.complete = false;
         return instance;
     }
-    instance.objects.reserve(band.objects.size());
+    if (sizeOnly)
+        instance.complete = false;  // its height is all that is kept
+    else
+        instance.objects.reserve(band.objects.size());
     // Asked once a band: every object of it shows its values in the same regional settings.
     const QLocale locale = QLocale::system();
     for (const CompiledObject& object : band.objects) {
         if (sizeOnly && !(object.object->kind == ObjectKind::Text && object.object->stretch)) {
             // Its frame is all that counts for the band's height.
-            PreparedObject frame;
-            frame.rect = object.object->rect;
-            instance.height = qMax(instance.height, frame.rect.bottom());
-            instance.objects.append(std::move(frame));
-            instance.complete = false;
+            instance.height = qMax(instance.height, object.object->rect.bottom());
             continue;
         }
         PreparedObject prepared = layoutObject(object, *band.band, context, locale);
         // A grown object keeps the room the design leaves below it: the band grows with it.
         if (band.band->options.stretch)
             instance.height = qMax(instance.height, prepared.rect.bottom() + roomBelow(*object.object, *band.band));
-        instance.objects.append(std::move(prepared));
+        if (!sizeOnly)
+            instance.objects.append(std::move(prepared));
     }
     return instance;
 }

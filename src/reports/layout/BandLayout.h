@@ -20,9 +20,9 @@ struct BandInstance
 };
 
 // sizeOnly: only how tall the band is wanted (a pass that counts the pages). A band that
-// does not stretch keeps no objects; one that stretches lays out only its stretching
-// texts, the rest keep their frames without their content (`complete` false: lay it out
-// again before cutting it).
+// does not stretch lays out nothing; one that stretches lays out only its stretching
+// texts to measure them. Either keeps no objects (`complete` false: lay it out again
+// before cutting it).
 BandInstance LayoutBand(const CompiledBand& band, ExpressionContext& context, bool sizeOnly = false);
 
 // Cuts a band that is taller than a whole page at `available` from its top, or higher so
