@@ -210,17 +210,22 @@ QVariant SqlStatement::value(int column) const
 
 void SqlStatement::readValue(int column, QVariant& into, QByteArray& bytes) const
 {
-    switch (sqlite3_column_type(m_statement, column)) {
+    // The column is looked up once and its type, text and length read off the value: a
+    // long report reads hundreds of thousands, and each sqlite3_column_*() looks it up
+    // again. The connection serves one thread at a time, as every statement does.
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         into = QVariant();
         bytes = QByteArray();
         return;
     case SQLITE_INTEGER:
-        into = QVariant::fromValue<qint64>(integer(column));
+        into = QVariant::fromValue<qint64>(sqlite3_value_int64(value));
         bytes = QByteArray();
         return;
     default: {
-        const QByteArrayView text = utf8(column);
+        const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const QByteArrayView text(data, data ? sqlite3_value_bytes(value) : 0);
         if (!text.isNull() && !bytes.isNull() && text == bytes && into.typeId() == QMetaType::QString)
             return;
         // Into the buffer the bytes already have when it is large enough.
