@@ -46,6 +46,15 @@ ReportData::ReportData(ReportDataSource& source, QStringList disabledDataSets)
     : m_source(source)
     , m_disabled(std::move(disabledDataSets))
 {
+    // Made once: a report asks for its detail data set on every master row.
+    for (const QString& pattern : std::as_const(m_disabled)) {
+        // "*" and "?" as wildcards over the whole name; the "." of "DB.Rolls" is no path.
+        QString expression = QRegularExpression::escape(pattern);
+        expression.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("\\?"), QLatin1String("."));
+        m_disabledMatchers.append(QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                                     QRegularExpression::CaseInsensitiveOption |
+                                                         QRegularExpression::DotMatchesEverythingOption));
+    }
 }
 
 QString ReportData::connectionOf(const ReportQuery& query) const
@@ -80,12 +89,7 @@ QStringList ReportData::queryFields(const ReportQuery& query)
 
 bool ReportData::isDisabled(const QString& name) const
 {
-    for (const QString& pattern : m_disabled) {
-        // "*" and "?" as wildcards over the whole name; the "." of "DB.Rolls" is no path.
-        QString expression = QRegularExpression::escape(pattern);
-        expression.replace(QLatin1String("\\*"), QLatin1String(".*")).replace(QLatin1String("\\?"), QLatin1String("."));
-        const QRegularExpression matcher(QRegularExpression::anchoredPattern(expression),
-                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpression& matcher : m_disabledMatchers) {
         if (matcher.match(name).hasMatch())
             return true;
     }

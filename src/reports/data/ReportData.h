@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -141,6 +142,7 @@ private:
 
     ReportDataSource& m_source;
     QStringList m_disabled;
+    QList<QRegularExpression> m_disabledMatchers;  // one for each pattern of m_disabled
     QString m_connection;
     QueryBounds m_bounds;
     QList<QPair<QString, std::shared_ptr<ReportDataSet>>> m_queries;
