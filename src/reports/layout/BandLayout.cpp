@@ -112,44 +112,39 @@ PreparedObject layoutObject(const CompiledObject& compiled, const ReportBand& ba
     const bool stretchBand = band.options.stretch;
     if (!compiled.style)
         compiled.style = styleOf(object, band.kind);
-    PreparedObject prepared;
-    prepared.shareStyle(compiled.style);
-    prepared.rect = object.rect;
-    switch (object.kind) {
-    case ObjectKind::Text: {
-        const QString text = compiled.text.expand(context, object.format, locale);
-        const bool grows = object.stretch && stretchBand;
-        if (text != compiled.lastText || !compiled.laidOut) {
-            if (const auto known = compiled.fitted.constFind(text); known != compiled.fitted.cend()) {
-                compiled.lastLines = known->lines;
-                compiled.lastStyle = known->style;
-            } else {
-                fitText(compiled, text, grows);
-                // An object whose texts hardly repeat (a comment on every frame) starts
-                // afresh now and then rather than holding all of them.
-                if (compiled.fitted.size() >= kFittedTextsPerObject)
-                    compiled.fitted.clear();
-                compiled.fitted.insert(text, {compiled.lastLines, compiled.lastStyle});
-            }
-            compiled.lastText = text;
-            compiled.laidOut = true;
-        }
-        prepared.shareStyle(compiled.lastStyle);
-        prepared.lines = compiled.lastLines.lines;
-        prepared.setParagraphEnds(compiled.lastLines.paragraphEnds);
-        prepared.setWordBreaks(compiled.lastLines.wordBreaks);
-        if (grows) {
-            const double needed = prepared.lines.size() * prepared.lineHeight() + 2 * kTextPadding;
-            prepared.rect.setHeight(qMax(object.rect.height(), needed));
-        }
-        break;
+    if (object.kind != ObjectKind::Text) {
+        PreparedObject prepared(compiled.style);
+        prepared.rect = object.rect;
+        if (object.kind == ObjectKind::Picture)
+            prepared.setPicture(loadPicture(compiled, context));
+        return prepared;
     }
-    case ObjectKind::Picture:
-        prepared.setPicture(loadPicture(compiled, context));
-        break;
-    case ObjectKind::Line:
-    case ObjectKind::Rectangle:
-        break;
+    const QString text = compiled.text.expand(context, object.format, locale);
+    const bool grows = object.stretch && stretchBand;
+    if (text != compiled.lastText || !compiled.laidOut) {
+        if (const auto known = compiled.fitted.constFind(text); known != compiled.fitted.cend()) {
+            compiled.lastLines = known->lines;
+            compiled.lastStyle = known->style;
+        } else {
+            fitText(compiled, text, grows);
+            // An object whose texts hardly repeat (a comment on every frame) starts
+            // afresh now and then rather than holding all of them.
+            if (compiled.fitted.size() >= kFittedTextsPerObject)
+                compiled.fitted.clear();
+            compiled.fitted.insert(text, {compiled.lastLines, compiled.lastStyle});
+        }
+        compiled.lastText = text;
+        compiled.laidOut = true;
+    }
+    // Made in the style it shows, which a long report's printings of it take in turn.
+    PreparedObject prepared(compiled.lastStyle);
+    prepared.rect = object.rect;
+    prepared.lines = compiled.lastLines.lines;
+    prepared.setParagraphEnds(compiled.lastLines.paragraphEnds);
+    prepared.setWordBreaks(compiled.lastLines.wordBreaks);
+    if (grows) {
+        const double needed = prepared.lines.size() * prepared.lineHeight() + 2 * kTextPadding;
+        prepared.rect.setHeight(qMax(object.rect.height(), needed));
     }
     return prepared;
 }

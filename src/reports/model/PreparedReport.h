@@ -51,6 +51,8 @@ class PreparedObject
 {
 public:
     PreparedObject();
+    // An object that shares the style given.
+    explicit PreparedObject(QSharedDataPointer<PreparedStyle> style) : m_style(std::move(style)) {}
 
     int band = 0;  // which printed band it belongs to, counted through the report
     // Printed again at the top of a following page (a header that repeats): not a record
@@ -66,12 +68,20 @@ public:
     // Text: the lines that end a paragraph, besides the last line, which always does.
     // Justified text fills the width with every other line.
     const QList<int>& paragraphEnds() const;
-    void setParagraphEnds(const QList<int>& ends);
+    void setParagraphEnds(const QList<int>& ends)
+    {
+        if (!ends.isEmpty() || m_extra)
+            editExtra().paragraphEnds = ends;
+    }
     bool endsParagraph(qsizetype line) const;
     // Text: the lines broken inside a word (a word longer than the width, or after a
     // hyphen), which the next line continues without a space.
     const QList<int>& wordBreaks() const;
-    void setWordBreaks(const QList<int>& breaks);
+    void setWordBreaks(const QList<int>& breaks)
+    {
+        if (!breaks.isEmpty() || m_extra)
+            editExtra().wordBreaks = breaks;
+    }
     // The text as it was before it was broken into lines: paragraphs joined by "\n",
     // wrapped lines by a space or, inside a word, by nothing.
     QString joinedText() const;

@@ -175,12 +175,6 @@ const QList<int>& PreparedObject::paragraphEnds() const
     return m_extra ? m_extra->paragraphEnds : none;
 }
 
-void PreparedObject::setParagraphEnds(const QList<int>& ends)
-{
-    if (!ends.isEmpty() || m_extra)
-        editExtra().paragraphEnds = ends;
-}
-
 bool PreparedObject::endsParagraph(qsizetype line) const
 {
     return line + 1 >= lines.size() || paragraphEnds().contains(static_cast<int>(line));
@@ -190,12 +184,6 @@ const QList<int>& PreparedObject::wordBreaks() const
 {
     static const QList<int> none;
     return m_extra ? m_extra->wordBreaks : none;
-}
-
-void PreparedObject::setWordBreaks(const QList<int>& breaks)
-{
-    if (!breaks.isEmpty() || m_extra)
-        editExtra().wordBreaks = breaks;
 }
 
 QString PreparedObject::joinedText() const
