@@ -3,6 +3,10 @@
 #include "pictures/SaneFrames.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
 #include <QThread>
 
 #include <sane/sane.h>
@@ -26,6 +30,47 @@ struct Texts
 constexpr qint64 kLargestScan = qint64(1) << 31;
 constexpr SANE_Int kReadChunk = 256 * 1024;
 constexpr unsigned long kSettleMs = 50;
+constexpr int kReaderStartMs = 2000;
+
+// The threads of this process by their ids; empty where the system does not list them.
+QSet<QString> processThreads()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {ids.cbegin(), ids.cend()};
+}
+
+// Whether a thread of this process is busy: running, waiting to run, or in a call it
+// cannot leave (a page being read in); not asleep in a call such as a write to a full pipe.
+bool isBusy(const QString& thread)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;  // ended
+    // "id (name) state ...": the name may hold anything but ends at the last ')'.
+    const QByteArray line = stat.readAll();
+    const qsizetype at = line.lastIndexOf(')');
+    return at >= 0 && at + 2 < line.size() && line.at(at + 2) != 'S';
+}
+
+// Backends that read in a thread of their own stop it asynchronously (sanei_thread
+// cancels it wherever it is). Stopped while it allocates, just after the start, it
+// leaves the allocator locked for good and the next allocation of the program hangs.
+// The threads the backend started since `before` are given until they wait in a call
+// (the reader's write to a full pipe), bounded, since a scanner may warm up for long;
+// where threads cannot be seen, a moment.
+void letTheReaderSettle(const QSet<QString>& before)
+{
+    if (before.isEmpty()) {
+        QThread::msleep(kSettleMs);
+        return;
+    }
+    const QSet<QString> started = processThreads() - before;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kReaderStartMs
+           && std::any_of(started.cbegin(), started.cend(), [](const QString& thread) { return isBusy(thread); }))
+        QThread::msleep(1);
+}
 
 // Why SANE answered `status`, in the user's words.
 QString statusText(SANE_Status status)
@@ -345,12 +390,10 @@ SaneResult SaneWorker::State::read(int resolution, const std::atomic_bool& isCan
     qint64 lastShown = -1;
     // The device stops on this thread, between reads, and is closed after a failure, so
     // that a scanner unplugged meanwhile is opened afresh next time.
-    const auto stop = [this](SANE_Status status) {
-        // Backends that read in a thread stop it asynchronously; one stopped while it
-        // allocates (a read failing at once, just after the start) leaves the allocator
-        // locked for good. A moment lets it reach its wait on the pipe first.
+    QSet<QString> threadsBeforeStart;
+    const auto stop = [this, &threadsBeforeStart](SANE_Status status) {
         if (status != SANE_STATUS_CANCELLED)
-            QThread::msleep(kSettleMs);
+            letTheReaderSettle(threadsBeforeStart);
         sane_cancel(handle);
         if (status == SANE_STATUS_CANCELLED)
             return cancelled();
@@ -362,6 +405,7 @@ SaneResult SaneWorker::State::read(int resolution, const std::atomic_bool& isCan
     for (;;) {
         if (isCancelled.load())
             return stop(SANE_STATUS_CANCELLED);
+        threadsBeforeStart = processThreads();
         if (const SANE_Status status = sane_start(handle); status != SANE_STATUS_GOOD)
             return stop(status);
         SANE_Parameters parameters{};

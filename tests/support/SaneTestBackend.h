@@ -58,13 +58,14 @@ public:
     }
 
     // Reads that end with `status` (as the backend names it: "SANE_STATUS_JAMMED"). The
-    // picture is larger than a pipe holds: the backend's reader thread then waits in its
-    // write when the read fails and the device is stopped. A smaller one lets the stop
-    // meet the thread while it frees its buffers, and the backend cancels its threads
-    // asynchronously: a stop then can deadlock inside malloc.
+    // backend cancels its reader thread asynchronously, wherever it is, when the device
+    // is stopped; met inside malloc or free, that deadlocks. The picture is smaller than
+    // a pipe holds, so the reader writes it all and ends by itself, and the worker's stop
+    // waits for that; a larger one leaves the reader waiting in its write, where glibc
+    // was still seen to deadlock on its exit, about once in a few thousand stops.
     static QStringList fault(const QString& status)
     {
-        return {QStringLiteral("resolution 300"), QStringLiteral("read-status-code \"%1\"").arg(status)};
+        return {QStringLiteral("resolution 20"), QStringLiteral("read-status-code \"%1\"").arg(status)};
     }
 
 private:
