@@ -80,11 +80,13 @@ void ReportData::openQueries(const Report& report)
 
 QStringList ReportData::queryFields(const ReportQuery& query)
 {
+    QStringList fields;
     try {
-        return m_source.queryFields(connectionOf(query), query.sql);
+        fields = m_source.queryFields(connectionOf(query), query.sql);
     } catch (const EReportDataError& error) {
         error.rethrowWithStage(RKText(rktext::QueryFailed).arg(query.name));
     }
+    return fields;
 }
 
 bool ReportData::isDisabled(const QString& name) const
