@@ -15,8 +15,9 @@
 // A download in order: downloadStarted; readProgress while the memory comes in;
 // readEnded once the camera's part is over, with the camera's failure, the decision or
 // the failure to take it; for new data the add then starts (addStarted); then
-// downloadEnded, while the add goes on (the adder's signals, up to addDone). Destroying the object stops the camera and the adder
-// and waits for both (stop()); nothing more is emitted then.
+// downloadEnded, while the add goes on (the adder's signals, up to addDone). Destroying
+// the object stops the camera and the adder and waits for both (stop()); nothing more is
+// emitted then.
 
 #include "camera/Camera.h"
 #include "camera/CameraRequest.h"
